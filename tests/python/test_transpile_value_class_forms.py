@@ -33,6 +33,39 @@ WRITTEN = [
      "AS CHARACTER VARYING)"),
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE NULL END || ''",
      "SELECT CAST(CASE WHEN 1 > 0 THEN TRUE ELSE NULL END AS INTEGER) || ''"),
+    # ... and so is a branch that is a truth's BOOLEAN, sqlite's NUMERIC affinity of the integer ('0')
+    ("sqlite", "duckdb",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(FALSE AS boolean) ELSE NULL END || '', "
+     "COALESCE(NULL, CAST(1 < 2 AS boolean)) || ''",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(FALSE AS BOOLEAN) ELSE NULL END AS INTEGER) || '', "
+     "CAST(COALESCE(NULL, CAST(1 < 2 AS BOOLEAN)) AS INTEGER) || ''"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(FALSE AS boolean) ELSE NULL END || ''",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(FALSE AS BOOLEAN) ELSE NULL END AS INTEGER) || ''"),
+    # sqlite's SUM of truth values is an integer, divided as integers (0, 7), a truth branch the integer 1
+    ("sqlite", "duckdb",
+     "SELECT SUM(CAST(1 < 2 AS boolean)) / 2, 7 / SUM(1 < 2), CASE WHEN 1 > 0 THEN 1 < 2 ELSE 3 END / 2",
+     "SELECT CAST(SUM(CAST(1 < 2 AS BOOLEAN)) AS BIGINT) // 2, 7 // CAST(SUM(1 < 2) AS BIGINT), "
+     "CASE WHEN 1 > 0 THEN 1 < 2 ELSE 3 END // 2"),
+    # sqlite's DECIMAL of -2^63 keeps the integer, whose text has no scale: the target's DECIMAL of none holds it
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(-9223372036854775808 AS decimal(38,10)), 1e1) || '', "
+     "CAST(-9223372036854775808 AS DEC(20,1)) || ''",
+     "SELECT COALESCE(NULL, CAST(-9223372036854775808 AS NUMERIC(19, 0)), 1e1) || '', "
+     "CAST(-9223372036854775808 AS NUMERIC(19, 0)) || ''"),
+    ("sqlite", "duckdb", "SELECT CAST(-9223372036854775808 AS decimal(38,10)) || ''",
+     "SELECT CAST(-9223372036854775808 AS NUMERIC(19, 0)) || ''"),
+    # every engine's float cast reads a string between blanks: ' 7 ' is 7.0 there, '7.0' made text in both
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS double precision) ELSE 'abc' END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(' 2.5 ' AS real) ELSE 'abc' END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS DOUBLE PRECISION) ELSE 'abc' END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(' 2.5 ' AS DOUBLE PRECISION) ELSE 'abc' END || ''"),
+    # a CASE whose branch taken is a NULL is NULL divided in every engine, whatever the others' class
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS dec(3,0)) ELSE 1e1 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BIGINT) ELSE 1e1 END / 2"),
+    # NULLIF of a number's NULL is NULL, the target reading a string of a number as the NULL's type
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(NULL AS int256), '7'), NULLIF(CAST(NULL AS real), ' 1e3 ')",
+     "SELECT NULLIF(CAST(NULL AS BIGINT), '7'), NULLIF(CAST(NULL AS DOUBLE PRECISION), ' 1e3 ')"),
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(NULL AS int256), '7'), NULLIF(CAST(NULL AS real), ' 1e3 ')",
+     "SELECT NULLIF(CAST(NULL AS BIGINT), '7'), NULLIF(CAST(NULL AS DOUBLE PRECISION), ' 1e3 ')"),
     # duckdb's cast of a double to an integer rounds half to even (2, 4); postgres's NUMERIC(20, 0) and (39, 0) of
     # a double half away from zero, its round of a double half to even
     ("duckdb", "postgres", "SELECT CAST(2.5e0 AS UBIGINT), CAST(CAST(2.5 AS DOUBLE) AS HUGEINT), "

@@ -244,7 +244,7 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST('-1.5e3' AS STRING) / 7, CAST(-9223372036854775808 AS SIGNED) || '', "
      "-CAST(-9223372036854775808 AS DEC(38,10))",
      "SELECT CAST(-1500 AS BIGINT) / 7, CAST(-9223372036854775808 AS NUMERIC) || '', "
-     "-CAST(-9223372036854775808 AS NUMERIC(38, 10))"),
+     "-CAST(-9223372036854775808 AS NUMERIC(19, 0))"),
     # sqlite's bit operators take a float's integer toward zero (2 & -3 is 0, -2 & -3 -4, -2 | 0 -2, 7 >> 1 3), the
     # targets' no float: their BIGINT of its TRUNC, not of the float, which rounds (-3)
     ("sqlite", "duckdb", "SELECT CAST(2.345 AS SIGNED) & -3, CAST(-2.5 AS REAL) & -3, -2.5 | 0, 7 & 2.5, 7.9 >> 1",

@@ -599,7 +599,14 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // -2^63 the target's BIGINT where its DECIMAL of the cast does not hold
   // it, else that DECIMAL, which keeps its negation (sqlite's float)
   if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
-  if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
+  if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) {
+    // (of a scale, its DECIMAL of none, whose text is the integer's digits
+    // alone: CAST(-9223372036854775808 AS DECIMAL(38,10)) || '')
+    const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
+    if (d == nullptr || !d->precision || d->scale.value_or(0) == 0) return std::nullopt;
+    const DataType whole{DataType::Decimal{d->spelling, 19, 0, Meta{}}};
+    return cast_as(e, whole, recorded, ctx, out);
+  }
   std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source);
   if (!whole) whole = numeric_of_bytes(source, ctx.options.dialect, *e.expr, ctx.source);
   if (whole) {

@@ -208,6 +208,8 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
+    // (a NULL taken, of any cast, is NULL divided in every engine)
+    if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
     return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
                                 !(std::holds_alternative<Expr::Function>(operand.v) &&
                                   visibly_integer(source, operand, source_text)) &&

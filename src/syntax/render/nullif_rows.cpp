@@ -140,6 +140,14 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   // CAST(NULL AS INTEGER)) reads the string as the integer)
   if (null_operand(source, target, a, b, false, source_text) || null_operand(source, target, b, a, false, source_text))
     return std::nullopt;
+  // (and NULLIF of a number's NULL beside a string the target reads as its
+  // type, NULLIF(CAST(NULL AS INTEGER), '7'): but 'abc' fails in postgres)
+  if (const Literal* l = string_literal(b); l != nullptr && shown_null(a, source_text)) {
+    const ValueClass c = value_class(source, a, source_text);
+    const std::string_view text = span_text(l->meta.span, source_text);
+    if (c.number() && (plain_integer_string(text) || (!c.is(ValueKind::Integer) && plain_number_string(text))))
+      return std::nullopt;
+  }
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     const Expr& other = side == 0 ? b : a;

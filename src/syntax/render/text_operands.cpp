@@ -62,16 +62,19 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
 // Whether the tree shows `e` to be a boolean in the source's engine: a
 // comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
 // whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END); a
-// cast of one to BOOLEAN too, which is the same 1 or 0 in an engine that
-// writes a boolean as a number (sqlite's BOOLEAN is a name of its NUMERIC
-// affinity).
+// cast of one to BOOLEAN too, alone or as a branch, which is the same 1 or
+// 0 in an engine that writes a boolean as a number (sqlite's BOOLEAN is a
+// name of its NUMERIC affinity).
+static bool shown_boolean_or_its_cast(const Expr& e, const RenderContext& ctx) {
+  if (shows_boolean(e)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
+         target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
+         shows_boolean(written_operand(ctx.features(), *c->expr));
+}
 bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   const Expr& e = written_operand(ctx.features(), operand);
-  if (shows_boolean(e)) return true;
-  if (const auto* c = std::get_if<Expr::Cast>(&e.v);
-      c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
-      target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number)
-    return shows_boolean(written_operand(ctx.features(), *c->expr));
+  if (shown_boolean_or_its_cast(e, ctx)) return true;
   if (!branching_form(e, ctx.source)) return false;
   if (value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean)) return true;
   // (where the source's booleans are integers its class of them is
@@ -83,8 +86,9 @@ bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   bool boolean = false;
   return value_row_parts::every_branch(e, [&](const Expr& branch) {
            const Expr& b = written_operand(ctx.features(), branch);
-           boolean = boolean || shows_boolean(b);
-           return shows_boolean(b) || value_row_parts::null_literal(b);
+           const bool shown = shown_boolean_or_its_cast(b, ctx);
+           boolean = boolean || shown;
+           return shown || value_row_parts::null_literal(b);
          }) &&
          boolean;
 }

@@ -138,13 +138,15 @@ size_t shortest_digits(double v, bool four) {
 }
 
 // The number of the literal `e`, a number literal or a string of a plain
-// decimal number ('123.4', no blanks, no hexadecimal, inf or nan), and the
+// decimal number ('123.4', between blanks only where `blanks`; no
+// hexadecimal, inf or nan), and the
 // count of significant digits of its shortest text (shortest_digits);
 // nothing for another form.
-std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceText source, bool four) {
+std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceText source, bool four,
+                                                       bool blanks = false) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   if (l == nullptr) return std::nullopt;
-  const std::optional<double> v = literal_double(l->literal, span_text(l->literal.meta.span, source), false);
+  const std::optional<double> v = literal_double(l->literal, span_text(l->literal.meta.span, source), blanks);
   if (!v) return std::nullopt;
   return std::pair<double, size_t>{std::fabs(*v), shortest_digits(*v, four)};
 }
@@ -159,7 +161,9 @@ std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceTex
 // the others write '1e+20' (duckdb writes 1e15 to 1e16 without one).
 bool float_literal_text_alike(Dialect source, Dialect target, const Expr& e, SourceText text) {
   const bool four = value_class(source, e, text).width == 4 || value_class(target, e, text).width == 4;
-  const std::optional<std::pair<double, size_t>> n = literal_number(under_float_casts(source, e, text), text, four);
+  // (every engine's float cast reads a string between blanks: ' 7 ')
+  const Expr& inner = under_float_casts(source, e, text);
+  const std::optional<std::pair<double, size_t>> n = literal_number(inner, text, four, &inner != &e);
   if (!n) return false;
   const auto [v, significant] = *n;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);

@@ -220,7 +220,11 @@ ValueClass aggregate_class(Dialect dialect, std::string_view name, const ValueCl
   if (arg.is(ValueKind::Decimal)) return of(ValueKind::Decimal, 0, arg.scale);
   // (a float's width is the engine's: postgres's SUM of a real is one, duckdb's a double)
   if (arg.is(ValueKind::Float)) return of(ValueKind::Float);
-  if (!arg.is(ValueKind::Integer)) return of(ValueKind::Unknown);
+  // (a truth value is the integer 1 or 0 where the engine's booleans are:
+  // sqlite's SUM(1 < 2) is the integer 1)
+  const bool integer_truth =
+      arg.is(ValueKind::Boolean) && target_arithmetic_facts(dialect).boolean_text == BooleanText::Number;
+  if (!arg.is(ValueKind::Integer) && !integer_truth) return of(ValueKind::Unknown);
   switch (target_arithmetic_facts(dialect).integer_sum) {
     case IntegerSum::Integer: return of(ValueKind::Integer);
     case IntegerSum::BelowBigint:

@@ -523,14 +523,18 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
 // its '1' alike), a boolean made text ('true') but FALSE's. A false word
 // ('f', 'false', 'no') spells no number, whose truth is false there too; a
 // number made text, or NULL, is read alike (or fails in the source); a
-// column's text is not seen.
-bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
+// column's text is not seen. The class of a string's cast is `classes`'s
+// (the source's, whose type of a text affinity is written as the target's
+// text: sqlite's TINYTEXT), else `source`'s.
+bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text,
+                        std::optional<Dialect> classes = std::nullopt) {
   // (a string or a cast alone, asked before the class: most conditions are
   // neither)
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
   if (cast == nullptr && string_literal(e) == nullptr) return false;
-  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
   const Expr& value = cast != nullptr ? *cast->expr : e;
+  const Dialect by = classes && string_literal(value) != nullptr ? *classes : source;
+  if (!value_class(by, e, source_text).is(ValueKind::Text)) return false;
   if (const Literal* l = string_literal(value)) {
     const std::string_view text = span_text(l->meta.span, source_text);
     const std::optional<bool> read = string_read_as_boolean(source, text);
@@ -679,7 +683,7 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
     const Expr& one = side == 0 ? a : b;
     if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
     if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
-    if (source_never && text_truth_differs(target, one, source_text)) {
+    if (source_never && text_truth_differs(target, one, source_text, source)) {
       // (but of `=` or `<>` the text of a truth value, sqlite's '1' or '0'
       // beside the boolean its TEXT affinity makes the same text, the
       // target's, which it reads back as the boolean: CAST(1 < 2 AS TEXT)

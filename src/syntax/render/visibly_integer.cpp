@@ -337,13 +337,16 @@ bool typed_by_other_branches(Dialect dialect, const Expr& e, SourceText source) 
          (target_arithmetic_facts(dialect).strings_take_operand_type && is_unresolved_string(dialect, e, source));
 }
 
-// TRUE or FALSE where the engine's booleans are the integers 1 and 0
-// (sqlite: typeof(TRUE) is integer, COALESCE(TRUE, 2) / 2 is 0): an
-// integer branch of a COALESCE or CASE.
+// A truth value the tree shows (TRUE, 1 < 2, or a cast of one to BOOLEAN)
+// where the engine's booleans are the integers 1 and 0 (sqlite: typeof(TRUE)
+// is integer, COALESCE(TRUE, 2) / 2 and SUM(1 < 2) / 2 are 0): an integer
+// branch of a COALESCE or CASE, an integer argument of SUM.
 bool integer_boolean(Dialect dialect, const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  return l != nullptr && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) &&
-         target_arithmetic_facts(dialect).boolean_text == BooleanText::Number;
+  if (target_arithmetic_facts(dialect).boolean_text != BooleanText::Number) return false;
+  if (shows_boolean(e)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
+         shows_boolean(*c->expr);
 }
 
 // What a cast to a name of sqlite's NUMERIC affinity keeps as an integer
