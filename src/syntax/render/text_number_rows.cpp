@@ -405,4 +405,30 @@ bool nullif_of_string_typed_otherwise(Dialect source, Dialect target, const Expr
          value_class(source, call.args[1].value, text).number();
 }
 
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine
+// writes without the 0 before the point and the other with it.
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand) {
+  if (target_type_facts(source).fraction_decimal_text_without_zero ==
+      target_type_facts(target).fraction_decimal_text_without_zero)
+    return false;
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+  return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
+}
+
+bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (target_type_facts(source).bytes_text != BytesText::Raw || target_type_facts(target).bytes_text != BytesText::Hex ||
+      !branching_form(operand, source_text) || nullif_form(operand, source_text))
+    return false;
+  bool bytes = false;
+  const bool plain = every_branch(operand, [&](const Expr& b) {
+    if (null_literal(b)) return true;
+    if (const Literal* l = string_literal(b))
+      return span_text(l->meta.span, source_text).find('\\') == std::string_view::npos;
+    bytes = bytes || value_class(source, b, source_text).is(ValueKind::Bytes);
+    return value_class(source, b, source_text).is(ValueKind::Bytes);
+  });
+  return plain && bytes;
+}
+
 }  // namespace korvel

@@ -55,4 +55,16 @@ bool nullif_of_string_typed_otherwise(Dialect source, Dialect target, const Expr
 // Whether the remainder `e` is by 0, NULL in both engines.
 bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
 
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine writes
+// without the 0 before the point ('.100') and the other with it ('0.100').
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand);
+
+// Whether the CASE, COALESCE or IFNULL `operand` gives bytes or a string
+// literal of no backslash, and bytes in one branch at least, from a source
+// whose text of bytes is the bytes for a target that writes their hex
+// digits: sqlite's CASE gives the branch taken as it is, whose text is the
+// bytes' or the string; postgres's reads the literal as the bytes it spells
+// (BYTEA), whose convert_from is the string again.
+bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 }  // namespace korvel

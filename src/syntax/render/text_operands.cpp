@@ -20,6 +20,7 @@
 #include "syntax/render/unseen_casts.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/render/visibly_integer.h"

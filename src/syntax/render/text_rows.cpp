@@ -18,6 +18,7 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
@@ -478,17 +479,6 @@ bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& op
 
 }  // namespace
 
-// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine
-// writes without the 0 before the point and the other with it.
-bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand) {
-  if (target_type_facts(source).fraction_decimal_text_without_zero ==
-      target_type_facts(target).fraction_decimal_text_without_zero)
-    return false;
-  const auto* c = std::get_if<Expr::Cast>(&operand.v);
-  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
-  return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
-}
-
 namespace {
 
 // Whether `e` is a call of AVG under signs.
@@ -523,21 +513,6 @@ const Expr* average_argument(const Expr& e, SourceText source) {
 bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 
 }  // namespace
-
-bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
-  if (target_type_facts(source).bytes_text != BytesText::Raw || target_type_facts(target).bytes_text != BytesText::Hex ||
-      !branching_form(operand, source_text) || nullif_form(operand, source_text))
-    return false;
-  bool bytes = false;
-  const bool plain = every_branch(operand, [&](const Expr& b) {
-    if (null_literal(b)) return true;
-    if (const Literal* l = string_literal(b))
-      return span_text(l->meta.span, source_text).find('\\') == std::string_view::npos;
-    bytes = bytes || value_class(source, b, source_text).is(ValueKind::Bytes);
-    return value_class(source, b, source_text).is(ValueKind::Bytes);
-  });
-  return plain && bytes;
-}
 
 namespace {
 

@@ -233,10 +233,6 @@ inline bool is_arithmetic(OperatorCode op) {
   }
 }
 
-// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine writes
-// without the 0 before the point ('.100') and the other with it ('0.100').
-bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand);
-
 // Whether `operand` is a binary float of the source's engine, whose text is
 // sqlite's 15 digits, written for a target that has a call of that text
 // (FloatAsFifteenDigits, facts/meanings.h): a float the text shows (a cast,
@@ -258,14 +254,6 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
 // form the source keeps a 4-byte float that the target widens to a double
 // (postgres's CASE WHEN c THEN CAST(2.345 AS REAL) ELSE 1e1 END, '2.345').
 uint8_t branches_float_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
-
-// Whether the CASE, COALESCE or IFNULL `operand` gives bytes or a string
-// literal of no backslash, and bytes in one branch at least, from a source
-// whose text of bytes is the bytes for a target that writes their hex
-// digits: sqlite's CASE gives the branch taken as it is, whose text is the
-// bytes' or the string; postgres's reads the literal as the bytes it spells
-// (BYTEA), whose convert_from is the string again.
-bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
 // How the item `item` takes the cast whose type is `of`, a type of the
 // source's own the target has not (postgres's MONEY, of cents, a NUMERIC
