@@ -386,6 +386,20 @@ WRITTEN = [
      "BETWEEN 'xyz' AND 10, CAST(-9.4 AS int) IN ('def', -9), CAST(' 7 ' AS point) IN ('pqr', 7)",
      "SELECT CAST(99999999999999999999e0 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(123.4 AS BIGINT) BETWEEN "
      "'xyz' AND 10, CAST(-9.4 AS BIGINT) IN ('def', -9), CAST(' 7 ' AS BIGINT) IN ('pqr', 7)"),
+    # ... and of a string that spells a number, as sqlite's cast reads it (INTEGER's leading digits, REAL's and
+    # NUMERIC's number), which the text written keeps; of an integer literal past 64 bits its float
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS real) BETWEEN 'abc' AND 10",
+     "SELECT CAST('1e3' AS DOUBLE PRECISION) BETWEEN 'abc' AND 10"),
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS long) BETWEEN 'abc' AND 10",
+     "SELECT CAST(1000 AS BIGINT) BETWEEN 'abc' AND 10"),
+    ("sqlite", "duckdb", "SELECT CAST('123.4' AS int1) BETWEEN 'abc' AND 10",
+     "SELECT CAST(123 AS BIGINT) BETWEEN 'abc' AND 10"),
+    ("sqlite", "duckdb", "SELECT 18446744073709551616 BETWEEN 'abc' AND 10",
+     "SELECT 18446744073709551616 BETWEEN 'abc' AND 10"),
+    ("sqlite", "duckdb", "SELECT CAST('3000000000' AS float(24)) BETWEEN 'abc' AND 10",
+     "SELECT CAST('3000000000' AS DOUBLE PRECISION) BETWEEN 'abc' AND 10"),
+    ("sqlite", "duckdb", "SELECT CAST('007' AS double) IN ('abc', 7)",
+     "SELECT CAST('007' AS DOUBLE PRECISION) IN ('abc', 7)"),
     # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
     # value is NULL, 0 or 1 whatever the number
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "
@@ -639,6 +653,12 @@ REFUSED = [
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,
      "`CAST(CAST('-7' AS int4) AS oid)` at bytes 7..38"),
+    # sqlite's cast of a string to an integer is its leading digits (1 of '1e1', 0 of '0x10'), the text written
+    # for duckdb their number, beside which duckdb's IN fails to read 'abc' as a number
+    ("sqlite", "duckdb", "SELECT CAST('1e1' AS int) IN ('abc', 10)", STRING_NUMBER,
+     "`CAST('1e1' AS int) IN ('abc', 10)` at bytes 7..40"),
+    ("sqlite", "duckdb", "SELECT CAST('0x10' AS integer) IN ('abc', 16)", STRING_NUMBER,
+     "`CAST('0x10' AS integer) IN ('abc', 16)` at bytes 7..45"),
 ]
 
 

@@ -15,6 +15,7 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/cast_text_numbers.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/type_word_class.h"
@@ -492,7 +493,35 @@ struct Comparand {
   // number the tree does not show (CAST('0x10' AS INTEGER): 16 in duckdb,
   // 0 in sqlite), but that it is one
   bool some_number = false;
+  // ... and of a string's cast of a source of types by affinity, the
+  // number the source's cast gives and the one the target's text written
+  // for it gives, where the characters show them
+  std::optional<ShownNumber> source_number, target_number;
 };
+
+// The number of the string `l` cast to a type of the class `kind` in a
+// source of types by affinity, and the target's of the text written for
+// it, which keeps it (its cast of the number where the target reads the
+// string otherwise: CAST('1e3' AS INTEGER) is CAST(1 AS BIGINT)): of a
+// BIGINT of an integer's class and a whole number's NUMERIC, a DOUBLE of a
+// float's, into `c`.
+void cast_numbers(Comparand& c, WordClass kind, const Literal& l, SourceText text) {
+  const std::string_view quoted = span_text(l.meta.span, text);
+  if (quoted.size() < 2 || quoted.front() != '\'' || quoted.substr(1, quoted.size() - 2).find('\'') != std::string_view::npos)
+    return;
+  const std::string_view characters = quoted.substr(1, quoted.size() - 2);
+  const auto number = [&](std::optional<double> v, bool integer) -> std::optional<ShownNumber> {
+    if (!v) return std::nullopt;
+    ShownNumber n{*v, integer || *v == std::floor(*v) ? 0 : -1, 15, quoted.size(), l.meta.span, false};
+    n.wide = n.scale == 0;
+    return n;
+  };
+  c.source_number = number(affinity_cast_number(kind, characters), kind == WordClass::Integer);
+  if (c.source_number && kind == WordClass::Float) c.source_number->scale = -1;
+  if (c.source_number && (kind != WordClass::Integer || std::fabs(c.source_number->value) < 9.2e18) &&
+      (kind == WordClass::Float || c.source_number->scale == 0))
+    c.target_number = c.source_number;
+}
 
 Comparand comparand(Dialect source, const Expr& e, SourceText text) {
   Comparand c;
@@ -508,6 +537,20 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
     }
   }
   if ((c.number = shown_number(e, text))) return c;
+  // (an integer literal of more digits whose double is its value exactly,
+  // 2^64: that number in every engine, of a type no narrower than BIGINT)
+  if (const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+      l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    char exact[48];
+    if ((c.number = double_of_literal(e, text)) &&
+        std::snprintf(exact, sizeof exact, "%.0f", std::fabs(c.number->value)) > 0 &&
+        span_text(l->literal.meta.span, text) == exact) {
+      c.number->scale = 0;
+      c.number->wide = true;
+      return c;
+    }
+    c.number.reset();
+  }
   if (const auto* cast = std::get_if<Expr::Cast>(&e.v); cast != nullptr && !cast->try_cast) {
     const WordClass kind = type_word_class(source, *cast->data_type, text).kind;
     // (a DECIMAL's too, which keeps a whole number within its precision,
@@ -561,6 +604,8 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
          kind == WordClass::Float) &&
         std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) && !null_literal(under_signs(*cast->expr))) {
       c.some_number = c.affinity = true;
+      if (const Literal* l = string_literal(*cast->expr); l != nullptr && types_by_affinity(source))
+        cast_numbers(c, kind, *l, text);
       return c;
     }
   }
@@ -716,6 +761,17 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   Comparand items[MOST_ITEMS];
   for (size_t i = 0; i < count; ++i) items[i] = shown[i];
+  // (a cast's number the engine's reading of the string shows: the
+  // source's own, or the target's of the text written for a source of
+  // types by affinity, where it reads any number spelled as an integer)
+  const auto read = [&](Comparand& c) {
+    std::optional<ShownNumber>& n = of_target ? c.target_number : c.source_number;
+    if (!c.some_number || !n || (of_target && f.integer_text_cast != IntegerTextCast::AnyNumber)) return;
+    c.number = n;
+    c.some_number = false;
+  };
+  read(value);
+  for (size_t i = 0; i < count; ++i) read(items[i]);
   if (f.predicate_booleans_beside_integers_numbers) predicate_type(value, items, count);
   bool integers = value.number && !value.boolean && value.number->scale == 0;
   for (size_t i = 0; i < count; ++i)
