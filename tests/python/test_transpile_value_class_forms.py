@@ -400,6 +400,12 @@ WRITTEN = [
      "SELECT CAST('3000000000' AS DOUBLE PRECISION) BETWEEN 'abc' AND 10"),
     ("sqlite", "duckdb", "SELECT CAST('007' AS double) IN ('abc', 7)",
      "SELECT CAST('007' AS DOUBLE PRECISION) IN ('abc', 7)"),
+    # sqlite's NULLIF finds a text of characters no number's text has unequal to every number; duckdb reads its
+    # hex digits as the integer's type, its infinity as the float's, apart from the number too
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS varchar), 3000000000), NULLIF(CAST('0x10' AS nvarchar(3)), "
+     "-16), NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS text), 0)",
+     "SELECT NULLIF(CAST('0x10' AS VARCHAR), 3000000000), NULLIF(CAST('0x10' AS nvarchar(3)), -16), "
+     "NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS TEXT), 0)"),
     # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
     # value is NULL, 0 or 1 whatever the number
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "
@@ -657,6 +663,9 @@ REFUSED = [
     # for duckdb their number, beside which duckdb's IN fails to read 'abc' as a number
     ("sqlite", "duckdb", "SELECT CAST('1e1' AS int) IN ('abc', 10)", STRING_NUMBER,
      "`CAST('1e1' AS int) IN ('abc', 10)` at bytes 7..40"),
+    # ... and its NULLIF of the text of hex digits beside their number: NULL in duckdb
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS text), 16)", STRING_NUMBER,
+     "`NULLIF(CAST('0x10' AS text), 16)` at bytes 7..39"),
     ("sqlite", "duckdb", "SELECT CAST('0x10' AS integer) IN ('abc', 16)", STRING_NUMBER,
      "`CAST('0x10' AS integer) IN ('abc', 16)` at bytes 7..45"),
 ]

@@ -108,6 +108,24 @@ bool number_apart(double y, const Expr& other, SourceText source_text, const Exp
   return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(y) != number);
 }
 
+// Whether the text of a cast of a string to a text type, of characters no
+// number's text has ('0x10', 'inf'), which a source whose NULLIF finds a
+// text unequal to every number of other characters keeps apart from the
+// number literal `other`, is apart from it as the target reads the string:
+// as the integer literal's type of hex digits (duckdb's 16 of '0x10'
+// beside 3000000000), as the float literal's of an infinity.
+bool read_apart_in_target(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  const Literal* s = cast != nullptr && !cast->try_cast ? string_literal(*cast->expr) : nullptr;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(other).v);
+  if (s == nullptr || l == nullptr || !target_arithmetic_facts(source).text_never_equals_number) return false;
+  const std::optional<double> y = number_read_whole(target, *s, source_text);
+  if (!y) return false;
+  const bool fits = std::isinf(*y) ? std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)
+                                   : std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && *y < 2147483648.0;
+  return fits && number_apart(*y, other, source_text);
+}
+
 // Whether `e` is a cast to a character type of a length the source's cast
 // may cut the text to: of an operand written longer than the length.
 bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
@@ -175,7 +193,8 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // is, for a target whose binder compares text with a number)
     const bool truths = selected && target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly;
     if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
-        (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text, truths)))
+        (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text, truths)) &&
+        !read_apart_in_target(source, target, one, other, source_text))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
