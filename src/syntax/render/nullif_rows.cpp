@@ -113,7 +113,10 @@ bool number_apart(double y, const Expr& other, SourceText source_text, const Exp
 // text unequal to every number of other characters keeps apart from the
 // number literal `other`, is apart from it as the target reads the string:
 // as the integer literal's type of hex digits (duckdb's 16 of '0x10'
-// beside 3000000000), as the float literal's of an infinity.
+// beside 3000000000), as the double of a literal of an exponent of an
+// infinity (not 2.5's DECIMAL, whose cast of 'inf' fails). Of the NULLIF
+// selected as it is, its value the text (which the target's arithmetic
+// does not take as a number).
 bool read_apart_in_target(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText source_text) {
   const auto* cast = std::get_if<Expr::Cast>(&one.v);
   const Literal* s = cast != nullptr && !cast->try_cast ? string_literal(*cast->expr) : nullptr;
@@ -121,7 +124,9 @@ bool read_apart_in_target(Dialect source, Dialect target, const Expr& one, const
   if (s == nullptr || l == nullptr || !target_arithmetic_facts(source).text_never_equals_number) return false;
   const std::optional<double> y = number_read_whole(target, *s, source_text);
   if (!y) return false;
-  const bool fits = std::isinf(*y) ? std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)
+  const bool fits = std::isinf(*y) ? std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
+                                         span_text(l->literal.meta.span, source_text).find_first_of("eE") !=
+                                             std::string_view::npos
                                    : std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && *y < 2147483648.0;
   return fits && number_apart(*y, other, source_text);
 }
@@ -194,7 +199,7 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     const bool truths = selected && target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly;
     if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
         (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text, truths)) &&
-        !read_apart_in_target(source, target, one, other, source_text))
+        !(selected && read_apart_in_target(source, target, one, other, source_text)))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
