@@ -124,10 +124,10 @@ bool read_apart_in_target(Dialect source, Dialect target, const Expr& one, const
   if (s == nullptr || l == nullptr || !target_arithmetic_facts(source).text_never_equals_number) return false;
   const std::optional<double> y = number_read_whole(target, *s, source_text);
   if (!y) return false;
-  const bool fits = std::isinf(*y) ? std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
-                                         span_text(l->literal.meta.span, source_text).find_first_of("eE") !=
-                                             std::string_view::npos
-                                   : std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && *y < 2147483648.0;
+  const auto& kind = l->literal.kind.v;
+  const bool exponent = span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+  const bool fits = std::isinf(*y) ? std::holds_alternative<LiteralKind::Float>(kind) && exponent
+                                   : std::holds_alternative<LiteralKind::Integer>(kind) && *y < 2147483648.0;
   return fits && number_apart(*y, other, source_text);
 }
 

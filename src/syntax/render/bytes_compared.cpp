@@ -1,0 +1,82 @@
+// Whether a comparison of bytes with a string has one truth in each engine
+// (compared_values.h): by the bytes the literals show.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/compared_values.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/operator_codes.h"
+
+namespace korvel {
+using namespace value_row_parts;
+
+namespace {
+
+// The characters of the string literal `e` (under a cast to bytes where
+// `bytes`) that both engines read as those bytes: no quote, backslash or
+// character past ASCII among them; of bytes, a hex literal's too (X'4142'
+// is 'AB'); nothing otherwise.
+std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
+  const Expr* at = &e;
+  if (bytes) {
+    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    const auto* bits = l != nullptr ? std::get_if<LiteralKind::BitString>(&l->literal.kind.v) : nullptr;
+    if (bits != nullptr && bits->radix == BitStringRadix::Hex) {
+      const std::string_view text = span_text(l->literal.meta.span, source_text);
+      const size_t open = text.find('\'');
+      if (open == std::string_view::npos || text.size() < open + 2 || text.back() != '\'') return std::nullopt;
+      const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+      if (digits.size() % 2 != 0) return std::nullopt;
+      std::string out;
+      for (size_t i = 0; i < digits.size(); i += 2) {
+        char pair[3] = {digits[i], digits[i + 1], '\0'};
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(pair, &end, 16);
+        if (end != pair + 2 || v >= 0x80) return std::nullopt;
+        out.push_back(static_cast<char>(v));
+      }
+      return out;
+    }
+    const auto* cast = std::get_if<Expr::Cast>(&e.v);
+    if (cast == nullptr) return std::nullopt;
+    at = cast->expr.get();
+  }
+  const Literal* l = string_literal(*at);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  const std::string_view body = text.substr(1, text.size() - 2);
+  for (char c : body)
+    if (c == '\'' || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  return std::string(body);
+}
+
+}  // namespace
+
+bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
+                          SourceText source_text) {
+  // (a NULL cast to bytes is NULL beside any text in both)
+  if (const auto* cast = std::get_if<Expr::Cast>(&bytes.v); cast != nullptr && null_literal(*cast->expr)) return true;
+  const std::optional<std::string> a = plain_string_bytes(bytes, true, source_text);
+  const std::optional<std::string> b = a ? plain_string_bytes(text, false, source_text) : std::nullopt;
+  if (!b) return false;
+  // the source's order of the bytes, and the target's of a blob after the text
+  const int order = bytes_left ? a->compare(*b) : b->compare(*a);
+  const int apart = bytes_left ? 1 : -1;
+  const auto holds = [&](int o) {
+    switch (op.code) {
+      case opcode::Eq: return o == 0;
+      case opcode::NotEq: return o != 0;
+      case opcode::Lt: return o < 0;
+      case opcode::LtEq: return o <= 0;
+      case opcode::Gt: return o > 0;
+      case opcode::GtEq: return o >= 0;
+      default: return false;
+    }
+  };
+  return holds(order) == holds(apart);
+}
+
+}  // namespace korvel
