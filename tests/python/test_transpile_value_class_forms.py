@@ -472,6 +472,11 @@ WRITTEN = [
     # integer
     ("sqlite", "duckdb", "SELECT CAST(0.1 AS int unsigned) AND '7', CAST(1.4 AS int) OR 'abc'",
      "SELECT CAST(0.1 AS BIGINT) AND '7', CAST(1.4 AS BIGINT) OR 'abc'"),
+    # ... and a float's cast of FALSE, 0 or 1, a text's of 0 or 1 ('0' or '1', which duckdb reads as that truth)
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS float) AND 'abc', CAST(0 AS nvarchar) AND '7', "
+     "CAST(0 AS character(3)) AND 'def', CAST(1 AS real) OR 'ghi', CAST(1 AS text) OR 'jkl'",
+     "SELECT CAST(FALSE AS DOUBLE PRECISION) AND 'abc', CAST(0 AS nvarchar) AND '7', CAST(0 AS CHAR(3)) AND 'def', "
+     "CAST(1 AS DOUBLE PRECISION) OR 'ghi', CAST(1 AS TEXT) OR 'jkl'"),
     # sqlite's text of a truth value beside a boolean, which its TEXT affinity makes the same text ('1' or '0'):
     # duckdb reads the text written back as the boolean, of the same truth by `=` and `<>`
     ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT)",

@@ -567,6 +567,14 @@ bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_te
       return false;
     return (std::trunc(v) != 0) == truth;
   }
+  // (a float's cast of such a literal keeps its number; a text's of TRUE,
+  // FALSE, 1 or 0 is the word or '1' or '0', which every engine's truth of
+  // a string reads so: CAST(0 AS VARCHAR) AND '7')
+  const std::string_view digits = l != nullptr ? span_text(l->literal.meta.span, source_text) : std::string_view{};
+  if (l != nullptr && (kind == WordClass::Float ||
+                       (kind == WordClass::Text && (std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) ||
+                                                    digits == "0" || digits == "1"))))
+    return literal_truth(*c->expr, truth, source_text);
   return (kind == WordClass::Integer ||
           (kind == WordClass::Numeric && l != nullptr && span_text(l->literal.meta.span, source_text).size() <= 18)) &&
          literal_truth(*c->expr, truth, source_text);
