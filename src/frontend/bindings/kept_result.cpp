@@ -18,12 +18,13 @@ size_t hash_offset = 0;
 // beside the widest character its kind holds. Once the caller has dropped
 // it, the next str of its kind that large is made in it: resized, its
 // block is remapped, pages and all, where a new str would be pages mapped
-// afresh, faulted in and zeroed by the system on every call. It is written into only while the module holds
-// the one reference to it, its hash was never taken (nor, then, was it
-// interned) and it keeps no UTF-8 of its text: no one else can see it, and
-// nothing cached of its text outlives the text. At most one str per
-// thread, that of the last such result: what stays resident once results
-// are dropped is bounded by the largest of them.
+// afresh, faulted in and zeroed by the system on every call. It is written
+// into only while the module holds the one reference to it, its hash was
+// never taken (nor, then, was it interned) and it keeps no UTF-8 of its
+// text: no one else can see it, and nothing cached of its text outlives
+// the text. At most one str per thread, that of the last such result: what
+// stays resident once results are dropped is bounded by the largest of
+// them.
 constexpr const char* KEPT_RESULT_KEY = "korvel.kept_result";
 
 // The entry in the thread's state is a capsule around the tuple (str, kind,
