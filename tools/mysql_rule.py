@@ -33,6 +33,8 @@ import math
 import re
 import struct
 
+from value_class_run import Float4
+
 D = decimal.Decimal
 decimal.getcontext().prec = 80
 INT64 = (-(2 ** 63), 2 ** 63 - 1)
@@ -378,8 +380,10 @@ def aggregate(name: str, v):
 
 
 def python_value(v):
-    """The value as the sweep compares it (value_class_run.normal)."""
+    """The value as the sweep compares it (value_class_run.same_value): a FLOAT marked as a 4-byte float."""
     t, x = v
+    if t == "flt":
+        return Float4(x)
     # a DECIMAL has no negative zero (CAST(-8 AS DECIMAL(3,0)) % 2 is 0)
     return x.copy_abs() if t == "dec" and x == 0 else x
 

@@ -32,7 +32,6 @@ import collections
 import decimal
 import itertools
 import logging
-import math
 import random
 import re
 from concurrent.futures import ProcessPoolExecutor
@@ -563,26 +562,6 @@ def documented(item: dict, source: str, target: str) -> str:
 
 # ---- the run ----------------------------------------------------------------------------------------------------
 
-def _close(a, b) -> bool:
-    """Two values past a double's 53 bits, one of them a float, equal to 9 significant digits (normal compares
-    such numbers exactly, which a float's quotient never is)."""
-    numbers = (int, float, decimal.Decimal)
-    if not (isinstance(a, numbers) and isinstance(b, numbers)) or isinstance(a, bool) or isinstance(b, bool):
-        return False
-    if not (isinstance(a, float) or isinstance(b, float)):
-        return False
-    x, y = float(a), float(b)
-    return math.isfinite(x) and math.isfinite(y) and abs(x - y) <= 5e-9 * max(abs(x), abs(y))
-
-
-def same_rows(got, want) -> bool:
-    if base.normal_rows(got) == base.normal_rows(want):
-        return True
-    if len(got) != 1 or len(want) != 1 or len(got[0]) != len(want[0]):
-        return False
-    return all(base.normal(a) == base.normal(b) or _close(a, b) for a, b in zip(got[0], want[0]))
-
-
 def _sqlglot_text(sql: str, source: str, target: str) -> str | None:
     try:
         import sqlglot
@@ -644,7 +623,7 @@ def judge_chunk(args) -> list[dict]:
             want = it["source_rows"]
             if it["refused"]:
                 own, other = next(oracle), next(oracle)
-                if any(not isinstance(r, Exception) and same_rows(r, want) for r in (own, other)):
+                if any(not isinstance(r, Exception) and base.same_rows(r, want) for r in (own, other)):
                     it["outcome"] = "needless refusal"
                 else:
                     it["outcome"] = "refused"
@@ -652,7 +631,7 @@ def judge_chunk(args) -> list[dict]:
             rows = next(written_rows)
             if isinstance(rows, Exception):
                 it["outcome"], it["detail"] = "target error", _first_line(rows)
-            elif same_rows(rows, want):
+            elif base.same_rows(rows, want):
                 it["outcome"] = "same"
             else:
                 it["target_rows"] = rows

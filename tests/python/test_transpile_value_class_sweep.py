@@ -7,6 +7,8 @@ sweep's TSV, about 34 items of each direction) and, for an item whose target gav
 the reason. An item that was right stays right, and no item gives another value or an error but those listed.
 """
 
+import decimal
+
 import pytest
 
 from helpers import ROOT, load_tool
@@ -74,3 +76,59 @@ def test_postgres_reads_a_json_column_as_its_text(postgres_runs):
     rows = run.postgres_batch(["SELECT CAST('1e3' AS json), CAST(2.8 AS real), CAST('true' AS jsonb), TRUE",
                                "SELECT CAST('{\"b\": 1, \"a\": 2}' AS jsonb)", "SELECT 7"])
     assert rows == [[("1e3", run.float32(2.8), "true", True)], [('{"a": 2, "b": 1}',)], [(7,)]]
+
+
+# the judge holds each value as its engine does: integers and decimals exactly, a 4-byte float at a 4-byte float's
+# precision beside another (postgres's JSON gives a real's shortest digits, read back as the float), and beside a
+# double as the number it is; a double within the engines' own roundings (a NUMERIC quotient's 16 digits, a double
+# past 2^53 beside the integer it rounds)
+@pytest.mark.parametrize("a, b, same", [
+    (3000000001, 3000000000, False),
+    (123456789012, 123456789012, True),
+    (run.Float4(0.07000000029802322), 0.07, False),
+    (run.float32(2.8), run.Float4(2.799999952316284), True),
+    (run.float32(2.8), 2.8, False),
+    (1.0049999952316284, 1.005, False),
+    (run.Float4(16777216.0), 16777217, False),
+    (run.Float4(16777216.0), 16777216, True),
+    (decimal.Decimal("2.3333333333333333"), 2.3333333333333335, True),
+    (decimal.Decimal("2.3333"), 2.3333333333333335, False),
+    (decimal.Decimal("3.5000"), decimal.Decimal("3.5"), True),
+    (decimal.Decimal("3.5000000000000001"), decimal.Decimal("3.5"), False),
+    (9223372036854775807, 9.223372036854776e18, True),
+    (1073741823, 1073741823.5, False),
+    (True, 1, True),
+    ("7", 7, False),
+    ("Infinity", float("inf"), True),
+    (float("nan"), "NaN", True),
+    (None, None, True),
+    (None, 0, False),
+])
+def test_the_judge_compares_values_as_the_engines_hold_them(a, b, same):
+    assert run.same_value(a, b) is same
+    assert run.same_value(b, a) is same
+
+
+@pytest.mark.parametrize("got, want, same", [
+    ([(1,), (2,)], [(2,), (1,)], True),
+    ([(1,), (1,)], [(1,), (2,)], False),
+    ([(1,)], [(1,), (1,)], False),
+    ([], [], True),
+])
+def test_the_judge_compares_rows_as_a_multiset(got, want, same):
+    assert run.same_rows(got, want) is same
+
+
+# each engine's 4-byte float reaches the judge marked as one: duckdb's FLOAT by its result's description, postgres's
+# real by its column's type, mysql's FLOAT by the model's type; a double does not
+def test_the_engines_mark_their_four_byte_floats(postgres_runs):
+    pytest.importorskip("duckdb")
+    duck = run.duckdb_rows("SELECT CAST(7 AS FLOAT) / 3, CAST(0.07 AS DOUBLE)")
+    assert [type(v) for v in duck[0]] == [run.Float4, float]
+    mysql = load_tool("mysql_rule").evaluate(("cast", ("lit", "dec", "2.8"), "FLOAT"))
+    assert mysql == [(run.float32(2.8),)] and type(mysql[0][0]) is run.Float4
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    pg = run.postgres_batch(["SELECT CAST(7 AS real) / CAST(3 AS real), CAST(0.07 AS double precision)"])[0]
+    assert [type(v) for v in pg[0]] == [run.Float4, float]
+    assert run.same_rows(pg, duck)
