@@ -216,6 +216,12 @@ WRITTEN = [
     # postgres's SUM of an integer below a BIGINT is a BIGINT, whose quotient truncates (0, 127)
     ("postgres", "duckdb", "SELECT 7 / SUM(CAST(-129 AS INT4)), SUM(CAST(255 AS SMALLINT)) / 2",
      "SELECT 7 // SUM(CAST(-129 AS INTEGER)), SUM(CAST(255 AS SMALLINT)) // 2"),
+    # ... and so is the SUM of a literal within 32 bits by its number, of ten digits too (1073741823, 0); 2147483648
+    # is a BIGINT, whose SUM is a numeric (1073741824.0000000000)
+    ("postgres", "duckdb", "SELECT SUM(2147483647) / 2, 7 / SUM(1000000000), SUM(2147483648) / 2",
+     "SELECT SUM(2147483647) // 2, 7 // SUM(1000000000), SUM(2147483648) / 2"),
+    ("postgres", "sqlite", "SELECT SUM(2147483647) / 2, 7 / SUM(0002147483647), SUM(2147483648) / 2",
+     "SELECT SUM(2147483647) / 2, 7 / SUM(0002147483647), SUM(2147483648) / CAST(2 AS REAL)"),
     # duckdb's 2.5e0 is a double, whose cast to an integer rounds half to even (2, -8), postgres's a numeric (3)
     ("duckdb", "postgres", "SELECT CAST(2.5e0 AS INT8) << 2, CAST(-7.5e0 AS INTEGER) || ''",
      "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) << 2, "

@@ -44,7 +44,7 @@ ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
       [&](const LiteralKind::Integer&) {
         if (engine.hex_literals_are_bytes && text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
           return of(ValueKind::Bytes);
-        const bool narrow = text.size() <= 9;
+        const bool narrow = small_integer_text(text) ? int32_text(text) : text.size() <= 9;
         // past 64 bits sqlite's literal is a REAL (9223372036854775808 too)
         if (reading.wide_integer_is_float && text.size() >= 19 &&
             (text.size() > 19 || text > std::string_view("9223372036854775807")) &&

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -173,15 +174,22 @@ const Expr& under_signs(const Expr& e) {
   return *at;
 }
 
+bool int32_text(std::string_view text) {
+  if (!small_integer_text(text)) return false;
+  int64_t n = 0;
+  for (char c : text) n = n * 10 + (c - '0');
+  return n <= INT32_MAX;
+}
+
 namespace {
 
-// An integer literal that every engine reads as a 4-byte integer, signed
-// or not: at most 9 digits.
+// An integer literal that every engine reads as a 4-byte integer under
+// whatever signs: its number 2147483647 at most (under a minus 2147483648 is
+// postgres's INTEGER but duckdb's BIGINT).
 bool narrow_integer_literal(const Expr& e, SourceText source) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
-  const std::string_view text = literal_span_text(l->literal, source);
-  return text.size() <= 9 && small_integer_text(text);
+  return int32_text(literal_span_text(l->literal, source));
 }
 
 // A cast to an integer type narrower than a BIGINT (postgres's INTEGER,

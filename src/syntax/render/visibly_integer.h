@@ -136,6 +136,10 @@ bool nullif_common_type(Dialect dialect);
 // The texts and operands the walk reads, which the divisions read too.
 // Decimal digits every engine reads as a 64-bit integer.
 bool small_integer_text(std::string_view text);
+// Decimal digits of a number a 32-bit integer holds, which every engine whose
+// literals are 4 bytes wide reads as its INTEGER by the number (duckdb's and
+// postgres's 2147483647 and 0002147483647; 2147483648 is a BIGINT).
+bool int32_text(std::string_view text);
 // The text of a bare name, or of a literal, under its span; empty where the
 // span is not in the source.
 std::string_view bare_name_text(const ObjectName& name, SourceText source);
