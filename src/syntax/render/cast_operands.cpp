@@ -2,6 +2,7 @@
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/text_operand_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -658,6 +659,19 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   return c.is(ValueKind::Integer) ? c.width : 0;
 }
 
+// The bits of the string literal `l` ('100') cut or padded with zeros to
+// `count`; none where it is no literal of bits, or the count is past 64.
+std::optional<std::string> fitted_bits(const Literal* l, uint32_t count, SourceText source) {
+  if (l == nullptr || count == 0 || count > 64) return std::nullopt;
+  const std::string_view text = value_row_parts::span_text(l->meta.span, source);
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'' ||
+      text.find_first_not_of("01", 1) != text.size() - 1)
+    return std::nullopt;
+  std::string bits(text.substr(1, std::min<size_t>(text.size() - 2, count)));
+  bits.resize(count, '0');
+  return bits;
+}
+
 }  // namespace
 
 // an integer cast to BIT, for a target whose cast gives other bits
@@ -700,6 +714,14 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
   if (from == BitOfInteger::LastBits) {
     // (of at most 32, which every integer of both engines has)
     const uint32_t count = bit->size.value_or(1);
+    // (a string literal of bits: the source's first `count` of them, zeros
+    // after a shorter one, which the target's bit string keeps as written:
+    // postgres's CAST('100' AS bit) is '1', CAST('1' AS bit(3)) '100')
+    if (const std::optional<std::string> fitted = fitted_bits(bits, count, ctx.source)) {
+      out.put("CAST('");
+      out.put(*fitted);
+      return out.put("' AS BIT)");
+    }
     if (bytes == 0 || count == 0 || count > 32) return std::nullopt;
     out.put("CAST(right(CAST(CAST(");
     const size_t start = out.written().size();
