@@ -5,7 +5,7 @@ CASE, COALESCE, NULLIF, IFNULL, aggregates, chains of signs; strings read as num
 decimals and floats made text; dates; set operations) as one-row queries of each source dialect. Each item is run
 on its source engine, transpiled to each other dialect whose engine runs here, and run there; results are compared
 by value (same_value: integers and decimals exactly, two 4-byte floats at a 4-byte float's precision, a double
-within a relative 1e-12, a boolean as 1 or 0, text as it is, rows as a multiset):
+within a relative 1e-14, a boolean as 1 or 0, text as it is, rows as a multiset):
 
 - same: the target gives the source's rows;
 - different: it gives others, counted by family and by the kinds of the two values (integer, fraction, text, ...);
@@ -327,11 +327,13 @@ def normal_rows(rows) -> list:
 
 
 # The widest relative difference at which two numbers, one of them a double, are judged one value: the engines'
-# own roundings of one quotient differ no more (postgres's NUMERIC quotient keeps 16 or more digits where a double
-# has 17: 2.3333333333333333 and 2.3333333333333335 differ by 1e-16; a double past 2^53 beside the integer it
-# rounds: 2^63 and 9223372036854775807, 1e-19), while a 4-byte float beside a double differs by 1e-10 or more
-# (0.07000000029802322 and 0.07 by 4e-9).
-DOUBLE_TOLERANCE = decimal.Decimal("1e-12")
+# own roundings of one value differ no more (a double's sum or difference beside the exact decimal's, at most some
+# ulps: 2.5000001500000053 and 2.50000015 by 2e-15; postgres's NUMERIC quotient of 16 or more digits beside the
+# double, 2.3333333333333333 and 2.3333333333333335 by 1e-16; a double past 2^53 beside the integer it rounds, 2^63
+# and 9223372036854775807 by 1e-19), while other values differ more: mysql's quotient of 4 more decimals beside the
+# double (3074457345.6183 and 3074457345.6182585 by 1.4e-14), a 4-byte float beside a double (by 1e-10 or more:
+# 0.07000000029802322 and 0.07 by 4e-9).
+DOUBLE_TOLERANCE = decimal.Decimal("1e-14")
 
 
 def _exact(v):

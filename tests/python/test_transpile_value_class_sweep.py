@@ -80,8 +80,8 @@ def test_postgres_reads_a_json_column_as_its_text(postgres_runs):
 
 # the judge holds each value as its engine does: integers and decimals exactly, a 4-byte float at a 4-byte float's
 # precision beside another (postgres's JSON gives a real's shortest digits, read back as the float), and beside a
-# double as the number it is; a double within the engines' own roundings (a NUMERIC quotient's 16 digits, a double
-# past 2^53 beside the integer it rounds)
+# double as the number it is; a double within the engines' own roundings (a sum's ulps, a NUMERIC quotient's 16
+# digits, a double past 2^53 beside the integer it rounds), not beside mysql's quotient of 4 more decimals
 @pytest.mark.parametrize("a, b, same", [
     (3000000001, 3000000000, False),
     (123456789012, 123456789012, True),
@@ -93,6 +93,8 @@ def test_postgres_reads_a_json_column_as_its_text(postgres_runs):
     (run.Float4(16777216.0), 16777216, True),
     (decimal.Decimal("2.3333333333333333"), 2.3333333333333335, True),
     (decimal.Decimal("2.3333"), 2.3333333333333335, False),
+    (2.5000001500000053, decimal.Decimal("2.50000015"), True),
+    (3074457345.6182585, decimal.Decimal("3074457345.6183"), False),
     (decimal.Decimal("3.5000"), decimal.Decimal("3.5"), True),
     (decimal.Decimal("3.5000000000000001"), decimal.Decimal("3.5"), False),
     (9223372036854775807, 9.223372036854776e18, True),
