@@ -254,8 +254,9 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS bit) || '', CAST(-9223372036854775808 AS bit(2))",
      "SELECT CAST(right(CAST(CAST(9223372036854775807 AS BIT) AS VARCHAR), 1) AS BIT) || '', "
      "CAST(right(CAST(CAST(-9223372036854775808 AS BIT) AS VARCHAR), 2) AS BIT)"),
-    # ... and of a string of bits its first n bits, zeros after a shorter one ('1', '100'), which duckdb's BIT keeps
-    ("postgres", "duckdb", "SELECT NULLIF(CAST('100' AS bit), NULL), CAST('1' AS bit(3)), CAST('10110' AS bit(3)) || ''",
+    # ... and of a string of bits or a bit string its first n bits, zeros after a shorter one ('1', '100'), which
+    # duckdb's BIT keeps
+    ("postgres", "duckdb", "SELECT NULLIF(CAST('100' AS bit), NULL), CAST('1' AS bit(3)), CAST(B'10110' AS bit(3)) || ''",
      "SELECT NULLIF(CAST('1' AS BIT), NULL), CAST('100' AS BIT), CAST('101' AS BIT) || ''"),
     # a string's number that reaches the result only as NULL (duckdb's cast of 'yes' fails where it is seen)
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)",

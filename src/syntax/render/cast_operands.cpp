@@ -659,11 +659,22 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   return c.is(ValueKind::Integer) ? c.width : 0;
 }
 
-// The bits of the string literal `l` ('100') cut or padded with zeros to
-// `count`; none where it is no literal of bits, or the count is past 64.
-std::optional<std::string> fitted_bits(const Literal* l, uint32_t count, SourceText source) {
+// The bits of `e`, a string literal of bits ('100') or a binary bit string
+// (B'100'), cut or padded with zeros to `count`; none for another operand,
+// or a count past 64.
+std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText source) {
+  const Literal* l = value_row_parts::string_literal(e);
+  size_t prefix = 0;
+  if (const auto* b = std::get_if<Expr::Literal>(&e.v); l == nullptr && b != nullptr) {
+    const auto* bits = std::get_if<LiteralKind::BitString>(&b->literal.kind.v);
+    if (bits != nullptr && bits->radix == BitStringRadix::Binary) {
+      l = &b->literal;
+      prefix = 1;  // the B before the quote
+    }
+  }
   if (l == nullptr || count == 0 || count > 64) return std::nullopt;
-  const std::string_view text = value_row_parts::span_text(l->meta.span, source);
+  std::string_view text = value_row_parts::span_text(l->meta.span, source);
+  text.remove_prefix(std::min(prefix, text.size()));
   if (text.size() < 3 || text.front() != '\'' || text.back() != '\'' ||
       text.find_first_not_of("01", 1) != text.size() - 1)
     return std::nullopt;
@@ -714,10 +725,10 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
   if (from == BitOfInteger::LastBits) {
     // (of at most 32, which every integer of both engines has)
     const uint32_t count = bit->size.value_or(1);
-    // (a string literal of bits: the source's first `count` of them, zeros
-    // after a shorter one, which the target's bit string keeps as written:
-    // postgres's CAST('100' AS bit) is '1', CAST('1' AS bit(3)) '100')
-    if (const std::optional<std::string> fitted = fitted_bits(bits, count, ctx.source)) {
+    // (a literal of bits: the source's first `count` of them, zeros after a
+    // shorter one, which the target's bit string keeps as written:
+    // postgres's CAST('100' AS bit) is '1', CAST(B'1' AS bit(3)) '100')
+    if (const std::optional<std::string> fitted = fitted_bits(*e.expr, count, ctx.source)) {
       out.put("CAST('");
       out.put(*fitted);
       return out.put("' AS BIT)");
