@@ -283,7 +283,8 @@ def kind_of(v) -> str:
 
 
 def normal(v):
-    """A value as the engines' results are compared: a number to 9 significant digits, a boolean as 1 or 0."""
+    """A value as a key of the engines' rows: a number to 9 significant digits, a boolean as 1 or 0 (the sweeps
+    judge numbers exactly, by same_value)."""
     if v is None:
         return None
     if isinstance(v, bool):
