@@ -338,9 +338,11 @@ bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const Rend
 namespace {
 
 // Whether `branch` is an integer sqlite's CASE gives as it is, whose text the
-// target writes alike: of the source's class, not a boolean's
+// target writes alike: of the source's class, not a boolean's; or a NUMERIC
+// cast of a literal whose text the target's writes alike (2.5e0, '2.5')
 bool integer_branch(const Expr& branch, const RenderContext& ctx) {
-  return value_class(*ctx.options.source, branch, ctx.source).is(ValueKind::Integer);
+  return value_class(*ctx.options.source, branch, ctx.source).is(ValueKind::Integer) ||
+         numeric_cast_text_is_literals(*ctx.options.source, ctx.options.dialect, branch, ctx.source);
 }
 
 }  // namespace
