@@ -348,12 +348,11 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71, NULLIF(53, AVG(80)) / -71",
      "SELECT CAST(NULLIF(53, 2 * AVG(80)) AS BIGINT) / -71, CAST(NULLIF(53, AVG(80)) AS BIGINT) / -71"),
     # sqlite's DECIMAL of a truth value is its integer 1 or 0, the target's BIGINT of it beside an integer
-    # branch too ('1'; duckdb's DECIMAL(18, 3) would be '1.000'); of a NUMERIC affinity's float of '.5' beside
-    # an integer, the target's double ('0.5')
+    # branch too ('1'; duckdb's DECIMAL(18, 3) would be '1.000')
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS decimal), 0) || '', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS "
-     "dec(3,0)) ELSE -3 END || '', CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END || ''",
+     "dec(3,0)) ELSE -3 END || ''",
      "SELECT COALESCE(NULL, CAST(TRUE AS BIGINT), 0) || '', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS BIGINT) ELSE -3 END "
-     "|| '', CASE WHEN 1 > 0 THEN CAST('.5' AS DOUBLE PRECISION) ELSE 3000000000 END || ''"),
+     "|| ''"),
     # an integer's cast of a truth value is 1 or 0 in every engine: postgres's NUMERIC of the branches keeps its
     # scale 0 ('1'), as sqlite's integer does
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(TRUE AS int4) ELSE 1e1 END || '', COALESCE(NULL, "
@@ -366,6 +365,10 @@ WRITTEN = [
      "END || ''",
      "SELECT CAST(2.5e0 AS NUMERIC) || '', CASE WHEN 1 > 0 THEN CAST(CAST(2.5e0 AS NUMERIC) AS TEXT) ELSE 'abc' "
      "END || ''"),
+    # sqlite's NUMERIC affinity of a string of a whole number is that integer, the target's BIGINT of its digits
+    # ('1000' of '1e3', postgres's NUMERIC of the branches keeping its scale 0)
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST('1e3' AS unknown), 1e1) || '', CAST(' 2.0 ' AS money) || ''",
+     "SELECT COALESCE(NULL, CAST(1000 AS BIGINT), 1e1) || '', CAST(2 AS BIGINT) || ''"),
     # sqlite's DOUBLE is its float, written as the target's double: the branch taken is the float's text in both
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS double) ELSE 2 END || '', CASE WHEN 1 > 0 "
      "THEN CAST(1.5e-7 AS double) ELSE 0 END || ''",
@@ -1032,6 +1035,9 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
      "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    # sqlite's NUMERIC affinity of '.5' in a branch is 0.5 ('0.5'), duckdb's NUMERIC a DECIMAL(18,3) ('0.500')
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END` at bytes 7..67"),
     # sqlite's branch taken, the integer -128 ('-128'), duckdb's common DECIMAL of it and 2.5 ('-128.0')
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-128 AS MONEY), 2.5) || ''", TEXT,
      "`COALESCE(NULL, CAST(-128 AS MONEY), 2.5)` at bytes 7..47"),

@@ -255,7 +255,11 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
   if (c == nullptr || c->try_cast || !numeric_type(source, *c->data_type, source_text) ||
       !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
     return false;
-  if (decimal_text_is_literals(target, *c, source_text)) return false;
+  // (of a string of a whole number, the integer it keeps, written as the
+  // target's BIGINT of its digits: '1e3' is 1000, '1000' in both)
+  if (decimal_text_is_literals(target, *c, source_text) ||
+      whole_string_of_numeric_cast(source, *c->expr, source_text).has_value())
+    return false;
   // (a name of sqlite's NUMERIC affinity cast of a float the text shows is
   // the target's DOUBLE PRECISION where its NUMERIC is bounded, which rounds
   // to no scale: cast_operands.cpp, NumericOfFloat)
@@ -769,9 +773,11 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
   }
   if (target_arithmetic_facts(dialect).branches_keep_their_class) return true;
   ValueClass own = value_class(dialect, taken, text);
-  // (a cast to a word `dialect` does not read is written as its word of the
-  // source's class: sqlite's DOUBLE, postgres's DOUBLE PRECISION)
-  if (own.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(under_signs(taken).v))
+  // (a cast to a float word `dialect` does not read is written as its
+  // float: sqlite's DOUBLE, postgres's DOUBLE PRECISION)
+  if (const auto* cast = std::get_if<Expr::Cast>(&under_signs(taken).v);
+      cast != nullptr && own.is(ValueKind::Unknown) &&
+      type_word_class(source, *cast->data_type, text).kind == WordClass::Float)
     own = value_class(source, taken, text);
   bool integers = true;
   int scale = 0;
