@@ -369,6 +369,18 @@ WRITTEN = [
     # ('1000' of '1e3', postgres's NUMERIC of the branches keeping its scale 0)
     ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST('1e3' AS unknown), 1e1) || '', CAST(' 2.0 ' AS money) || ''",
      "SELECT COALESCE(NULL, CAST(1000 AS BIGINT), 1e1) || '', CAST(2 AS BIGINT) || ''"),
+    # a number's text compared where its digits do not decide: IN of numbers of other values (sqlite compares the
+    # text '1.0e+20' as text, duckdb the number 1e20), a string no number's text holds, a first digit beside
+    # another ('100.0' and '100' are below '7')
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS character varying(3)) IN (1e1, 7), CAST(1e20 AS national char) NOT IN "
+     "(1e1, NULL)",
+     "SELECT CAST(1e20 AS CHARACTER VARYING(3)) IN (1e1, 7), CAST(1e20 AS CHARACTER) NOT IN (1e1, NULL)"),
+    ("duckdb", "postgres", "SELECT CAST(1.5e-7 AS bpchar(3)) <> 'abc', CAST(1e2 AS bpchar) < '7', '7' >= CAST(1e20 "
+     "AS varchar)",
+     "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', CAST(1e2 AS TEXT) < '7', '7' >= CAST(1e20 AS VARCHAR)"),
+    # an AVG or MAX of a double of one row is that double, whose shortest digits are sqlite's 15 ('1.5e-07')
+    ("duckdb", "sqlite", "SELECT AVG(CAST(1.5e-7 AS double precision)) || '', -MAX(1.5e-7) || ''",
+     "SELECT AVG(CAST(1.5e-7 AS DOUBLE PRECISION)) || '', -MAX(1.5e-7) || ''"),
     # sqlite's DOUBLE is its float, written as the target's double: the branch taken is the float's text in both
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS double) ELSE 2 END || '', CASE WHEN 1 > 0 "
      "THEN CAST(1.5e-7 AS double) ELSE 0 END || ''",
@@ -1035,6 +1047,11 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
      "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    # a number of the value in the list: duckdb's 10.0 is 10, sqlite's text '10.0' is not the text '10'
+    ("duckdb", "sqlite", "SELECT CAST(1e1 AS varchar(3)) IN (10, 7)", STRING_NUMBER,
+     "`CAST(1e1 AS varchar(3)) IN (10, 7)` at bytes 7..41"),
+    # decided past the first digit: duckdb's '100.0' is not below '100.', postgres's '100' is
+    ("duckdb", "postgres", "SELECT CAST(1e2 AS bpchar) < '100.'", TEXT, "`1e2` at bytes 12..15"),
     # sqlite's NUMERIC affinity of '.5' in a branch is 0.5 ('0.5'), duckdb's NUMERIC a DECIMAL(18,3) ('0.500')
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END` at bytes 7..67"),

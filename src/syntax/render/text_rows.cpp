@@ -959,9 +959,19 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   }
   // (of a CASE or COALESCE, the float of the branch taken: both engines'
   // common type of the branches is a float there)
-  if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
-    return !float_literal_text_alike(source, target, shown, source_text) &&
+  // (an AVG, MIN or MAX of a double is the double of its argument: AVG(1.5e-7)
+  // is '1.5e-07' in each; of a 4-byte float it is another, widened)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float)) {
+    const Expr* alike = &shown;
+    if (const auto* f = std::get_if<Expr::Function>(&under_signs(shown).v);
+        f != nullptr && value_of_argument(*f->call, source_text)) {
+      const Expr& argument = f->call->args.begin()[0].value;
+      if (value_class(source, argument, source_text).width == 8 && value_class(target, argument, source_text).width == 8)
+        alike = &argument;
+    }
+    return !float_literal_text_alike(source, target, *alike, source_text) &&
            (s.float_text != t.float_text || float_text_of_exponent(source, shown, source_text));
+  }
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||
