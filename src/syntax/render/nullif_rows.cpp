@@ -141,6 +141,69 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
   return c && c->size && (is_unknown(written) || written.end - written.start > *c->size);
 }
 
+// The exact number of the number literal `e` under a minus sign, of a
+// point and no exponent, in units of 10^-scale (rounded half away from zero to it), and
+// the count of its integer digits; nothing of another form or of more than
+// 36 digits.
+std::optional<std::pair<__int128, int>> scaled_literal(const Expr& e, int scale, SourceText source_text) {
+  const Expr* at = &e;
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    negative = true;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)))
+    return std::nullopt;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  if (whole.size() + static_cast<size_t>(scale) > 36 || (whole.empty() && fraction.empty()) ||
+      text.find_first_not_of("0123456789.") != std::string_view::npos)
+    return std::nullopt;
+  __int128 n = 0;
+  for (char c : whole) n = n * 10 + (c - '0');
+  for (int i = 0; i < scale; ++i) n = n * 10 + (static_cast<size_t>(i) < fraction.size() ? fraction[i] - '0' : 0);
+  if (fraction.size() > static_cast<size_t>(scale) && fraction[scale] >= '5') ++n;
+  return std::pair<__int128, int>{negative ? -n : n, static_cast<int>(whole.size())};
+}
+
+// Whether the text `one`, a cast to a text type of a number literal, is
+// apart from the DECIMAL literal `other` as an engine reads it that casts the
+// text to the literal's DECIMAL(p, s) (duckdb's NULLIF(CAST(2.345 AS
+// VARCHAR), 2.5) reads 2.3, its '2.45' 2.5): rounded half away from zero
+// to the literal's scale, of no more integer digits than the literal has
+// (of more the cast fails: '12.3' beside 2.5).
+bool decimal_read_apart(const Expr& one, const Expr& other, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  const Expr* number = &other;
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&number->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    number = u->expr.get();
+    negative = true;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&number->v);
+  if (cast == nullptr || cast->try_cast || l == nullptr ||
+      (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+    return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos || text.find_first_of("eE") != std::string_view::npos) return false;
+  const int scale = static_cast<int>(text.size() - point - 1);
+  const std::optional<std::pair<__int128, int>> x = scaled_literal(other, scale, source_text);
+  const std::optional<std::pair<__int128, int>> y = scaled_literal(*cast->expr, scale, source_text);
+  // (-0.0 is sqlite's float of a sign, the others' decimal 0.0)
+  if (!x || !y || (negative && x->first == 0)) return false;
+  __int128 bound = 1;
+  for (int i = 0; i < x->second + scale; ++i) bound *= 10;
+  return y->first != x->first && y->first < bound && -y->first < bound;
+}
+
 }  // namespace
 
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
@@ -197,9 +260,16 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // (a text of a truth value, where the NULLIF's value is the result as it
     // is, for a target whose binder compares text with a number)
     const bool truths = selected && target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly;
+    // (where the one engine finds text never equal to a number and the
+    // other casts it to the number's type, duckdb's DECIMAL of the literal)
+    const bool decimal_read = target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::AnyNumber
+                                  ? target_arithmetic_facts(target).text_never_equals_number
+                                  : target_arithmetic_facts(source).text_never_equals_number &&
+                                        target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::AnyNumber;
     if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
         (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text, truths)) &&
-        !(selected && read_apart_in_target(source, target, one, other, source_text)))
+        !(selected && read_apart_in_target(source, target, one, other, source_text)) &&
+        !(decimal_read && !cast_may_cut(source, one, source_text) && decimal_read_apart(one, other, source_text)))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
