@@ -378,6 +378,13 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT CAST(1.5e-7 AS bpchar(3)) <> 'abc', CAST(1e2 AS bpchar) < '7', '7' >= CAST(1e20 "
      "AS varchar)",
      "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', CAST(1e2 AS TEXT) < '7', '7' >= CAST(1e20 AS VARCHAR)"),
+    # sqlite's NULLIF finds a text unequal to every number; duckdb's reads it as the DECIMAL(2, 1) of 2.5, 2.3 of
+    # '2.345', 2.6 of '2.55': the text in both
+    *[(source, target, "SELECT NULLIF(CAST(2.345 AS varchar), 2.5), NULLIF(CAST(-2.55 AS text), -2.5)", text)
+      for source, target, text in (
+          ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.345 AS VARCHAR), 2.5), NULLIF(CAST(-2.55 AS TEXT), -2.5)"),
+          ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.345 AS CHARACTER VARYING), 2.5), NULLIF(CAST(-2.55 AS TEXT), "
+                               "-2.5)"))],
     # an AVG or MAX of a double of one row is that double, whose shortest digits are sqlite's 15 ('1.5e-07')
     ("duckdb", "sqlite", "SELECT AVG(CAST(1.5e-7 AS double precision)) || '', -MAX(1.5e-7) || ''",
      "SELECT AVG(CAST(1.5e-7 AS DOUBLE PRECISION)) || '', -MAX(1.5e-7) || ''"),
@@ -1047,6 +1054,9 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
      "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    # duckdb's DECIMAL(2, 1) of '2.45' is 2.5, its NULLIF NULL; sqlite's the text
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.45 AS varchar), 2.5)", STRING_NUMBER,
+     "`NULLIF(CAST(2.45 AS varchar), 2.5)` at bytes 7..41"),
     # a number of the value in the list: duckdb's 10.0 is 10, sqlite's text '10.0' is not the text '10'
     ("duckdb", "sqlite", "SELECT CAST(1e1 AS varchar(3)) IN (10, 7)", STRING_NUMBER,
      "`CAST(1e1 AS varchar(3)) IN (10, 7)` at bytes 7..41"),

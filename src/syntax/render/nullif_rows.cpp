@@ -261,8 +261,10 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // is, for a target whose binder compares text with a number)
     const bool truths = selected && target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly;
     // (where the one engine finds text never equal to a number and the
-    // other casts it to the number's type, duckdb's DECIMAL of the literal)
-    const bool decimal_read = target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::AnyNumber
+    // other casts it to the number's type, duckdb's DECIMAL of the literal;
+    // of the NULLIF selected as it is, its value the text)
+    const bool decimal_read = !selected ? false
+                              : target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::AnyNumber
                                   ? target_arithmetic_facts(target).text_never_equals_number
                                   : target_arithmetic_facts(source).text_never_equals_number &&
                                         target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::AnyNumber;
