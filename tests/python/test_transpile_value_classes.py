@@ -385,6 +385,11 @@ WRITTEN = [
           ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.345 AS VARCHAR), 2.5), NULLIF(CAST(-2.55 AS TEXT), -2.5)"),
           ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.345 AS CHARACTER VARYING), 2.5), NULLIF(CAST(-2.55 AS TEXT), "
                                "-2.5)"))],
+    # duckdb's NULLIF reads the text as the other's type, '0' as 0 and 'false' as false: NULL, of the text's type;
+    # of other values the text, which sqlite's NULLIF finds unequal to every number
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 > 2 AS text), FALSE), "
+     "NULLIF(CAST(-7 AS varchar), 7) || ''",
+     "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT), NULLIF(CAST(-7 AS CHARACTER VARYING), 7) || ''"),
     # an AVG or MAX of a double of one row is that double, whose shortest digits are sqlite's 15 ('1.5e-07')
     ("duckdb", "sqlite", "SELECT AVG(CAST(1.5e-7 AS double precision)) || '', -MAX(1.5e-7) || ''",
      "SELECT AVG(CAST(1.5e-7 AS DOUBLE PRECISION)) || '', -MAX(1.5e-7) || ''"),

@@ -14,11 +14,13 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 using namespace value_row_parts;
@@ -275,6 +277,53 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
+}
+namespace {
+
+// The integer literal `e` under a minus sign, or the truth of TRUE, FALSE or
+// a comparison of two integer literals (1 for true, 0 for false, `truth`
+// set); nothing of another form.
+std::optional<int64_t> shown_integer_or_truth(const Expr& e, SourceText source_text, bool& truth) {
+  truth = false;
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+    const std::optional<int64_t> x = small_integer_value(*b->left, source_text);
+    const std::optional<int64_t> y = small_integer_value(*b->right, source_text);
+    if (!x || !y) return std::nullopt;
+    truth = true;
+    switch (b->op.code) {
+      case opcode::Eq: return *x == *y;
+      case opcode::NotEq: return *x != *y;
+      case opcode::Lt: return *x < *y;
+      case opcode::LtEq: return *x <= *y;
+      case opcode::Gt: return *x > *y;
+      case opcode::GtEq: return *x >= *y;
+      default: return std::nullopt;
+    }
+  }
+  if (const auto* l = std::get_if<Expr::Literal>(&e.v)) {
+    if (const auto* v = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) {
+      truth = true;
+      return v->value ? 1 : 0;
+    }
+  }
+  return small_integer_value(e, source_text);
+}
+
+}  // namespace
+
+bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (s.text_never_equals_number || s.integer_text_cast != IntegerTextCast::AnyNumber ||
+      !target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target) ||
+      call.args.size() != 2 || call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return false;
+  const auto* cast = std::get_if<Expr::Cast>(&call.args[0].value.v);
+  if (cast == nullptr || cast->try_cast || type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+    return false;
+  bool text_truth = false, other_truth = false;
+  const std::optional<int64_t> text = shown_integer_or_truth(*cast->expr, source_text, text_truth);
+  const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, other_truth);
+  return text && other && text_truth == other_truth && *text == *other;
 }
 
 }  // namespace korvel
