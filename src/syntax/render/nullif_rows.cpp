@@ -20,7 +20,6 @@
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
-#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 using namespace value_row_parts;
@@ -143,8 +142,8 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
   return c && c->size && (is_unknown(written) || written.end - written.start > *c->size);
 }
 
-// The exact number of the number literal `e` under a minus sign, of a
-// point and no exponent, in units of 10^-scale (rounded half away from zero to it), and
+// The exact number of the number literal `e` under a minus sign, of no
+// exponent, in units of 10^-scale (rounded half away from zero to it), and
 // the count of its integer digits; nothing of another form or of more than
 // 36 digits.
 std::optional<std::pair<__int128, int>> scaled_literal(const Expr& e, int scale, SourceText source_text) {
@@ -154,11 +153,9 @@ std::optional<std::pair<__int128, int>> scaled_literal(const Expr& e, int scale,
     negative = true;
     at = u->expr.get();
   }
+  // (a string's quotes, a truth value's or NULL's letters are no digits)
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
-                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
-                       !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)))
-    return std::nullopt;
+  if (l == nullptr) return std::nullopt;
   const std::string_view text = span_text(l->literal.meta.span, source_text);
   const size_t point = text.find('.');
   std::string_view whole = text.substr(0, point);
@@ -281,31 +278,12 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
 namespace {
 
 // The integer literal `e` under a minus sign, or the truth of TRUE, FALSE or
-// a comparison of two integer literals (1 for true, 0 for false, `truth`
-// set); nothing of another form.
+// a comparison of two integer literals (shown_condition: 1 for true, 0 for
+// false, `truth` set); nothing of another form.
 std::optional<int64_t> shown_integer_or_truth(const Expr& e, SourceText source_text, bool& truth) {
-  truth = false;
-  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-    const std::optional<int64_t> x = small_integer_value(*b->left, source_text);
-    const std::optional<int64_t> y = small_integer_value(*b->right, source_text);
-    if (!x || !y) return std::nullopt;
-    truth = true;
-    switch (b->op.code) {
-      case opcode::Eq: return *x == *y;
-      case opcode::NotEq: return *x != *y;
-      case opcode::Lt: return *x < *y;
-      case opcode::LtEq: return *x <= *y;
-      case opcode::Gt: return *x > *y;
-      case opcode::GtEq: return *x >= *y;
-      default: return std::nullopt;
-    }
-  }
-  if (const auto* l = std::get_if<Expr::Literal>(&e.v)) {
-    if (const auto* v = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) {
-      truth = true;
-      return v->value ? 1 : 0;
-    }
-  }
+  const std::optional<bool> holds = shown_condition(e, source_text);
+  truth = holds.has_value();
+  if (holds) return *holds ? 1 : 0;
   return small_integer_value(e, source_text);
 }
 

@@ -438,12 +438,15 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
     if (u == nullptr || u->op != UnaryOperator::Not) break;
     item = u->expr.get();
   }
+  // (the number of a number literal under signs, of its absolute value)
+  const auto number_of = [&](const Expr& e) -> std::optional<double> {
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+    if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return std::nullopt;
+    return value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, ctx.source),
+                                           false);
+  };
   const auto* number = std::get_if<Expr::Literal>(&under_signs(operand).v);
-  const std::optional<double> x =
-      number != nullptr && !std::holds_alternative<LiteralKind::String>(number->literal.kind.v)
-          ? value_row_parts::literal_double(number->literal,
-                                            value_row_parts::span_text(number->literal.meta.span, ctx.source), false)
-          : std::nullopt;
+  const std::optional<double> x = number_of(operand);
   if (!x || item == nullptr) return false;
   // (a number of the number's value, in any digits, may be one engine's
   // text of it; the sign of a negative one is under the cast)
@@ -473,12 +476,7 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
       return false;
     for (const Expr& element : in->items->list) {
       if (value_row_parts::null_literal(element)) continue;
-      const auto* l = std::get_if<Expr::Literal>(&under_signs(element).v);
-      const std::optional<double> y =
-          l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)
-              ? value_row_parts::literal_double(l->literal,
-                                                value_row_parts::span_text(l->literal.meta.span, ctx.source), false)
-              : std::nullopt;
+      const std::optional<double> y = number_of(element);
       if (!y || !apart(*y)) return false;
     }
     return true;
