@@ -632,6 +632,8 @@ MEANING_ROW_CASES = {
     "BooleanArgumentAsInteger": ("sqlite", "duckdb", "SELECT IFNULL(CAST(NULL AS REAL), 1 < 2), COALESCE(NULL, 1.5, TRUE)",
                                  "SELECT COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)), "
                                  "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
+    "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "
+                            "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
     "QuotientDigits": ("mysql", "sqlite", "SELECT 7 / 3 AS q, 7 / 3 * 3, 7.50 / SUM(2)",

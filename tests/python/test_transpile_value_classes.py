@@ -353,6 +353,57 @@ WRITTEN = [
     # operation too, whose BIGINT is the integer again
     ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71, NULLIF(53, AVG(80)) / -71",
      "SELECT CAST(NULLIF(53, 2 * AVG(80)) AS BIGINT) / -71, CAST(NULLIF(53, AVG(80)) AS BIGINT) / -71"),
+    # sqlite's DECIMAL of a truth value is its integer 1 or 0, the target's BIGINT of it beside an integer
+    # branch too ('1'; duckdb's DECIMAL(18, 3) would be '1.000')
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS decimal), 0) || '', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS "
+     "dec(3,0)) ELSE -3 END || ''",
+     "SELECT COALESCE(NULL, CAST(TRUE AS BIGINT), 0) || '', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS BIGINT) ELSE -3 END "
+     "|| ''"),
+    # an integer's cast of a truth value is 1 or 0 in every engine: postgres's NUMERIC of the branches keeps its
+    # scale 0 ('1'), as sqlite's integer does
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(TRUE AS int4) ELSE 1e1 END || '', COALESCE(NULL, "
+     "CAST(1 > 2 AS integer), 2.5) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(TRUE AS INTEGER) ELSE 1e1 END || '', COALESCE(NULL, CAST(1 > 2 AS INTEGER), "
+     "2.5) || ''"),
+    # sqlite's NUMERIC affinity keeps the float of 2.5e0 ('2.5'), postgres's unbounded NUMERIC the literal's
+    # digits of no other scale ('2.5'), beside a string made text as the source gives it
+    ("sqlite", "postgres", "SELECT CAST(2.5e0 AS name) || '', CASE WHEN 1 > 0 THEN CAST(2.5e0 AS name) ELSE 'abc' "
+     "END || ''",
+     "SELECT CAST(2.5e0 AS NUMERIC) || '', CASE WHEN 1 > 0 THEN CAST(CAST(2.5e0 AS NUMERIC) AS TEXT) ELSE 'abc' "
+     "END || ''"),
+    # sqlite's NUMERIC affinity of a string of a whole number is that integer, the target's BIGINT of its digits
+    # ('1000' of '1e3', postgres's NUMERIC of the branches keeping its scale 0)
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST('1e3' AS unknown), 1e1) || '', CAST(' 2.0 ' AS money) || ''",
+     "SELECT COALESCE(NULL, CAST(1000 AS BIGINT), 1e1) || '', CAST(2 AS BIGINT) || ''"),
+    # a number's text compared where its digits do not decide: IN of numbers of other values (sqlite compares the
+    # text '1.0e+20' as text, duckdb the number 1e20), a string no number's text holds, a first digit beside
+    # another ('100.0' and '100' are below '7')
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS character varying(3)) IN (1e1, 7), CAST(1e20 AS national char) NOT IN "
+     "(1e1, NULL)",
+     "SELECT CAST(1e20 AS CHARACTER VARYING(3)) IN (1e1, 7), CAST(1e20 AS CHARACTER) NOT IN (1e1, NULL)"),
+    ("duckdb", "postgres", "SELECT CAST(1.5e-7 AS bpchar(3)) <> 'abc', CAST(1e2 AS bpchar) < '7', '7' >= CAST(1e20 "
+     "AS varchar)",
+     "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', CAST(1e2 AS TEXT) < '7', '7' >= CAST(1e20 AS VARCHAR)"),
+    # sqlite's NULLIF finds a text unequal to every number; duckdb's reads it as the DECIMAL(2, 1) of 2.5, 2.3 of
+    # '2.345', 2.6 of '2.55': the text in both
+    *[(source, target, "SELECT NULLIF(CAST(2.345 AS varchar), 2.5), NULLIF(CAST(-2.55 AS text), -2.5)", text)
+      for source, target, text in (
+          ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.345 AS VARCHAR), 2.5), NULLIF(CAST(-2.55 AS TEXT), -2.5)"),
+          ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.345 AS CHARACTER VARYING), 2.5), NULLIF(CAST(-2.55 AS TEXT), "
+                               "-2.5)"))],
+    # duckdb's NULLIF reads the text as the other's type, '0' as 0 and 'false' as false: NULL, of the text's type;
+    # of other values the text, which sqlite's NULLIF finds unequal to every number
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 > 2 AS text), FALSE), "
+     "NULLIF(CAST(-7 AS varchar), 7) || ''",
+     "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT), NULLIF(CAST(-7 AS CHARACTER VARYING), 7) || ''"),
+    # an AVG or MAX of a double of one row is that double, whose shortest digits are sqlite's 15 ('1.5e-07')
+    ("duckdb", "sqlite", "SELECT AVG(CAST(1.5e-7 AS double precision)) || '', -MAX(1.5e-7) || ''",
+     "SELECT AVG(CAST(1.5e-7 AS DOUBLE PRECISION)) || '', -MAX(1.5e-7) || ''"),
+    # sqlite's DOUBLE is its float, written as the target's double: the branch taken is the float's text in both
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS double) ELSE 2 END || '', CASE WHEN 1 > 0 "
+     "THEN CAST(1.5e-7 AS double) ELSE 0 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS DOUBLE PRECISION) ELSE 2 END || '', CASE WHEN 1 > 0 THEN "
+     "CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 0 END || ''"),
 ]
 
 
@@ -919,9 +970,6 @@ REFUSED = [
      "`NULLIF(CAST(1 AS float4), 1.00000001) / 2` at bytes 7..48"),
     # a float of one digit with an exponent: sqlite's '1.0e+20', duckdb's '1e+20'
     ("duckdb", "sqlite", "SELECT CAST(1e20 AS VARCHAR)", TEXT, "`1e20` at bytes 12..16"),
-    # sqlite's DECIMAL of TRUE is the integer 1, '1'; duckdb's DECIMAL(18, 3) '1.000'
-    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS decimal), 0) || ''", TEXT,
-     "`COALESCE(NULL, CAST(TRUE AS decimal), 0)` at bytes 7..47"),
     # the branch taken is the integer: postgres's '2', duckdb's DECIMAL(12, 2) '2.00'
     ("postgres", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0.1 AS numeric(5,2)) ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 < 0 THEN CAST(0.1 AS numeric(5,2)) ELSE 2 END` at bytes 7..64"),
@@ -1017,6 +1065,14 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
      "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    # duckdb's DECIMAL(2, 1) of '2.45' is 2.5, its NULLIF NULL; sqlite's the text
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.45 AS varchar), 2.5)", STRING_NUMBER,
+     "`NULLIF(CAST(2.45 AS varchar), 2.5)` at bytes 7..41"),
+    # a number of the value in the list: duckdb's 10.0 is 10, sqlite's text '10.0' is not the text '10'
+    ("duckdb", "sqlite", "SELECT CAST(1e1 AS varchar(3)) IN (10, 7)", STRING_NUMBER,
+     "`CAST(1e1 AS varchar(3)) IN (10, 7)` at bytes 7..41"),
+    # decided past the first digit: duckdb's '100.0' is not below '100.', postgres's '100' is
+    ("duckdb", "postgres", "SELECT CAST(1e2 AS bpchar) < '100.'", TEXT, "`1e2` at bytes 12..15"),
     # sqlite's NUMERIC affinity of '.5' in a branch is 0.5 ('0.5'), duckdb's NUMERIC a DECIMAL(18,3) ('0.500')
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END` at bytes 7..67"),

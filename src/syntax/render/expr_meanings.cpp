@@ -21,7 +21,9 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/jsonb_text.h"
 #include "syntax/render/literal.h"
+#include "syntax/render/nullif_rows.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/types.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
@@ -616,6 +618,16 @@ bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, co
 }
 bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
   return render_coalesce_casting(*e.call, integer_of_booleans(*e.call, p), p);
+}
+
+bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {
+  return nullif_of_equal_values(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
+}
+// NULL of the type the text's cast is written as
+bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, const MeaningWriter& p) {
+  p.out.put("CAST(NULL AS ");
+  KORVEL_RENDER_TRY(render_cast_type(*std::get<Expr::Cast>(e.call->args[0].value.v).data_type, p.ctx, p.out));
+  return p.out.put(')');
 }
 
 bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {

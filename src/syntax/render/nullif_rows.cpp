@@ -14,6 +14,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
@@ -141,6 +142,67 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
   return c && c->size && (is_unknown(written) || written.end - written.start > *c->size);
 }
 
+// The exact number of the number literal `e` under a minus sign, of no
+// exponent, in units of 10^-scale (rounded half away from zero to it), and
+// the count of its integer digits; nothing of another form or of more than
+// 36 digits.
+std::optional<std::pair<__int128, int>> scaled_literal(const Expr& e, int scale, SourceText source_text) {
+  const Expr* at = &e;
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    negative = true;
+    at = u->expr.get();
+  }
+  // (a string's quotes, a truth value's or NULL's letters are no digits)
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return std::nullopt;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  if (whole.size() + static_cast<size_t>(scale) > 36 || (whole.empty() && fraction.empty()) ||
+      text.find_first_not_of("0123456789.") != std::string_view::npos)
+    return std::nullopt;
+  __int128 n = 0;
+  for (char c : whole) n = n * 10 + (c - '0');
+  for (int i = 0; i < scale; ++i) n = n * 10 + (static_cast<size_t>(i) < fraction.size() ? fraction[i] - '0' : 0);
+  if (fraction.size() > static_cast<size_t>(scale) && fraction[scale] >= '5') ++n;
+  return std::pair<__int128, int>{negative ? -n : n, static_cast<int>(whole.size())};
+}
+
+// Whether the text `one`, a cast to a text type of a number literal, is
+// apart from the DECIMAL literal `other` as an engine reads it that casts the
+// text to the literal's DECIMAL(p, s) (duckdb's NULLIF(CAST(2.345 AS
+// VARCHAR), 2.5) reads 2.3, its '2.45' 2.5): rounded half away from zero
+// to the literal's scale, of no more integer digits than the literal has
+// (of more the cast fails: '12.3' beside 2.5).
+bool decimal_read_apart(const Expr& one, const Expr& other, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  const Expr* number = &other;
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&number->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    number = u->expr.get();
+    negative = true;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&number->v);
+  if (cast == nullptr || cast->try_cast || l == nullptr ||
+      (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+    return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos || text.find_first_of("eE") != std::string_view::npos) return false;
+  const int scale = static_cast<int>(text.size() - point - 1);
+  const std::optional<std::pair<__int128, int>> x = scaled_literal(other, scale, source_text);
+  const std::optional<std::pair<__int128, int>> y = scaled_literal(*cast->expr, scale, source_text);
+  // (-0.0 is sqlite's float of a sign, the others' decimal 0.0)
+  if (!x || !y || (negative && x->first == 0)) return false;
+  __int128 bound = 1;
+  for (int i = 0; i < x->second + scale; ++i) bound *= 10;
+  return y->first != x->first && y->first < bound && -y->first < bound;
+}
+
 }  // namespace
 
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
@@ -197,12 +259,49 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // (a text of a truth value, where the NULLIF's value is the result as it
     // is, for a target whose binder compares text with a number)
     const bool truths = selected && target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly;
+    // (where the one engine finds text never equal to a number and the
+    // other casts it to the number's type, duckdb's DECIMAL of the literal;
+    // of the NULLIF selected as it is, its value the text)
+    const bool decimal_read = !selected ? false
+                              : target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::AnyNumber
+                                  ? target_arithmetic_facts(target).text_never_equals_number
+                                  : target_arithmetic_facts(source).text_never_equals_number &&
+                                        target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::AnyNumber;
     if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
         (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text, truths)) &&
-        !(selected && read_apart_in_target(source, target, one, other, source_text)))
+        !(selected && read_apart_in_target(source, target, one, other, source_text)) &&
+        !(decimal_read && !cast_may_cut(source, one, source_text) && decimal_read_apart(one, other, source_text)))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
+}
+namespace {
+
+// The integer literal `e` under a minus sign, or the truth of TRUE, FALSE or
+// a comparison of two integer literals (shown_condition: 1 for true, 0 for
+// false, `truth` set); nothing of another form.
+std::optional<int64_t> shown_integer_or_truth(const Expr& e, SourceText source_text, bool& truth) {
+  const std::optional<bool> holds = shown_condition(e, source_text);
+  truth = holds.has_value();
+  if (holds) return *holds ? 1 : 0;
+  return small_integer_value(e, source_text);
+}
+
+}  // namespace
+
+bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (s.text_never_equals_number || s.integer_text_cast != IntegerTextCast::AnyNumber ||
+      !target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target) ||
+      call.args.size() != 2 || call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return false;
+  const auto* cast = std::get_if<Expr::Cast>(&call.args[0].value.v);
+  if (cast == nullptr || cast->try_cast || type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+    return false;
+  bool text_truth = false, other_truth = false;
+  const std::optional<int64_t> text = shown_integer_or_truth(*cast->expr, source_text, text_truth);
+  const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, other_truth);
+  return text && other && text_truth == other_truth && *text == *other;
 }
 
 }  // namespace korvel

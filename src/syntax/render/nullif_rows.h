@@ -21,4 +21,13 @@ namespace korvel {
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
                                       bool selected = false);
 
+// Whether the NULLIF `call` is of a text the tree shows, a cast to a text
+// type of an integer literal or of a truth value, beside a literal of the
+// same integer or truth, which a source that reads text as the other's type
+// finds equal (duckdb: NULLIF(CAST(0 AS VARCHAR), 0) and NULLIF(CAST(1 < 2
+// AS VARCHAR), TRUE) are NULL), for a target whose NULLIF finds text unequal
+// to every number (sqlite): written as NULL of the text's type
+// (NullifOfEqualValues).
+bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+
 }  // namespace korvel

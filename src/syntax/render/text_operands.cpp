@@ -338,9 +338,11 @@ bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const Rend
 namespace {
 
 // Whether `branch` is an integer sqlite's CASE gives as it is, whose text the
-// target writes alike: of the source's class, not a boolean's
+// target writes alike: of the source's class, not a boolean's; or a NUMERIC
+// cast of a literal whose text the target's writes alike (2.5e0, '2.5')
 bool integer_branch(const Expr& branch, const RenderContext& ctx) {
-  return value_class(*ctx.options.source, branch, ctx.source).is(ValueKind::Integer);
+  return value_class(*ctx.options.source, branch, ctx.source).is(ValueKind::Integer) ||
+         numeric_cast_text_is_literals(*ctx.options.source, ctx.options.dialect, branch, ctx.source);
 }
 
 }  // namespace
@@ -421,7 +423,14 @@ bool float_text_seen(const Expr& operand, const RenderContext& ctx, const Render
 // cast of no length, reaches the result only compared with `=` or `<>`
 // with a string that spells no number or another one: unequal in every
 // engine, whatever its digits (postgres's CAST(1.5e-7 AS bpchar) = '7',
-// '0.00000015' there, '1.5e-07' in duckdb).
+// '0.00000015' there, '1.5e-07' in duckdb); of any length where the string
+// holds a character no number's text does ('abc'); with `<` and the like,
+// where the comparison is decided at the first character, a digit of a
+// number from 1 that every engine's text begins with, beside another digit
+// (duckdb's '100.0' and postgres's '100' are both below '7'); and with IN
+// of numbers of other values and NULLs, where the target finds text never
+// equal to a number (sqlite's CAST(1e20 AS VARCHAR) IN (1e1, 7) is 0, as
+// duckdb's of 1e20 against 10 and 7).
 bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, const RenderOut& out) {
   const Expr* item = out.select_item;
   for (int depth = 0; item != nullptr && depth < 8; ++depth) {
@@ -429,33 +438,79 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
     if (u == nullptr || u->op != UnaryOperator::Not) break;
     item = u->expr.get();
   }
-  const auto* b = item != nullptr ? std::get_if<Expr::BinaryOp>(&item->v) : nullptr;
-  if (b == nullptr || (b->op.code != opcode::Eq && b->op.code != opcode::NotEq)) return false;
+  // (the number of a number literal under signs, of its absolute value)
+  const auto number_of = [&](const Expr& e) -> std::optional<double> {
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+    if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return std::nullopt;
+    return value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, ctx.source),
+                                           false);
+  };
   const auto* number = std::get_if<Expr::Literal>(&under_signs(operand).v);
-  const std::optional<double> x =
-      number != nullptr && !std::holds_alternative<LiteralKind::String>(number->literal.kind.v)
-          ? value_row_parts::literal_double(number->literal,
-                                            value_row_parts::span_text(number->literal.meta.span, ctx.source), false)
-          : std::nullopt;
-  if (!x) return false;
+  const std::optional<double> x = number_of(operand);
+  if (!x || item == nullptr) return false;
+  // (a number of the number's value, in any digits, may be one engine's
+  // text of it; the sign of a negative one is under the cast)
+  const auto apart = [&](double y) {
+    return std::fabs(y) != std::fabs(*x) && std::fabs(y - *x) > 1e-9 * std::fabs(*x) &&
+           std::fabs(y + *x) > 1e-9 * std::fabs(*x);
+  };
+  const auto cast_of_operand = [&](const Expr& e) {
+    const auto* cast = std::get_if<Expr::Cast>(&e.v);
+    return cast != nullptr && cast->expr.get() == &operand ? cast : nullptr;
+  };
+  // (of a type the target reads as text: a name its engine lists, or any
+  // name of an engine of affinities; duckdb's STRING is none of postgres's)
+  const auto text_there = [&](const Expr::Cast& cast) {
+    const Dialect target = ctx.options.dialect;
+    if (type_word_class(target, *cast.data_type, ctx.source).kind != WordClass::Text) return false;
+    const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
+    if (named == nullptr || types_by_affinity(target) || builtin_word_meaning(target, *cast.data_type, ctx.source))
+      return true;
+    const std::string_view padded = target_type_facts(target).padded_char_word;
+    return named->name.size() == 1 && !padded.empty() &&
+           ascii_iequals(value_row_parts::span_text(named->name.begin()[0].meta.span, ctx.source), padded);
+  };
+  if (const auto* in = std::get_if<Expr::InList>(&item->v)) {
+    const Expr::Cast* cast = cast_of_operand(*in->expr);
+    if (cast == nullptr || !text_there(*cast) || !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number)
+      return false;
+    for (const Expr& element : in->items->list) {
+      if (value_row_parts::null_literal(element)) continue;
+      const std::optional<double> y = number_of(element);
+      if (!y || !apart(*y)) return false;
+    }
+    return true;
+  }
+  const auto* b = std::get_if<Expr::BinaryOp>(&item->v);
+  const bool ordered = b != nullptr && (b->op.code == opcode::Lt || b->op.code == opcode::LtEq ||
+                                        b->op.code == opcode::Gt || b->op.code == opcode::GtEq);
+  if (b == nullptr || (b->op.code != opcode::Eq && b->op.code != opcode::NotEq && !ordered)) return false;
   for (int side = 0; side < 2; ++side) {
-    const auto* cast = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
-    if (cast == nullptr || cast->expr.get() != &operand) continue;
+    const auto* cast = cast_of_operand(side == 0 ? *b->left : *b->right);
+    if (cast == nullptr) continue;
     const Meta* type = meta_of(*cast->data_type);
     const Literal* s = value_row_parts::string_literal(side == 0 ? *b->right : *b->left);
+    if (type == nullptr || s == nullptr) return false;
+    const std::string_view quoted = value_row_parts::span_text(s->meta.span, ctx.source);
+    if (ordered) {
+      // (the first significant digit of the literal as written and of its
+      // double, the same: 9.99999999999999999 is a double of 10)
+      char digits[40];
+      std::snprintf(digits, sizeof digits, "%.17g", *x);
+      const std::string_view written = value_row_parts::span_text(number->literal.meta.span, ctx.source);
+      const size_t first = written.find_first_not_of("0.");
+      return text_there(*cast) && &under_signs(operand) == &operand && *x >= 1 && first != std::string_view::npos &&
+             quoted.size() >= 3 &&
+             written[first] == digits[0] && quoted[1] >= '0' && quoted[1] <= '9' && quoted[1] != digits[0];
+    }
+    if (quoted.find_first_not_of("'0123456789.eE+- ") != std::string_view::npos && text_there(*cast)) return true;
     // (a length cuts no text where both engines' casts keep the whole
     // string: duckdb's and sqlite's CAST(1e20 AS VARCHAR(3)) = '7')
     const bool kept = target_reading_facts(*ctx.options.source).character_casts_keep_string &&
                       target_reading_facts(ctx.options.dialect).character_casts_keep_string;
-    if (type == nullptr || s == nullptr ||
-        (!kept && value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos))
-      return false;
-    const std::optional<double> y =
-        value_row_parts::literal_double(*s, value_row_parts::span_text(s->meta.span, ctx.source), true);
-    // (a string of the number's value, in any digits, may be one engine's
-    // text of it; the sign of a negative one is under the cast)
-    return !y || (std::fabs(*y) != std::fabs(*x) && std::fabs(*y - *x) > 1e-9 * std::fabs(*x) &&
-                  std::fabs(*y + *x) > 1e-9 * std::fabs(*x));
+    if (!kept && value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos) return false;
+    const std::optional<double> y = value_row_parts::literal_double(*s, quoted, true);
+    return !y || apart(*y);
   }
   return false;
 }

@@ -207,7 +207,9 @@ bool infinity_under(const Expr& e, SourceText source) {
 // whose float's text in the source is the literal's digits (fewer than 15
 // significant ones, from 1e-4 to 1e15): the target's text of its DECIMAL
 // is the same ('123.4' of CAST(123.4 AS DECIMAL(4,1))). An unbounded
-// NUMERIC of the target keeps the literal's own digits.
+// NUMERIC of the target keeps the literal's own digits. A literal of an
+// exponent is of its digits written out, where the exact number it reads
+// has no other scale (2.5e0 is 2.5; 2.50e0 2.50, whose double is '2.5').
 bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText source_text) {
   const Expr* at = c.expr.get();
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
@@ -216,10 +218,21 @@ bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText so
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr || !literal_text_alike(*at, source_text)) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  std::string_view text = span_text(l->literal.meta.span, source_text);
+  std::string plain;
+  if (const size_t e = text.find_first_of("eE"); e != std::string_view::npos) {
+    const std::optional<std::string> digits = plain_digits_of_exponent(text);
+    const size_t mantissa_point = text.substr(0, e).find('.');
+    const int64_t decimals = mantissa_point == std::string_view::npos ? 0 : int64_t(e - mantissa_point - 1);
+    const int64_t power = std::strtol(std::string(text.substr(e + 1)).c_str(), nullptr, 10);
+    const int64_t read_scale = std::max<int64_t>(0, decimals - power);
+    const size_t plain_point = digits ? digits->find('.') : std::string::npos;
+    if (plain_point == std::string::npos || int64_t(digits->size() - plain_point - 1) != read_scale) return false;
+    plain = *digits;
+    text = plain;
+  }
   const size_t point = text.find('.');
-  if (point == std::string_view::npos || text.back() == '0' || text.find_first_of("eE") != std::string_view::npos)
-    return false;
+  if (point == std::string_view::npos || text.back() == '0') return false;
   // (a name of sqlite's NUMERIC affinity is written NUMERIC, of no precision)
   const auto* d = std::get_if<DataType::Decimal>(&c.data_type->v);
   int64_t precision = 0, scale = 0;
@@ -242,7 +255,11 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
   if (c == nullptr || c->try_cast || !numeric_type(source, *c->data_type, source_text) ||
       !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
     return false;
-  if (decimal_text_is_literals(target, *c, source_text)) return false;
+  // (of a string of a whole number, the integer it keeps, written as the
+  // target's BIGINT of its digits: '1e3' is 1000, '1000' in both)
+  if (decimal_text_is_literals(target, *c, source_text) ||
+      whole_string_of_numeric_cast(source, *c->expr, source_text).has_value())
+    return false;
   // (a name of sqlite's NUMERIC affinity cast of a float the text shows is
   // the target's DOUBLE PRECISION where its NUMERIC is bounded, which rounds
   // to no scale: cast_operands.cpp, NumericOfFloat)
@@ -401,6 +418,14 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
           branches |= 1u << static_cast<unsigned>(ValueKind::Float);
           return false;
         }
+        // (the source's DECIMAL of an integer or a truth value, the integer
+        // it keeps, is written as the target's BIGINT of it: DecimalOfInteger)
+        if (d == target && cast != nullptr && decimal_cast_kept_for_bigint(source, target, *cast, source_text) &&
+            integer_kept_by_numeric_cast(source, *cast->expr, source_text)) {
+          whole_decimal = true;
+          branches |= INTEGER;
+          return false;
+        }
         const ValueClass c = value_class(d, branch, source_text);
         const auto* whole = cast != nullptr ? std::get_if<Expr::Literal>(&under_signs(*cast->expr).v) : nullptr;
         if (c.is(ValueKind::Decimal) && c.scale == 0 && !types_by_affinity(source) && !types_by_affinity(target) &&
@@ -478,6 +503,14 @@ bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& op
 }
 
 }  // namespace
+
+bool numeric_cast_text_is_literals(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast && numeric_type(source, *c->data_type, source_text) &&
+         target_arithmetic_facts(source).decimal_casts_keep_value && string_literal(*c->expr) == nullptr &&
+         value_class(source, *c->expr, source_text).is(ValueKind::Float) &&
+         decimal_text_is_literals(target, *c, source_text);
+}
 
 namespace {
 
@@ -717,7 +750,7 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
 bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const Expr& taken, SourceText text) {
   // (a cast of a truth value or of a string is not looked into: its number
   // is each engine's own, 'inf' or TRUE, but a float's 1.0 or 0.0 of TRUE
-  // or FALSE)
+  // or FALSE, and an integer's 1 or 0 of them)
   const Expr* inner = &taken;
   for (int depth = 0; depth < 16; ++depth) {
     if (const auto* c = std::get_if<Expr::Cast>(&inner->v)) inner = c->expr.get();
@@ -730,13 +763,22 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
     const auto* l = std::get_if<Expr::Literal>(&inner->v);
     const bool truth = l == nullptr ? shows_boolean(*inner) && never_null_literal(*inner)
                                     : std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v);
-    if ((l == nullptr && !truth) || (truth && !value_class(source, taken, text).is(ValueKind::Float))) return false;
+    if ((l == nullptr && !truth) ||
+        (truth && !value_class(source, taken, text).is(ValueKind::Float) &&
+         !value_class(source, taken, text).is(ValueKind::Integer)))
+      return false;
     if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
         !literal_double(l->literal, span_text(l->literal.meta.span, text), true))
       return false;
   }
   if (target_arithmetic_facts(dialect).branches_keep_their_class) return true;
-  const ValueClass own = value_class(dialect, taken, text);
+  ValueClass own = value_class(dialect, taken, text);
+  // (a cast to a float word `dialect` does not read is written as its
+  // float: sqlite's DOUBLE, postgres's DOUBLE PRECISION)
+  if (const auto* cast = std::get_if<Expr::Cast>(&under_signs(taken).v);
+      cast != nullptr && own.is(ValueKind::Unknown) &&
+      type_word_class(source, *cast->data_type, text).kind == WordClass::Float)
+    own = value_class(source, taken, text);
   bool integers = true;
   int scale = 0;
   any_branch(e, [&](const Expr& branch) {
@@ -917,9 +959,19 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   }
   // (of a CASE or COALESCE, the float of the branch taken: both engines'
   // common type of the branches is a float there)
-  if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
-    return !float_literal_text_alike(source, target, shown, source_text) &&
+  // (an AVG, MIN or MAX of a double is the double of its argument: AVG(1.5e-7)
+  // is '1.5e-07' in each; of a 4-byte float it is another, widened)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float)) {
+    const Expr* alike = &shown;
+    if (const auto* f = std::get_if<Expr::Function>(&under_signs(shown).v);
+        f != nullptr && value_of_argument(*f->call, source_text)) {
+      const Expr& argument = f->call->args.begin()[0].value;
+      if (value_class(source, argument, source_text).width == 8 && value_class(target, argument, source_text).width == 8)
+        alike = &argument;
+    }
+    return !float_literal_text_alike(source, target, *alike, source_text) &&
            (s.float_text != t.float_text || float_text_of_exponent(source, shown, source_text));
+  }
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||

@@ -209,6 +209,13 @@ bool cast_reads_string(Dialect source, Dialect target, const Expr::Cast& e, Sour
 // in one engine and an exact decimal in the other (FloatTextOtherwise).
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether `e` is a cast to the source's NUMERIC (a DECIMAL, or a name of
+// sqlite's NUMERIC affinity) of a number literal the source's engine keeps
+// as its float, whose text the target's DECIMAL of it writes as the source's
+// float is written: the literal's digits (2.5e0 of postgres's unbounded
+// NUMERIC is '2.5', as sqlite's float is).
+bool numeric_cast_text_is_literals(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
 // Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
 inline bool is_comparison(OperatorCode op) {
   switch (op.code) {

@@ -480,6 +480,12 @@ enum class PrefixMeaning : uint8_t {
     "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER)), COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)) " \
     "(duckdb)", \
     "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls") \
+  X(NullifOfEqualValues, Function, \
+    "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
+    "type, 0 and true)", \
+    "CAST(NULL AS TEXT) (sqlite)", \
+    "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
+    "equal as the source reads them, its NULLIF is NULL of the text's type") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
