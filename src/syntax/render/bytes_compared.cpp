@@ -18,11 +18,13 @@ namespace {
 // The characters of the string literal `e` (under a cast to bytes where
 // `bytes`) that both engines read as those bytes: no quote, backslash or
 // character past ASCII among them; of bytes, a hex literal's too (X'4142'
-// is 'AB'); nothing otherwise.
+// is 'AB'), under a cast to bytes or not; nothing otherwise.
 std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
   const Expr* at = &e;
   if (bytes) {
-    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    const auto* cast = std::get_if<Expr::Cast>(&e.v);
+    if (cast != nullptr) at = cast->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
     const auto* bits = l != nullptr ? std::get_if<LiteralKind::BitString>(&l->literal.kind.v) : nullptr;
     if (bits != nullptr && bits->radix == BitStringRadix::Hex) {
       const std::string_view text = span_text(l->literal.meta.span, source_text);
@@ -40,9 +42,7 @@ std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceT
       }
       return out;
     }
-    const auto* cast = std::get_if<Expr::Cast>(&e.v);
     if (cast == nullptr) return std::nullopt;
-    at = cast->expr.get();
   }
   const Literal* l = string_literal(*at);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
