@@ -277,7 +277,7 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
   // where the engine's booleans are the integers: '1' or '0')
   if (target_arithmetic_facts(source).boolean_text == BooleanText::Number) {
     if (const std::optional<bool> truth = shown_condition(*c->expr, text)) {
-      t.characters = *truth ? "1" : "0";
+      t.characters.emplace(1, *truth ? '1' : '0');
       read_characters(*t.characters, t);
       return t;
     }
