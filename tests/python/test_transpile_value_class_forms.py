@@ -16,6 +16,8 @@ NO_MONEY = "has no type of the values of postgres's built-in type"
 NO_NUMBER_OF_INFINITY = "gives NULL where the source engine's arithmetic of an infinity gives no number (NaN)"
 ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
+BYTES_APART = "finds the bytes never equal to the string, all text before them, where the source engine compares them " \
+    "as bytes"
 
 
 @pytest.fixture(scope="module")
@@ -590,6 +592,11 @@ WRITTEN = [
      "SELECT CAST(X'4142' AS BYTEA) <> 'abc', CAST(X'41' AS BYTEA) < '7'"),
     ("duckdb", "sqlite", "SELECT CAST(X'41' AS varbinary) <> 'abc', CAST(X'7A' AS BLOB) > 'abc'",
      "SELECT CAST(X'41' AS BLOB) <> 'abc', CAST(X'7A' AS BLOB) > 'abc'"),
+    # ... and IN's items, or BETWEEN's bounds together: sqlite's blob BETWEEN two strings is false (after the low
+    # one, never before the high one), as duckdb's bytes outside them are
+    ("sqlite", "duckdb", "SELECT CAST('7' AS BLOB) BETWEEN '8' AND '9', X'41' IN ('B', 'C')",
+     "SELECT CAST('7' AS BYTEA) BETWEEN '8' AND '9', X'41' IN ('B', 'C')"),
+    ("duckdb", "sqlite", "SELECT CAST('7' AS blob) BETWEEN 'A' AND 'B'", "SELECT CAST('7' AS BLOB) BETWEEN 'A' AND 'B'"),
     # duckdb's text of a number past the literal's type fails as that type, or is of the IN list's wider one: where
     # it gives a truth, the numbers' order, as sqlite's text beside the number's
     ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS nvarchar(3)) <> 3000000000",
@@ -707,9 +714,11 @@ REFUSED = [
      "`CAST('0x10' AS integer) IN ('abc', 16)` at bytes 7..45"),
     # sqlite's text is before every blob, and its blob after every text: not so of the bytes compared as bytes
     ("sqlite", "duckdb", "SELECT 'AB' < CAST(X'4142' AS BLOB)", BYTES, "`'AB' < CAST(X'4142' AS BLOB)` at bytes 7..35"),
-    ("duckdb", "sqlite", "SELECT CAST(X'41' AS BLOB) > 'zzz'",
-     "finds the bytes never equal to the string, all text before them, where the source engine compares them as bytes",
-     "`CAST(X'41' AS BLOB) > 'zzz'` at bytes 7..34"),
+    ("duckdb", "sqlite", "SELECT CAST(X'41' AS BLOB) > 'zzz'", BYTES_APART, "`CAST(X'41' AS BLOB) > 'zzz'` at bytes 7..34"),
+    ("duckdb", "sqlite", "SELECT CAST('7' AS blob) IN ('7', 7)", BYTES_APART,
+     "`CAST('7' AS blob) IN ('7', 7)` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT CAST('A' AS BLOB) BETWEEN 'A' AND 'B'", BYTES,
+     "`CAST('A' AS BLOB) BETWEEN 'A' AND 'B'` at bytes 7..44"),
 ]
 
 

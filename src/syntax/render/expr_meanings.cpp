@@ -392,6 +392,10 @@ bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx) || null_in_value(e, ctx)) return std::nullopt;
   for (const Expr& item : e.items->list)
+    if (std::optional<Refusal> r = bytes_compared_refusal(*ctx.options.source, ctx.options.dialect,
+                                                          OperatorCode{opcode::Eq}, *e.expr, item, ctx.source))
+      return r;
+  for (const Expr& item : e.items->list)
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
       return in_alike(e, ctx) ? std::nullopt : r;
@@ -400,6 +404,19 @@ std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const Render
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx)) return std::nullopt;
+  // (of SYMMETRIC, each bound by both comparisons)
+  const BetweenBounds& b = *e.bounds;
+  if (!b.symmetric) {
+    if (std::optional<Refusal> r =
+            bytes_bounds_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *b.low, *b.high, ctx.source))
+      return r;
+  } else {
+    for (const Expr* bound : {b.low.get(), b.high.get()})
+      for (const opcode::Code op : {opcode::GtEq, opcode::LtEq})
+        if (std::optional<Refusal> r = bytes_compared_refusal(*ctx.options.source, ctx.options.dialect,
+                                                              OperatorCode{op}, *e.expr, *bound, ctx.source))
+          return r;
+  }
   for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source))
