@@ -7,7 +7,8 @@ duckdb, and a PostgreSQL server that the environment names by PGHOST; the postgr
 import pytest
 
 from helpers import transpile_refusal, transpiled
-from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows_on, tool
+from test_transpile_value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER, POSTGRES_FLOAT_TEXT, STRING_NUMBER,
+                                          TEXT, rows_on, tool)
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
@@ -15,6 +16,8 @@ NO_MONEY = "has no type of the values of postgres's built-in type"
 NO_NUMBER_OF_INFINITY = "gives NULL where the source engine's arithmetic of an infinity gives no number (NaN)"
 ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
+BYTES_APART = "finds the bytes never equal to the string, all text before them, where the source engine compares them " \
+    "as bytes"
 
 
 @pytest.fixture(scope="module")
@@ -569,6 +572,42 @@ WRITTEN = [
      "CAST(CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS NUMERIC(5, 2)) END AS NUMERIC(5, 2)) AS VARCHAR)"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
+    # sqlite's finite number, a fraction's as an integer's, is before every string, as its text is before one that
+    # starts with a letter; a BETWEEN from such a string is false whatever its high bound: the three made text
+    ("sqlite", "duckdb", "SELECT CAST(2.5 AS string) < 'abc', 'xyz' > CAST(-1.5e-7 AS REAL), 2.5 >= 'Abc'",
+     "SELECT CAST(CAST(2.5 AS DOUBLE PRECISION) AS TEXT) < 'abc', 'xyz' > CAST("
+     + DUCKDB_FLOAT_TEXT.format("CAST(-1.5e-7 AS DOUBLE PRECISION)") + " AS TEXT), CAST(2.5 AS TEXT) >= 'Abc'"),
+    ("sqlite", "postgres", "SELECT CAST('2.5' AS bytea) < 'abc', CAST(2.5 AS string) < 'abc'",
+     "SELECT CAST(" + POSTGRES_FLOAT_TEXT.format("CAST(CAST('2.5' AS NUMERIC) AS DOUBLE PRECISION)")
+     + " AS TEXT) < 'abc', CAST(CAST(2.5 AS NUMERIC) AS TEXT) < 'abc'"),
+    ("sqlite", "duckdb", "SELECT CAST('0x10' AS integral) BETWEEN 'abc' AND 10, "
+     "CAST('1e3' AS usmallint) NOT BETWEEN 'abc' AND 10, CAST(2.5 AS REAL) BETWEEN 'Zq' AND NULL",
+     "SELECT CAST(CAST(0 AS BIGINT) AS TEXT) BETWEEN 'abc' AND CAST(10 AS TEXT), "
+     "CAST(CAST(1 AS BIGINT) AS TEXT) NOT BETWEEN 'abc' AND CAST(10 AS TEXT), "
+     "CAST(CAST(2.5 AS DOUBLE PRECISION) AS TEXT) BETWEEN 'Zq' AND NULL"),
+    ("sqlite", "postgres", "SELECT CAST('0x10' AS uhugeint) BETWEEN 'abc' AND 10",
+     "SELECT CAST(CAST(0 AS BIGINT) AS TEXT) BETWEEN 'abc' AND CAST(10 AS TEXT)"),
+    # a comparison of integer literals made text is sqlite's '1' or '0', which duckdb's IN of integers reads as one
+    ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS national character(3)) IN (TRUE, 7), CAST(1 > 2 AS TEXT) IN (0, 7)",
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS CHAR(3)) IN (TRUE, 7), "
+     "CAST(CAST(1 > 2 AS INTEGER) AS TEXT) IN (CAST(0 AS TEXT), CAST(7 AS TEXT))"),
+    # a hex literal cast to bytes is its bytes, of the same order beside the string as sqlite's blob after all text
+    ("sqlite", "duckdb", "SELECT CAST(X'4142' AS longblob) <> 'abc', CAST(X'41' AS longblob) < '7'",
+     "SELECT CAST(X'4142' AS BYTEA) <> 'abc', CAST(X'41' AS BYTEA) < '7'"),
+    ("duckdb", "sqlite", "SELECT CAST(X'41' AS varbinary) <> 'abc', CAST(X'7A' AS BLOB) > 'abc'",
+     "SELECT CAST(X'41' AS BLOB) <> 'abc', CAST(X'7A' AS BLOB) > 'abc'"),
+    # ... and IN's items, or BETWEEN's bounds together: sqlite's blob BETWEEN two strings is false (after the low
+    # one, never before the high one), as duckdb's bytes outside them are
+    ("sqlite", "duckdb", "SELECT CAST('7' AS BLOB) BETWEEN '8' AND '9', X'41' IN ('B', 'C')",
+     "SELECT CAST('7' AS BYTEA) BETWEEN '8' AND '9', X'41' IN ('B', 'C')"),
+    ("duckdb", "sqlite", "SELECT CAST('7' AS blob) BETWEEN 'A' AND 'B'", "SELECT CAST('7' AS BLOB) BETWEEN 'A' AND 'B'"),
+    # duckdb's text of a number past the literal's type fails as that type, or is of the IN list's wider one: where
+    # it gives a truth, the numbers' order, as sqlite's text beside the number's
+    ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS nvarchar(3)) <> 3000000000",
+     "SELECT CAST(9223372036854775807 AS TEXT) <> 3000000000"),
+    # NULL IN (...) is NULL in every engine that binds it, whatever the items
+    ("duckdb", "sqlite", "SELECT CAST(NULL AS dec(5,2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')",
+     "SELECT CAST(ROUND(NULL, 2) AS DECIMAL(5, 2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')"),
 ]
 
 
@@ -677,6 +716,13 @@ REFUSED = [
      "`NULLIF(CAST('0x10' AS text), 16)` at bytes 7..39"),
     ("sqlite", "duckdb", "SELECT CAST('0x10' AS integer) IN ('abc', 16)", STRING_NUMBER,
      "`CAST('0x10' AS integer) IN ('abc', 16)` at bytes 7..45"),
+    # sqlite's text is before every blob, and its blob after every text: not so of the bytes compared as bytes
+    ("sqlite", "duckdb", "SELECT 'AB' < CAST(X'4142' AS BLOB)", BYTES, "`'AB' < CAST(X'4142' AS BLOB)` at bytes 7..35"),
+    ("duckdb", "sqlite", "SELECT CAST(X'41' AS BLOB) > 'zzz'", BYTES_APART, "`CAST(X'41' AS BLOB) > 'zzz'` at bytes 7..34"),
+    ("duckdb", "sqlite", "SELECT CAST('7' AS blob) IN ('7', 7)", BYTES_APART,
+     "`CAST('7' AS blob) IN ('7', 7)` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT CAST('A' AS BLOB) BETWEEN 'A' AND 'B'", BYTES,
+     "`CAST('A' AS BLOB) BETWEEN 'A' AND 'B'` at bytes 7..44"),
 ]
 
 

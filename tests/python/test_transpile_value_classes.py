@@ -801,6 +801,8 @@ MYSQL_COMPARED = [
      "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
      "substr(CAST('0x10' AS CHARACTER(3)), 1, 3) IN ('abc', 7)",
      [(0, 0)]),
+    # a comparison of integer literals made text is '1' (as TRUE's), compared as text with '7' and as 1 with 7
+    ("SELECT CAST(1 < 2 AS CHAR) IN ('7', 7)", "SELECT CAST(1 < 2 AS CHARACTER) IN ('7', 7)", [(0,)]),
 ]
 
 

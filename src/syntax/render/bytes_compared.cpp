@@ -7,7 +7,10 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/compared_values.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
@@ -18,11 +21,13 @@ namespace {
 // The characters of the string literal `e` (under a cast to bytes where
 // `bytes`) that both engines read as those bytes: no quote, backslash or
 // character past ASCII among them; of bytes, a hex literal's too (X'4142'
-// is 'AB'); nothing otherwise.
+// is 'AB'), under a cast to bytes or not; nothing otherwise.
 std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
   const Expr* at = &e;
   if (bytes) {
-    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    const auto* cast = std::get_if<Expr::Cast>(&e.v);
+    if (cast != nullptr) at = cast->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
     const auto* bits = l != nullptr ? std::get_if<LiteralKind::BitString>(&l->literal.kind.v) : nullptr;
     if (bits != nullptr && bits->radix == BitStringRadix::Hex) {
       const std::string_view text = span_text(l->literal.meta.span, source_text);
@@ -40,9 +45,7 @@ std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceT
       }
       return out;
     }
-    const auto* cast = std::get_if<Expr::Cast>(&e.v);
     if (cast == nullptr) return std::nullopt;
-    at = cast->expr.get();
   }
   const Literal* l = string_literal(*at);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
@@ -55,13 +58,21 @@ std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceT
 
 }  // namespace
 
-bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
-                          SourceText source_text) {
-  // (a NULL cast to bytes is NULL beside any text in both)
-  if (const auto* cast = std::get_if<Expr::Cast>(&bytes.v); cast != nullptr && null_literal(*cast->expr)) return true;
+namespace {
+
+// The truth of the comparison `op` of the bytes with the string where the
+// bytes are compared as bytes, and where a blob is after every text (or
+// NULL of a NULL cast to bytes), where the literals show them.
+BytesTruths bytes_truths(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
+                         SourceText source_text) {
+  BytesTruths t;
+  if (const auto* cast = std::get_if<Expr::Cast>(&bytes.v); cast != nullptr && null_literal(*cast->expr)) {
+    t.null = true;
+    return t;
+  }
   const std::optional<std::string> a = plain_string_bytes(bytes, true, source_text);
   const std::optional<std::string> b = a ? plain_string_bytes(text, false, source_text) : std::nullopt;
-  if (!b) return false;
+  if (!b) return t;
   // the source's order of the bytes, and the target's of a blob after the text
   const int order = bytes_left ? a->compare(*b) : b->compare(*a);
   const int apart = bytes_left ? 1 : -1;
@@ -76,7 +87,68 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
       default: return false;
     }
   };
-  return holds(order) == holds(apart);
+  t.shown = true;
+  t.as_bytes = holds(order);
+  t.apart = holds(apart);
+  return t;
+}
+
+}  // namespace
+
+bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
+                          SourceText source_text) {
+  // (a NULL cast to bytes is NULL beside any text in both)
+  const BytesTruths t = bytes_truths(op, bytes_left, bytes, text, source_text);
+  return t.null || (t.shown && t.as_bytes == t.apart);
+}
+
+std::optional<Refusal> bytes_compared_refusal(Dialect source, Dialect target, OperatorCode op, const Expr& left,
+                                              const Expr& right, SourceText source_text, BytesTruths* truths) {
+  const bool apart = target_arithmetic_facts(target).bytes_never_equal_text;
+  if (!engines_differ(source, target) || target_arithmetic_facts(source).bytes_never_equal_text == apart)
+    return std::nullopt;
+  const Refusal refusal = apart ? Refusal::BytesBesideStringApart : Refusal::BytesBesideString;
+  for (const bool bytes_left : {true, false}) {
+    const Expr& bytes = bytes_left ? left : right;
+    const Expr& text = bytes_left ? right : left;
+    if (!value_class(source, bytes, source_text).is(ValueKind::Bytes)) continue;
+    // (a string literal, or in a target that finds bytes never equal to
+    // text, any text but a string a source reads as the bytes' type, which
+    // is written as its cast to bytes: postgres's)
+    const bool string = string_literal(text) != nullptr;
+    const bool compared =
+        apart ? (string ? !target_arithmetic_facts(source).strings_take_operand_type
+                        : value_class(source, text, source_text).is(ValueKind::Text))
+              : string;
+    if (!compared) continue;
+    const BytesTruths t = bytes_truths(op, bytes_left, bytes, text, source_text);
+    if (t.null) continue;
+    if (!t.shown) return refusal;
+    // (the caller weighs the truths together)
+    if (truths != nullptr) *truths = t;
+    else if (t.as_bytes != t.apart) return refusal;
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> bytes_bounds_refusal(Dialect source, Dialect target, const Expr& value, const Expr& low,
+                                            const Expr& high, SourceText source_text) {
+  BytesTruths at_low, at_high;
+  if (std::optional<Refusal> r =
+          bytes_compared_refusal(source, target, OperatorCode{opcode::GtEq}, value, low, source_text, &at_low))
+    return r;
+  if (std::optional<Refusal> r =
+          bytes_compared_refusal(source, target, OperatorCode{opcode::LtEq}, value, high, source_text, &at_high))
+    return r;
+  // a bound of no bytes beside text has one truth in both (or another
+  // row's refusal), which the other's alike leaves alike
+  const bool alike = at_low.shown && at_high.shown
+                         ? (at_low.as_bytes && at_high.as_bytes) == (at_low.apart && at_high.apart)
+                         : (!at_low.shown || at_low.as_bytes == at_low.apart) &&
+                               (!at_high.shown || at_high.as_bytes == at_high.apart);
+  if (alike) return std::nullopt;
+  return target_arithmetic_facts(target).bytes_never_equal_text ? Refusal::BytesBesideStringApart
+                                                                 : Refusal::BytesBesideString;
 }
 
 }  // namespace korvel

@@ -273,12 +273,11 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     t.null = true;
     return t;
   }
-  // (TRUE or FALSE made text where the engine's booleans are the integers:
-  // '1' or '0')
-  if (const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
-      l != nullptr && target_arithmetic_facts(source).boolean_text == BooleanText::Number) {
-    if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) {
-      t.characters = b->value ? "1" : "0";
+  // (TRUE or FALSE, or a comparison of two integer literals, made text
+  // where the engine's booleans are the integers: '1' or '0')
+  if (target_arithmetic_facts(source).boolean_text == BooleanText::Number) {
+    if (const std::optional<bool> truth = shown_condition(*c->expr, text)) {
+      t.characters.emplace(1, *truth ? '1' : '0');
       read_characters(*t.characters, t);
       return t;
     }
@@ -342,9 +341,10 @@ Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bo
     const double unit = std::pow(10.0, n.scale);
     if (!agree(std::floor(x * unit) / unit) || !agree(std::ceil(x * unit) / unit)) return Order::Unknown;
   }
-  // (the source's IN list may be of a wider type than the item's: not its
-  // error there)
-  const Order past = of_target ? Order::Error : Order::Unknown;
+  // (the source's cast of it fails there, or the IN list's wider type than
+  // the item's keeps it: the source's truth, where it gives one, is the
+  // order)
+  const Order past = of_target ? Order::Error : o;
   if (!branch && n.scale == 0 &&
       std::fabs(x) >= (std::fabs(n.value) < 2147483648.0 && !n.wide ? 2147483648.0 : 9.2e18))
     return past;

@@ -379,9 +379,24 @@ bool text_beside_boolean(const Expr& value, const Items& items, const RenderCont
   return text && boolean && number;
 }
 
+// Whether the value of an IN is NULL as the text shows it, beside each
+// item as a comparison's operand (null_operand, value_rows.h): NULL IN
+// (...) is NULL in every engine that binds it. (Not so of BETWEEN: duckdb's
+// CAST(NULL AS INTEGER) BETWEEN 'abc' AND 7 fails of 'abc', where its IN
+// ('abc', 7) is NULL.)
+bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
+  for (const Expr& item : e.items->list)
+    if (!null_operand(*ctx.options.source, ctx.options.dialect, *e.expr, item, true, ctx.source)) return false;
+  return true;
+}
+
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
-  if (!comparisons_differ(ctx)) return std::nullopt;
+  if (!comparisons_differ(ctx) || null_in_value(e, ctx)) return std::nullopt;
+  for (const Expr& item : e.items->list)
+    if (std::optional<Refusal> r = bytes_compared_refusal(*ctx.options.source, ctx.options.dialect,
+                                                          OperatorCode{opcode::Eq}, *e.expr, item, ctx.source))
+      return r;
   for (const Expr& item : e.items->list)
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
@@ -391,6 +406,19 @@ std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const Render
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx)) return std::nullopt;
+  // (of SYMMETRIC, each bound by both comparisons)
+  const BetweenBounds& b = *e.bounds;
+  if (!b.symmetric) {
+    if (std::optional<Refusal> r =
+            bytes_bounds_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *b.low, *b.high, ctx.source))
+      return r;
+  } else {
+    for (const Expr* bound : {b.low.get(), b.high.get()})
+      for (const opcode::Code op : {opcode::GtEq, opcode::LtEq})
+        if (std::optional<Refusal> r = bytes_compared_refusal(*ctx.options.source, ctx.options.dialect,
+                                                              OperatorCode{op}, *e.expr, *bound, ctx.source))
+          return r;
+  }
   for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source))
@@ -407,6 +435,7 @@ struct ComparandCasts {
   ComparandCast value = ComparandCast::None;
   bool mixed = false;
   bool any = false;
+  bool bounds_text = false;  // a BETWEEN's bounds made text with its value
 };
 bool null_item(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
@@ -492,7 +521,19 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
     return casts;
   }
   const std::reference_wrapper<const Expr> bounds[] = {*b.low, *b.high};
-  return comparand_casts(*e.expr, bounds, true, ctx);
+  ComparandCasts casts = comparand_casts(*e.expr, bounds, true, ctx);
+  // a value made text before a low bound that starts with a letter (sqlite's
+  // number is before every string, as its text is in every collation): the
+  // BETWEEN is false whatever the high bound, which is made text too, so
+  // that the target binds the three as text (where it is not alike as it
+  // stands: CAST(128 AS DOUBLE) BETWEEN 'abc' AND 10 is false in duckdb too)
+  if (casts.mixed && !b.symmetric && value_row_parts::string_literal(*b.low) != nullptr &&
+      item_cast(*e.expr, *b.low, true, ctx) == ComparandCast::Text && !bounds_alike(e, ctx)) {
+    casts.value = ComparandCast::Text;
+    casts.mixed = false;
+    casts.bounds_text = true;
+  }
+  return casts;
 }
 
 // Whether the casts of `e` are written: not where a comparison of its own
@@ -576,7 +617,8 @@ bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, c
   if (low != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.low, low, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.low, power, " AND", p));
   p.out.put(" AND ");
-  const ComparandCast high = beside_value(*b.high, between_cast(*b.high, *e.expr, *b.low, p.ctx), casts.value, p.ctx);
+  const ComparandCast high = casts.bounds_text ? ComparandCast::Text
+                             : beside_value(*b.high, between_cast(*b.high, *e.expr, *b.low, p.ctx), casts.value, p.ctx);
   if (high != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.high, high, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.high, power, "", p));
   return close_p(p.ctx, p.out);

@@ -536,6 +536,26 @@ bool shown_null(const Expr& e, SourceText source) {
   return taken != nullptr && is_null_literal(under_casts_and_signs(*taken));
 }
 
+bool finite_number_shown(Dialect dialect, const Expr& e, SourceText source) {
+  const ValueClass c = value_class(dialect, e, source);
+  if (c.is(ValueKind::Integer)) return true;
+  const auto* l = c.number() ? std::get_if<Expr::Literal>(&under_casts_and_signs(e).v) : nullptr;
+  if (l == nullptr) return false;
+  const auto& kind = l->literal.kind.v;
+  std::string_view text = span_text(l->literal.meta.span, source);
+  if (std::holds_alternative<LiteralKind::String>(kind)) {
+    // (the characters between the quotes, whose leading number a cast reads)
+    const size_t open = text.find('\'');
+    if (open == std::string_view::npos || text.size() < open + 2 || text.back() != '\'') return false;
+    text = text.substr(open + 1, text.size() - open - 2);
+  } else if (!std::holds_alternative<LiteralKind::Integer>(kind) && !std::holds_alternative<LiteralKind::Decimal>(kind) &&
+             !std::holds_alternative<LiteralKind::Float>(kind)) {
+    return false;
+  }
+  const std::string digits(text);
+  return std::isfinite(std::strtod(digits.c_str(), nullptr));
+}
+
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {
   const Expr* at = &e;
   bool negative = false;

@@ -132,6 +132,14 @@ std::optional<bool> shown_condition(const Expr& e, SourceText source);
 // of a float's width (a division's).
 bool may_show_float_width(const Expr& e, SourceText source);
 
+// Whether the number `e` read in `dialect`'s engine is finite where the
+// text shows it, so that its text in every engine starts with a digit, a
+// sign or a point: an integer, or a literal under casts and signs whose
+// double is finite (a string's, whose leading number a cast reads: sqlite's
+// CAST('2.5' AS NUMERIC)); not 1e999, sqlite's Inf, which duckdb writes as
+// 'inf'.
+bool finite_number_shown(Dialect dialect, const Expr& e, SourceText source);
+
 // The value of an integer literal `e` (under its signs) within 62 bits, for
 // the rows that compute with it (a shift's count); nothing for another form.
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source);

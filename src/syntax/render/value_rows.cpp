@@ -432,15 +432,15 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   }
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
-    // equal to it there, as its text in the target is not; an integer is
-    // before a string that starts with a letter there, as its text (a sign
-    // and digits) is in every collation
+    // equal to it there, as its text in the target is not; a finite number
+    // is before a string that starts with a letter there, as its text (a
+    // sign, digits and a point) is in every collation
     const Literal* beside = string_literal(other);
     if (beside != nullptr && string_literal(operand) == nullptr) {
       const std::string_view spelled = span_text(beside->meta.span, source_text);
       const char first = spelled.size() > 2 ? static_cast<char>(spelled[1] | 0x20) : '\0';
       if (ordered ? first >= 'a' && first <= 'z' && spells_no_number(spelled) &&
-                        value_class(source, operand, source_text).is(ValueKind::Integer)
+                        finite_number_shown(source, operand, source_text)
                   : spells_no_number(spelled) && value_class(source, operand, source_text).number())
         return ComparandCast::Text;
     }

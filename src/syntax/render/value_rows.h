@@ -141,6 +141,28 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
 std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b, bool ordered,
                                         SourceText source_text);
 
+// The refusal of the comparison `op` of `left` with `right` as an IN's
+// item with its value, or a BETWEEN's bound, where one is bytes and the
+// other text, which one engine compares as bytes and the other finds never
+// equal (BytesBesideString, BytesBesideStringApart), but where the bytes the
+// literals show give it one truth in both (bytes_compared_alike); nothing
+// otherwise. Where `truths` is given, a comparison the literals show is
+// not refused but its truths are put there, for the caller to weigh.
+struct BytesTruths {
+  bool shown = false, null = false;
+  bool as_bytes = false;  // where the bytes are compared as bytes (duckdb, postgres)
+  bool apart = false;     // where a blob is after every text (sqlite)
+};
+std::optional<Refusal> bytes_compared_refusal(Dialect source, Dialect target, OperatorCode op, const Expr& left,
+                                              const Expr& right, SourceText source_text,
+                                              BytesTruths* truths = nullptr);
+// ... and of the BETWEEN of `value` from `low` to `high`, whose bounds'
+// truths are weighed together: sqlite's bytes BETWEEN two strings is false
+// (after the low bound, never before the high one), as duckdb's CAST('7'
+// AS BLOB) BETWEEN '8' AND '9' is.
+std::optional<Refusal> bytes_bounds_refusal(Dialect source, Dialect target, const Expr& value, const Expr& low,
+                                            const Expr& high, SourceText source_text);
+
 // The refusal of the prefix operation `e` likewise: sqlite's NOT 'true' is
 // 1 (the string's number 0), the others' read the word (StringAsTruth);
 // postgres's +'3' is the number 3, sqlite's the string (StringUnderPlus).
