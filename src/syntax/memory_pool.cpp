@@ -98,16 +98,20 @@ struct BlockPool {
     set.bytes = 0;
   }
 
-  ~BlockPool() {
-    if (set.count != 0) {
-      std::lock_guard<std::mutex> hold(left.lock);
-      for (size_t i = 0; i < set.count; ++i) {
-        if (!keep_in(left.set, set.blocks[i], set.sizes[i], cap)) release(set.blocks[i], set.sizes[i]);
-      }
-      left.any.store(left.set.count != 0, std::memory_order_relaxed);
-      set.count = 0;
-      set.bytes = 0;
+  // Leaves every block kept to the process's set (within its cap).
+  void leave() {
+    if (set.count == 0) return;
+    std::lock_guard<std::mutex> hold(left.lock);
+    for (size_t i = 0; i < set.count; ++i) {
+      if (!keep_in(left.set, set.blocks[i], set.sizes[i], cap)) release(set.blocks[i], set.sizes[i]);
     }
+    left.any.store(left.set.count != 0, std::memory_order_relaxed);
+    set.count = 0;
+    set.bytes = 0;
+  }
+
+  ~BlockPool() {
+    leave();
     closed = true;
   }
 };
@@ -117,7 +121,12 @@ struct OutputSlot {
   std::string buffer;
   bool closed = false;
 
-  ~OutputSlot();
+  // Leaves the buffer to the process, where it is larger than the one left.
+  void leave();
+  ~OutputSlot() {
+    leave();
+    closed = true;
+  }
 };
 
 // The output buffer the threads that ended left (the largest). Never
@@ -133,7 +142,7 @@ LeftOutput& left_output() {
   return *left;
 }
 
-OutputSlot::~OutputSlot() {
+void OutputSlot::leave() {
   if (buffer.capacity() > std::string().capacity()) {
     LeftOutput& left = left_output();
     std::lock_guard<std::mutex> hold(left.lock);
@@ -141,7 +150,6 @@ OutputSlot::~OutputSlot() {
     left.any.store(true, std::memory_order_relaxed);
   }
   std::string().swap(buffer);
-  closed = true;
 }
 
 thread_local BlockPool block_pool(&free_block, ARENA_POOL_CAP, left_arena_blocks);
@@ -183,10 +191,31 @@ size_t mapped_length(size_t size) {
 namespace memory_pool_detail {
 namespace {
 std::mutex left_shelves_lock;
+// The thread's shelves, the one made last first.
+constinit thread_local ShelfLink* thread_shelves = nullptr;
 }  // namespace
 void lock_left_shelves() { left_shelves_lock.lock(); }
 void unlock_left_shelves() { left_shelves_lock.unlock(); }
+void link_shelf(ShelfLink* shelf) {
+  shelf->next = thread_shelves;
+  thread_shelves = shelf;
+}
+void unlink_shelf(ShelfLink* shelf) {
+  for (ShelfLink** at = &thread_shelves; *at != nullptr; at = &(*at)->next) {
+    if (*at == shelf) {
+      *at = shelf->next;
+      return;
+    }
+  }
+}
 }  // namespace memory_pool_detail
+
+void leave_thread_pools() {
+  block_pool.leave();
+  list_pool.leave();
+  output_slot.leave();
+  for (auto* s = memory_pool_detail::thread_shelves; s != nullptr; s = s->next) s->leave(s);
+}
 
 void collapse_huge_page(uintptr_t at) {
 #if defined(__linux__)
