@@ -507,14 +507,24 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
 #endif
 }
 
+// Less than a huge page's size of small pages costs on any machine: a
+// fault and a page zeroed each, 200 ns at the least. A huge page faulted in
+// for less has paid, whatever small pages cost here.
+constexpr uint64_t SMALL_PAGES_LEAST_NS = 200 * (HUGE_PAGE / 4096);
+
 bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
   low = (low + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
   high = high / HUGE_PAGE * HUGE_PAGE;
   if (high < low + 2 * HUGE_PAGE) return false;
+  if (madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
+  // (the page first: where it was cheap, the probe of small pages, a
+  // sixth of a first deep call of little output, is left to a mapping
+  // that needs it)
+  const uint64_t huge = time_first_writes(high - HUGE_PAGE, high);
+  if (huge <= SMALL_PAGES_LEAST_NS) return true;
   const uint64_t small = small_page_cost_measured();
-  if (small == 0 || madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
-  if (time_first_writes(high - HUGE_PAGE, high) <= small) return true;
+  if (small != 0 && huge <= small) return true;
   madvise(reinterpret_cast<void*>(low), high - low, MADV_NOHUGEPAGE);
 #else
   (void)low;

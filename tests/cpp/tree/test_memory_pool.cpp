@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "syntax/deep_stack.h"
 #include "syntax/memory_pool.h"
 
 namespace korvel {
@@ -20,7 +22,23 @@ struct PoolMarker {
 // (a size no other test's blocks have: the smallest block that large is it)
 constexpr size_t BLOCK = (size_t(3) << 20) + 3 * 4096 + 8;
 
+// What this thread and the process keep, from the tests before, set aside
+// while a test runs: the blocks a test keeps are then the ones it finds.
+class BlocksAside {
+ public:
+  BlocksAside() {
+    for (size_t size = 0; void* b = take_pooled_block(1, size);) aside_.emplace_back(b, size);
+  }
+  ~BlocksAside() {
+    for (auto [b, size] : aside_) give_back_block(b, size);
+  }
+
+ private:
+  std::vector<std::pair<void*, size_t>> aside_;
+};
+
 TEST(MemoryPool, PoolsLeftServeAnotherThreadWhileTheirsGoesOn) {
+  BlocksAside aside;
   void* block = nullptr;
   const PoolMarker* storage = nullptr;
   std::mutex lock;
@@ -76,6 +94,32 @@ TEST(MemoryPool, PoolsLeftServeAnotherThreadWhileTheirsGoesOn) {
   }
   changed.notify_all();
   owner.join();
+}
+
+// A call run again on a stack of its own takes the blocks its caller kept,
+// and its caller has them back after it.
+TEST(MemoryPool, CallOnItsOwnStackTakesTheCallersBlocks) {
+  constexpr size_t SIZE = BLOCK + 4096;
+  BlocksAside aside;
+  size_t size = SIZE;
+  void* block = allocate_block(size);
+  ASSERT_NE(block, nullptr);
+  give_back_block(block, size);
+  struct Job {
+    void* taken = nullptr;
+    size_t size = 0;
+  } job;
+  run_on_own_stack(KEPT_THREAD_STACK, [](void* p) {
+    Job& j = *static_cast<Job*>(p);
+    j.taken = take_pooled_block(SIZE, j.size);
+    if (j.taken != nullptr) give_back_block(j.taken, j.size);
+  }, &job);
+  EXPECT_EQ(job.taken, block);
+  size_t back = 0;
+  void* again = take_pooled_block(SIZE, back);
+  EXPECT_EQ(again, block);
+  EXPECT_EQ(back, SIZE);
+  if (again != nullptr) give_back_block(again, back);
 }
 
 }  // namespace
