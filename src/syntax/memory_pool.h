@@ -58,12 +58,12 @@ void give_back_output_buffer(std::string&& s);
 inline constexpr size_t VECTOR_POOL_CAP = size_t(32) << 20;
 
 // Leaves everything the calling thread keeps (blocks, list buffers, the
-// output buffer, working vectors) to the process, for the next thread whose
-// own pools have none, as the thread's end does; the thread may go on
-// calling, and keeps what its later calls give back. For a thread that is
-// about to end where its own end comes too late: one whose ending a caller
-// waits for (a joined thread) before it starts the next, which would
-// otherwise find nothing left yet.
+// output buffer, working vectors) to the process, for a thread whose own
+// pools have none, as the thread's end does; the thread may go on calling,
+// and keeps what its later calls give back. For a thread about to end whose
+// own end comes too late (a joined thread, whose caller may start the next
+// at once), and for one whose call runs on another thread for a while (a
+// call run again on a stack of its own, deep_stack.h).
 void leave_thread_pools();
 
 namespace memory_pool_detail {
