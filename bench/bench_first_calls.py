@@ -10,7 +10,8 @@ small pages. Each workload runs in a fresh process (pinned to one core with
 calls after it, with every result dropped, the last three kept, or every
 one kept. A row prints, per build, the first call's milliseconds, the
 second call's, the median and the worst of the later calls, and the page
-faults of the first and second calls, each the median over --rounds
+faults of the first and second calls and the most of a later one, each the
+median over --rounds
 processes, the builds alternating. The second call is a column of its own:
 a result placed anew on it (the first call's block let go, the next one made
 in pages new to the process) is paid once, which the median hides.
@@ -86,6 +87,13 @@ WORKLOADS = {
     # and of 64 KB, where the call leaves at once, and of 64 MB, which holds it
     "parse, f(f(...)) of 4,000 levels, a fresh 64 KB thread a call": ("parse_deep_thread_64k", 4_000, 4, 0),
     "parse, f(f(...)) of 4,000 levels, a fresh 64 MB thread a call": ("parse_deep_thread_64m", 4_000, 4, 0),
+    # a caller that joins each thread and starts the next at once, on one
+    # core, where the joined thread's own end comes last: what it kept
+    # must reach the next thread all the same (the faults' most column)
+    "parse, 4.6 MB document, a fresh thread a call, one core": ("parse_shallow_thread", 4_000, 8, 0),
+    # the first deep call of a caller whose calls so far kept memory warm
+    # on its own thread: the call that leaves it takes that memory along
+    "parse, f(f(...)) of 4,000 levels, after shallow calls": ("parse_deep_after_shallow", 4_000, 4, 0),
     # huge pages that turn cheap after the first call (as where other
     # processes give memory back): the calls after a dear page need not
     # all take small pages
@@ -117,7 +125,14 @@ def text_of(function: str, count: int) -> str:
         return "SELECT a, b FROM t WHERE x = 1"
     if function.startswith("parse_deep"):
         return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
+    if function == "parse_shallow_thread":
+        return shallow_calls(count)
     return short_statements(count, "\u5496\u5561" if function.endswith("_cjk") else "cafe")
+
+
+def shallow_calls(count: int) -> str:
+    """The calls of the deep text side by side: its nodes, nested one level."""
+    return "SELECT " + ", ".join("f(1, 'abcdefghijklmnopqrstuvwxyz0123456789ab')" for _ in range(count))
 
 
 def on_fresh_thread(size: int, call):
@@ -171,9 +186,18 @@ def run_one(name: str) -> None:
             64 << 10, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
         "parse_deep_thread_64m": lambda: on_fresh_thread(
             64 << 20, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
+        "parse_shallow_thread": lambda: on_fresh_thread(0, lambda: korvel.parse(text, "postgres")),
+        "parse_deep_after_shallow": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "format_cjk": lambda: korvel.format(text, "postgres"),
         "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
     }[function]
+    if function == "parse_shallow_thread":
+        os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
+    if function == "parse_deep_after_shallow":
+        # (the deep-stack thread started, by a call of little memory)
+        korvel.parse("SELECT " + "(" * count + "1" + ")" * count, "postgres", recursion_limit=count + 10)
+        for _ in range(3):
+            korvel.parse(shallow_calls(count), "postgres")
     kept: list = []
     times = []
     faults = []
@@ -236,7 +260,7 @@ def main() -> None:
     print(r.stdout.strip() or r.stderr.strip()[-300:])
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("this", None)]
     print("%-52s" % "workload" + "".join(
-        "%58s" % ("%s first / second / median / worst (faults 1st/2nd)" % label) for label, _ in builds))
+        "%62s" % ("%s first / second / median / worst (faults 1st/2nd/most)" % label) for label, _ in builds))
     for name in args.workload or list(WORKLOADS):
         runs = {label: [] for label, _ in builds}
         for _ in range(args.rounds):
@@ -259,10 +283,11 @@ def main() -> None:
                 second_faults = statistics.median(x["later_faults"][0] for x in runs[label] if x["later"])
                 median = statistics.median(statistics.median(x) for x in later)
                 worst = statistics.median(max(x) for x in later)
-                cells += "%58s" % (("%s / %s / %s / %s (%%.0f/%%.0f)" % (ms, ms, ms, ms)) % (
-                    first, second, median, worst, faults, second_faults))
+                most_faults = statistics.median(max(x["later_faults"]) for x in runs[label] if x["later"])
+                cells += "%62s" % (("%s / %s / %s / %s (%%.0f/%%.0f/%%.0f)" % (ms, ms, ms, ms)) % (
+                    first, second, median, worst, faults, second_faults, most_faults))
             else:
-                cells += "%58s" % (("%s / - / - / - (%%.0f)" % ms) % (first, faults))
+                cells += "%62s" % (("%s / - / - / - (%%.0f)" % ms) % (first, faults))
         print("%-52s%s" % (name, cells))
         sys.stdout.flush()
 

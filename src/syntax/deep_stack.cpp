@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "syntax/memory_pool.h"
 #include "syntax/outside_buffer.h"
 #include "syntax/stack_guard.h"
 
@@ -152,6 +153,8 @@ void* serve(void* p) {
     Launch* l = w.job;
     pthread_mutex_unlock(&w.lock);
     run_launch(*l);
+    // what the call kept goes back to the process, for its caller's next call
+    leave_thread_pools();
     if (cold_end > cold_low) madvise(reinterpret_cast<void*>(cold_low), cold_end - cold_low, MADV_DONTNEED);
     pthread_mutex_lock(&w.lock);
     w.job = nullptr;
@@ -245,7 +248,13 @@ bool run_on_waiting_caller(void (*run)(void*), void* arg) {
   return true;
 }
 
+// The caller's pools go to the process first, for the thread that runs the
+// call to take: that thread's own are cold the first time (the kept one's)
+// or every time (one started for the call), and a first deep call faulted
+// in afresh all the memory its caller kept warm. The kept thread leaves
+// what it kept after each call, for the caller's next.
 void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg) {
+  leave_thread_pools();
   Launch l{run, arg, nullptr};
   if (bytes > KEPT_THREAD_STACK || !run_on_kept_thread(l)) run_on_new_thread(bytes, l);
   if (l.failure) std::rethrow_exception(l.failure);

@@ -98,16 +98,20 @@ struct BlockPool {
     set.bytes = 0;
   }
 
-  ~BlockPool() {
-    if (set.count != 0) {
-      std::lock_guard<std::mutex> hold(left.lock);
-      for (size_t i = 0; i < set.count; ++i) {
-        if (!keep_in(left.set, set.blocks[i], set.sizes[i], cap)) release(set.blocks[i], set.sizes[i]);
-      }
-      left.any.store(left.set.count != 0, std::memory_order_relaxed);
-      set.count = 0;
-      set.bytes = 0;
+  // Leaves every block kept to the process's set (within its cap).
+  void leave() {
+    if (set.count == 0) return;
+    std::lock_guard<std::mutex> hold(left.lock);
+    for (size_t i = 0; i < set.count; ++i) {
+      if (!keep_in(left.set, set.blocks[i], set.sizes[i], cap)) release(set.blocks[i], set.sizes[i]);
     }
+    left.any.store(left.set.count != 0, std::memory_order_relaxed);
+    set.count = 0;
+    set.bytes = 0;
+  }
+
+  ~BlockPool() {
+    leave();
     closed = true;
   }
 };
@@ -117,7 +121,12 @@ struct OutputSlot {
   std::string buffer;
   bool closed = false;
 
-  ~OutputSlot();
+  // Leaves the buffer to the process, where it is larger than the one left.
+  void leave();
+  ~OutputSlot() {
+    leave();
+    closed = true;
+  }
 };
 
 // The output buffer the threads that ended left (the largest). Never
@@ -133,7 +142,7 @@ LeftOutput& left_output() {
   return *left;
 }
 
-OutputSlot::~OutputSlot() {
+void OutputSlot::leave() {
   if (buffer.capacity() > std::string().capacity()) {
     LeftOutput& left = left_output();
     std::lock_guard<std::mutex> hold(left.lock);
@@ -141,7 +150,6 @@ OutputSlot::~OutputSlot() {
     left.any.store(true, std::memory_order_relaxed);
   }
   std::string().swap(buffer);
-  closed = true;
 }
 
 thread_local BlockPool block_pool(&free_block, ARENA_POOL_CAP, left_arena_blocks);
@@ -183,10 +191,31 @@ size_t mapped_length(size_t size) {
 namespace memory_pool_detail {
 namespace {
 std::mutex left_shelves_lock;
+// The thread's shelves, the one made last first.
+constinit thread_local ShelfLink* thread_shelves = nullptr;
 }  // namespace
 void lock_left_shelves() { left_shelves_lock.lock(); }
 void unlock_left_shelves() { left_shelves_lock.unlock(); }
+void link_shelf(ShelfLink* shelf) {
+  shelf->next = thread_shelves;
+  thread_shelves = shelf;
+}
+void unlink_shelf(ShelfLink* shelf) {
+  for (ShelfLink** at = &thread_shelves; *at != nullptr; at = &(*at)->next) {
+    if (*at == shelf) {
+      *at = shelf->next;
+      return;
+    }
+  }
+}
 }  // namespace memory_pool_detail
+
+void leave_thread_pools() {
+  block_pool.leave();
+  list_pool.leave();
+  output_slot.leave();
+  for (auto* s = memory_pool_detail::thread_shelves; s != nullptr; s = s->next) s->leave(s);
+}
 
 void collapse_huge_page(uintptr_t at) {
 #if defined(__linux__)
@@ -478,14 +507,24 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
 #endif
 }
 
+// Less than a huge page's size of small pages costs on any machine: a
+// fault and a page zeroed each, 200 ns at the least. A huge page faulted in
+// for less has paid, whatever small pages cost here.
+constexpr uint64_t SMALL_PAGES_LEAST_NS = 200 * (HUGE_PAGE / 4096);
+
 bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
   low = (low + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
   high = high / HUGE_PAGE * HUGE_PAGE;
   if (high < low + 2 * HUGE_PAGE) return false;
+  if (madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
+  // (the page first: where it was cheap, the probe of small pages, a
+  // sixth of a first deep call of little output, is left to a mapping
+  // that needs it)
+  const uint64_t huge = time_first_writes(high - HUGE_PAGE, high);
+  if (huge <= SMALL_PAGES_LEAST_NS) return true;
   const uint64_t small = small_page_cost_measured();
-  if (small == 0 || madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
-  if (time_first_writes(high - HUGE_PAGE, high) <= small) return true;
+  if (small != 0 && huge <= small) return true;
   madvise(reinterpret_cast<void*>(low), high - low, MADV_NOHUGEPAGE);
 #else
   (void)low;

@@ -57,21 +57,46 @@ void give_back_output_buffer(std::string&& s);
 // hands it back to the system, so the next call faults all of it in again.
 inline constexpr size_t VECTOR_POOL_CAP = size_t(32) << 20;
 
+// Leaves everything the calling thread keeps (blocks, list buffers, the
+// output buffer, working vectors) to the process, for a thread whose own
+// pools have none, as the thread's end does; the thread may go on calling,
+// and keeps what its later calls give back. For a thread about to end whose
+// own end comes too late (a joined thread, whose caller may start the next
+// at once), and for one whose call runs on another thread for a while (a
+// call run again on a stack of its own, deep_stack.h).
+void leave_thread_pools();
+
 namespace memory_pool_detail {
 template <class T>
 struct VectorShelf;
 template <class T>
 void leave_shelf(VectorShelf<T>& shelf);
 
+// The thread's shelves, of every element type, in a list (memory_pool.cpp),
+// so that leave_thread_pools reaches them all.
+struct ShelfLink {
+  void (*leave)(ShelfLink*);
+  ShelfLink* next = nullptr;
+};
+void link_shelf(ShelfLink* shelf);
+void unlink_shelf(ShelfLink* shelf);
+
+// What a shelf holds: storage of vectors of T, emptied, the largest last.
 template <class T>
-struct VectorShelf {
+struct Shelf {
   static constexpr size_t SLOTS = 4;
   std::vector<T> kept[SLOTS];
   size_t count = 0;
+};
+
+template <class T>
+struct VectorShelf : ShelfLink, Shelf<T> {
   bool closed = false;  // the thread is ending: keep nothing more
+  VectorShelf() : ShelfLink{[](ShelfLink* s) { leave_shelf(*static_cast<VectorShelf*>(s)); }} { link_shelf(this); }
   ~VectorShelf() {
     closed = true;
     leave_shelf(*this);
+    unlink_shelf(this);
   }
 };
 template <class T>
@@ -86,7 +111,7 @@ VectorShelf<T>& vector_shelf() {
 // every T's; whether it holds any is read without it first.
 template <class T>
 struct LeftShelf {
-  VectorShelf<T> shelf;
+  Shelf<T> shelf;
   bool any = false;  // read and written by __atomic_* alone
 };
 template <class T>
@@ -99,7 +124,7 @@ void unlock_left_shelves();
 
 // The largest vector on the shelf, if any.
 template <class T>
-std::vector<T> take_from_shelf(VectorShelf<T>& shelf) {
+std::vector<T> take_from_shelf(Shelf<T>& shelf) {
   if (shelf.count == 0) return {};
   std::vector<T> v = std::move(shelf.kept[--shelf.count]);
   shelf.kept[shelf.count] = std::vector<T>();
@@ -109,12 +134,12 @@ std::vector<T> take_from_shelf(VectorShelf<T>& shelf) {
 // Keeps `v`'s storage (emptied) on the shelf, unless it is full of larger
 // ones or `v` is above the cap; otherwise `v` keeps it.
 template <class T>
-void shelve(VectorShelf<T>& shelf, std::vector<T>&& v) {
+void shelve(Shelf<T>& shelf, std::vector<T>&& v) {
   if (v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
   v.clear();
   // The shelf stays sorted by capacity, the largest last (taken first).
   size_t i = shelf.count;
-  if (i == VectorShelf<T>::SLOTS) {
+  if (i == Shelf<T>::SLOTS) {
     if (v.capacity() <= shelf.kept[0].capacity()) return;
     for (size_t j = 1; j < i; ++j) shelf.kept[j - 1] = std::move(shelf.kept[j]);
     --i;

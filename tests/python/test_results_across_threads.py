@@ -165,3 +165,105 @@ def test_results_made_on_fresh_threads(char, call):
                          capture_output=True, text=True, timeout=600)
     assert run.returncode == 0, run.stderr[-2000:]
     assert int(run.stdout) == 9
+
+
+# The memory a call leaves to its thread (arena blocks, buffers) goes on to
+# the next thread once the first is joined: the next one faults in next to
+# none of it afresh, however soon after the join it starts. The process runs
+# on one core, where the ended thread's own end comes last.
+POOLS_LEFT = r"""
+import ctypes, os, resource, sys, threading
+ctypes.CDLL(None).prctl(41, 1, 0, 0, 0)  # PR_SET_THP_DISABLE
+os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
+import korvel
+
+if "libasan" in open("/proc/self/maps").read():
+    print("unpooled")
+    sys.exit(0)
+sql = "SELECT " + ", ".join("f(a%d, 'abcdefghij') + b" % i for i in range(10000)) + " FROM t"
+
+
+def counted():
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    length = len(korvel.parse(sql, "postgres"))
+    return resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before, length
+
+
+def on_thread(run):
+    out = []
+    thread = threading.Thread(target=lambda: out.append(run()))
+    thread.start()
+    thread.join()
+    return out[0]
+
+
+runs = [on_thread(counted) for _ in range(12)]
+assert len({length for _, length in runs}) == 1, runs
+print(" ".join(str(faults) for faults, _ in runs))
+"""
+
+
+def test_a_joined_threads_memory_serves_the_next_thread():
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", POOLS_LEFT], capture_output=True, text=True,
+                         timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    if run.stdout.strip() == "unpooled":
+        pytest.skip("a sanitizer build keeps no memory between calls")
+    first, *later = (int(x) for x in run.stdout.split())
+    assert max(later) < first // 8, (first, later)
+
+
+# Threads whose state Python clears elsewhere or late: daemon threads still
+# calling as the interpreter ends, a subinterpreter's calls on this thread,
+# threads that end while others call; under the development mode's checks,
+# nothing is reported and every result is whole.
+STATES_CLEARED = r"""
+import sys, threading, time
+import korvel
+
+try:
+    import _xxsubinterpreters as interpreters
+except ImportError:  # (a Python that names it otherwise: no subinterpreter)
+    interpreters = None
+
+sql = "SELECT " + ", ".join("f(a%d) + b" % i for i in range(3000)) + " FROM t"
+expected = korvel.parse(sql, "postgres")
+
+
+def calls(n):
+    for _ in range(n):
+        assert korvel.parse(sql, "postgres") == expected
+
+
+threads = [threading.Thread(target=calls, args=(3,)) for _ in range(4)]
+for t in threads:
+    t.start()
+if interpreters is not None:
+    interp = interpreters.create()
+    # (where the module may not be loaded in an isolated interpreter, none of it runs)
+    interpreters.run_string(interp, '''
+try:
+    import korvel
+except ImportError:
+    korvel = None
+if korvel is not None:
+    sql = "SELECT " + ", ".join("f(a%d) + b" % i for i in range(3000)) + " FROM t"
+    first = korvel.parse(sql, "postgres")
+    assert all(korvel.parse(sql, "postgres") == first for _ in range(3))
+''')
+    interpreters.destroy(interp)
+for t in threads:
+    t.join()
+calls(2)
+for _ in range(3):
+    threading.Thread(target=calls, args=(1000,), daemon=True).start()
+time.sleep(0.05)
+print("ended")
+"""
+
+
+def test_thread_states_cleared_anywhere():
+    run = subprocess.run([sys.executable, "-X", "dev", "-X", "faulthandler", "-c", STATES_CLEARED],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert (run.stdout, run.stderr) == ("ended\n", "")

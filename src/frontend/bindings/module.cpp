@@ -16,6 +16,7 @@
 #include "frontend/bindings/nesting_estimate.h"
 #include "frontend/bindings/str_parts.h"
 #include "frontend/bindings/text.h"
+#include "frontend/bindings/thread_pools.h"
 #include "syntax/deep_stack.h"
 #include "syntax/fault.h"
 #include "syntax/memory_pool.h"
@@ -142,9 +143,11 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
 }
 
 // Runs a function body under the fault guard: no C++ exception crosses into
-// the interpreter.
+// the interpreter. The memory the call leaves to the thread goes on with the
+// thread's state (thread_pools.h).
 template <class Body>
 PyObject* guarded(Body&& body) {
+  note_thread_pools();
   try {
     return body();
   } catch (const InternalFault& f) {
