@@ -13,11 +13,15 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/expr_operator_forms.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/render/written_parens.h"
 
 namespace korvel {
@@ -307,6 +311,81 @@ bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut&
   return out.fail(RenderFailure{refusal_text(Refusal::TextAsNumberTruth,
                                              {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                 span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+namespace {
+
+// Whether the source's truth test takes `e` as a number, true where it is
+// not 0, for a target whose truth test takes a boolean alone: a number by
+// the source's class of it, or a CASE or COALESCE of numbers and NULLs.
+// The engines but postgres take any number so (sqlite's WHERE 0.5 and
+// duckdb's NOT 0.1, NaN true, -0.0 false; mysql's as its double).
+bool number_taken_as_truth(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (!target_arithmetic_facts(target).truth_of_booleans_only || !target_facts(source).has_engine ||
+      target_arithmetic_facts(source).truth_of_booleans_only)
+    return false;
+  const ValueClass c = value_class(source, e, source_text);
+  if (c.number()) return true;
+  constexpr auto bit = [](ValueKind k) { return 1u << static_cast<unsigned>(k); };
+  constexpr unsigned NUMBERS = bit(ValueKind::Integer) | bit(ValueKind::Decimal) | bit(ValueKind::Float);
+  return c.is(ValueKind::Several) && (c.branches & NUMBERS) != 0 &&
+         (c.branches & ~(NUMBERS | bit(ValueKind::Null))) == 0;
+}
+
+// The printer's parts of each truth meaning row (facts/meanings.h).
+struct TruthMeaningWhen {
+#define KORVEL_TRUTH_MEANING_WHEN_(name, ...) \
+  static bool name(const Expr& e, const RenderContext& ctx, const Expr* condition);
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_WHEN_)
+#undef KORVEL_TRUTH_MEANING_WHEN_
+};
+struct TruthMeaningPrinter {
+#define KORVEL_TRUTH_MEANING_PRINTER_(name, ...) \
+  static bool name(const Expr& e, const RenderContext& ctx, RenderOut& out);
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_PRINTER_)
+#undef KORVEL_TRUTH_MEANING_PRINTER_
+};
+
+bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx, const Expr* condition) {
+  // (but sqlite's NULL of a NUMERIC name as the WHERE condition, which its
+  // cast writes as the target's BOOLEAN's NULL: DecimalOfInteger)
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c != nullptr && condition == &e && is_null_literal(*c->expr) &&
+      decimal_cast_kept_for_bigint(*ctx.options.source, ctx.options.dialect, *c, ctx.source))
+    return false;
+  return number_taken_as_truth(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+}
+// x <> 0, x in the parentheses the target's own rendering gives it there:
+// NULL of a NULL, as the source's truth of it
+bool TruthMeaningPrinter::NumberAsTruth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const operator_forms::LinkOperator lo =
+      operator_forms::link_operator(WrittenOperator{OperatorCode{opcode::NotEq}, nullptr}, ctx);
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_operand_before(e, lo.power, lo.text, ctx, out));
+  if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&e, start, out.written().size());
+  out.put(' ');
+  out.put_words(lo.text);
+  return out.put(" 0");
+}
+
+}  // namespace
+
+bool truth_meaning_applies(const Expr& expr, const RenderContext& ctx) {
+#define KORVEL_TRUTH_MEANING_APPLIES_(name, ...) \
+  if (TruthMeaningWhen::name(expr, ctx, nullptr)) return true;
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_APPLIES_)
+#undef KORVEL_TRUTH_MEANING_APPLIES_
+  return false;
+}
+
+std::optional<bool> render_truth_meaning(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+#define KORVEL_TRUTH_MEANING_WRITE_(name, ...)                                                            \
+  if (TruthMeaningWhen::name(expr, ctx, out.condition))                                                                \
+    return write_substitution(&expr, MeaningFamily::Truth, TruthMeaning::name, out,                       \
+                              [&] { return TruthMeaningPrinter::name(expr, ctx, out); });
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_WRITE_)
+#undef KORVEL_TRUTH_MEANING_WRITE_
+  return std::nullopt;
 }
 
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
