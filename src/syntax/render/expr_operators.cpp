@@ -13,7 +13,6 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
-#include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -324,6 +323,9 @@ bool number_taken_as_truth(Dialect source, Dialect target, const Expr& e, Source
   if (!target_arithmetic_facts(target).truth_of_booleans_only || !target_facts(source).has_engine ||
       target_arithmetic_facts(source).truth_of_booleans_only)
     return false;
+  // (a cast the target reads as a boolean is one, of a NULL: sqlite's
+  // NUMERIC name BOOLEAN is the target's type there)
+  if (value_class(target, e, source_text).may_be(ValueKind::Boolean)) return false;
   const ValueClass c = value_class(source, e, source_text);
   if (c.number()) return true;
   constexpr auto bit = [](ValueKind k) { return 1u << static_cast<unsigned>(k); };
@@ -358,13 +360,13 @@ bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx, co
 // x <> 0, x in the parentheses the target's own rendering gives it there:
 // NULL of a NULL, as the source's truth of it
 bool TruthMeaningPrinter::NumberAsTruth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
-  const operator_forms::LinkOperator lo =
-      operator_forms::link_operator(WrittenOperator{OperatorCode{opcode::NotEq}, nullptr}, ctx);
+  const OperatorCode not_equal{opcode::NotEq};
+  const std::string_view text = binary_operator_text(not_equal, ctx);
   const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_operand_before(e, lo.power, lo.text, ctx, out));
+  KORVEL_RENDER_TRY(render_operand_before(e, operator_power(ctx.features(), not_equal), text, ctx, out));
   if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&e, start, out.written().size());
   out.put(' ');
-  out.put_words(lo.text);
+  out.put_words(text);
   return out.put(" 0");
 }
 
