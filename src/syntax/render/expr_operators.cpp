@@ -372,7 +372,7 @@ bool TruthMeaningPrinter::NumberAsTruth(const Expr& e, const RenderContext& ctx,
 
 }  // namespace
 
-bool truth_meaning_applies(const Expr& expr, const RenderContext& ctx) {
+bool truth_meaning_applies_for_target(const Expr& expr, const RenderContext& ctx) {
 #define KORVEL_TRUTH_MEANING_APPLIES_(name, ...) \
   if (TruthMeaningWhen::name(expr, ctx, nullptr)) return true;
   KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_APPLIES_)
@@ -380,7 +380,7 @@ bool truth_meaning_applies(const Expr& expr, const RenderContext& ctx) {
   return false;
 }
 
-std::optional<bool> render_truth_meaning(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+std::optional<bool> render_truth_meaning_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
 #define KORVEL_TRUTH_MEANING_WRITE_(name, ...)                                                            \
   if (TruthMeaningWhen::name(expr, ctx, out.condition))                                                                \
     return write_substitution(&expr, MeaningFamily::Truth, TruthMeaning::name, out,                       \
