@@ -691,7 +691,9 @@ TRUTH_NUMBERS = ["0", "7", "-3", "3000000000", "9223372036854775807", "0.5", "-0
                  "CASE WHEN 1 > 0 THEN 0.0 ELSE 2 END", "COALESCE(NULL, 0, 3)"]
 TRUTH_PLACES = ["SELECT 1 WHERE {}", "SELECT NOT {}", "SELECT {} AND 1", "SELECT 0 OR {}", "SELECT NOT {0} AND {0}",
                 "SELECT CASE WHEN {} THEN 1 ELSE 0 END", "SELECT COUNT(*) FROM (SELECT 1) AS q HAVING {}",
-                "SELECT COUNT(*) FROM (SELECT 1) AS q HAVING COUNT(*) - 1 OR {}"]
+                "SELECT COUNT(*) FROM (SELECT 1) AS q HAVING COUNT(*) - 1 OR {}",
+                "SELECT COUNT(*) FILTER (WHERE {}) FROM (SELECT 1) AS q",
+                "SELECT 1 FROM (SELECT 1) AS a JOIN (SELECT 2) AS b ON {}"]
 
 
 @pytest.mark.parametrize("source", ["sqlite", "duckdb"])

@@ -428,12 +428,12 @@ enum class PrefixMeaning : uint8_t {
 };
 
 // ---- values the target takes as a truth otherwise -------------------------
-// A value taken as a truth (a WHERE, HAVING, ON or WHEN condition, NOT's,
-// AND's or OR's operand) that the target's truth test does not take. A row
-// is `X(Name, "source says", "target writes", "why")`. The printer's parts
-// are `TruthMeaningWhen::Name`, whether the row applies to the value, and
-// `TruthMeaningPrinter::Name`, which writes it, the value itself written by
-// the printer of the row (render/expr_operators.cpp, render_truth_meaning).
+// A value taken as a truth (a WHERE, HAVING, ON, FILTER or WHEN condition,
+// NOT's, AND's or OR's operand) that the target's truth test does not take.
+// A row is `X(Name, "source says", "target writes", "why")`. The printer's
+// parts are `TruthMeaningWhen::Name`, whether the row applies to the value,
+// and `TruthMeaningPrinter::Name`, which writes it, the value itself as its
+// operand (render/expr_operators.cpp, render_truth_meaning_for_target).
 // The row has no part in the comparison: the printer records what it
 // writes (render/substitutions.h), and transpile's read-back takes the
 // target's node of exactly that text as the value's, the value compared
