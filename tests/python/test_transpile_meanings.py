@@ -626,6 +626,8 @@ MEANING_ROW_CASES = {
                                 "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
                                 "CAST('12' AS INTEGER) BETWEEN 2 AND 10"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
+    "NullAsTruth": ("duckdb", "postgres", "SELECT NOT CAST(NULL AS DATE) WHERE 1 = 1 OR CAST(NULL AS INTERVAL)",
+                    "SELECT NOT CAST(NULL AS BOOLEAN) WHERE 1 = 1 OR CAST(NULL AS BOOLEAN)"),
     "NumberAsTruth": ("sqlite", "postgres", "SELECT x FROM t WHERE CAST(x AS INTEGER) OR NOT 0.5",
                       "SELECT x FROM t WHERE CAST(x AS BIGINT) <> 0 OR NOT 0.5 <> 0"),
     "BooleanBranchAsInteger": ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.005 AS short) ELSE TRUE END = 7",

@@ -684,9 +684,11 @@ def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, w
 
 
 # A number taken as a truth value is true where it is not 0 in sqlite, duckdb and mysql (NULL stays NULL, a fraction
-# is true, 0.0 and -0.0 false); postgres's truth test takes a boolean alone: the number's comparison with 0 there
+# is true, 0.0 and -0.0 false); postgres's truth test takes a boolean alone: the number's comparison with 0 there,
+# and a NULL of any type its boolean's NULL
 TRUTH_NUMBERS = ["0", "7", "-3", "3000000000", "9223372036854775807", "0.5", "-0.25", "0.0", "-0.0", "1e-5", "2.5e0",
-                 "99999999999999999999", "CAST(NULL AS INTEGER)", "CAST(NULL AS REAL)", "CAST('12' AS INTEGER)",
+                 "99999999999999999999", "CAST(NULL AS INTEGER)", "CAST(NULL AS REAL)", "CAST(NULL AS TEXT)",
+                 "CAST(NULL AS DATE)", "CASE WHEN 1 > 0 THEN NULL ELSE 'a' END", "CAST('12' AS INTEGER)",
                  "CAST('0.0' AS REAL)", "CAST(0.4 AS DECIMAL(3,1))", "5 & 2",
                  "CASE WHEN 1 > 0 THEN 0.0 ELSE 2 END", "COALESCE(NULL, 0, 3)"]
 TRUTH_PLACES = ["SELECT 1 WHERE {}", "SELECT NOT {}", "SELECT {} AND 1", "SELECT 0 OR {}", "SELECT NOT {0} AND {0}",
@@ -698,7 +700,7 @@ TRUTH_PLACES = ["SELECT 1 WHERE {}", "SELECT NOT {}", "SELECT {} AND 1", "SELECT
 
 @pytest.mark.parametrize("source", ["sqlite", "duckdb"])
 @pytest.mark.parametrize("number", TRUTH_NUMBERS)
-def test_a_number_taken_as_a_truth_value_keeps_its_truth_in_postgres(source, number, postgres_runs):
+def test_a_number_or_a_null_taken_as_a_truth_value_keeps_its_truth_in_postgres(source, number, postgres_runs):
     for place in TRUTH_PLACES:
         sql = place.format(number)
         text = transpiled(sql, source, "postgres")
@@ -714,6 +716,10 @@ def test_a_number_taken_as_a_truth_value_keeps_its_truth_in_postgres(source, num
     ("duckdb", "SELECT NOT CAST(2147483648 AS uhugeint)", "SELECT NOT CAST(2147483648 AS NUMERIC(39, 0)) <> 0"),
     ("sqlite", "SELECT x FROM t JOIN u ON 1 WHERE x AND 1 = 1",
      "SELECT x FROM t JOIN u ON 1 <> 0 WHERE x AND 1 = 1"),
+    # a NULL the text shows, of any type but a literal's, is the target's boolean's NULL
+    ("mysql", "SELECT CAST(NULL AS TIME) AND -3, NOT CAST(NULL AS JSON)",
+     "SELECT CAST(NULL AS BOOLEAN) AND -3 <> 0, NOT CAST(NULL AS BOOLEAN)"),
+    ("sqlite", "SELECT 1 WHERE CAST(NULL AS TEXT) OR NULL", "SELECT 1 WHERE CAST(NULL AS BOOLEAN) OR NULL"),
     # a truth value, and a cast the target reads as a boolean, as they stand
     ("sqlite", "SELECT NOT CAST(NULL AS bool), 1 = 1 AND TRUE", "SELECT NOT CAST(NULL AS BOOLEAN), 1 = 1 AND TRUE"),
 ])

@@ -20,7 +20,6 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_class.h"
-#include "syntax/render/visibly_integer.h"
 #include "syntax/render/written_parens.h"
 
 namespace korvel {
@@ -314,15 +313,19 @@ bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut&
 
 namespace {
 
-// Whether the source's truth test takes `e` as a number, true where it is
-// not 0, for a target whose truth test takes a boolean alone: a number by
-// the source's class of it, or a CASE or COALESCE of numbers and NULLs.
-// The engines but postgres take any number so (sqlite's WHERE 0.5 and
+// Whether the source's truth test takes values the target's does not, for
+// a target whose truth test takes a boolean alone: the engines but
+// postgres take any number, true where it is not 0 (sqlite's WHERE 0.5 and
 // duckdb's NOT 0.1, NaN true, -0.0 false; mysql's as its double).
+bool truth_of_values_otherwise(Dialect source, Dialect target) {
+  return target_arithmetic_facts(target).truth_of_booleans_only && target_facts(source).has_engine &&
+         !target_arithmetic_facts(source).truth_of_booleans_only;
+}
+
+// Whether the source's truth test takes `e` as a number: a number by the
+// source's class of it, or a CASE or COALESCE of numbers and NULLs.
 bool number_taken_as_truth(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
-  if (!target_arithmetic_facts(target).truth_of_booleans_only || !target_facts(source).has_engine ||
-      target_arithmetic_facts(source).truth_of_booleans_only)
-    return false;
+  if (!truth_of_values_otherwise(source, target)) return false;
   // (a cast the target reads as a boolean is one, of a NULL: sqlite's
   // NUMERIC name BOOLEAN is the target's type there)
   if (value_class(target, e, source_text).may_be(ValueKind::Boolean)) return false;
@@ -337,7 +340,7 @@ bool number_taken_as_truth(Dialect source, Dialect target, const Expr& e, Source
 // The printer's parts of each truth meaning row (facts/meanings.h).
 struct TruthMeaningWhen {
 #define KORVEL_TRUTH_MEANING_WHEN_(name, ...) \
-  static bool name(const Expr& e, const RenderContext& ctx, const Expr* condition);
+  static bool name(const Expr& e, const RenderContext& ctx);
   KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_WHEN_)
 #undef KORVEL_TRUTH_MEANING_WHEN_
 };
@@ -348,13 +351,18 @@ struct TruthMeaningPrinter {
 #undef KORVEL_TRUTH_MEANING_PRINTER_
 };
 
-bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx, const Expr* condition) {
-  // (but sqlite's NULL of a NUMERIC name as the WHERE condition, which its
-  // cast writes as the target's BOOLEAN's NULL: DecimalOfInteger)
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c != nullptr && condition == &e && is_null_literal(*c->expr) &&
-      decimal_cast_kept_for_bigint(*ctx.options.source, ctx.options.dialect, *c, ctx.source))
-    return false;
+// a NULL the text shows, but a literal's (its NULL is the target's
+// boolean's) and one of a type the target's truth test takes
+bool TruthMeaningWhen::NullAsTruth(const Expr& e, const RenderContext& ctx) {
+  return !std::holds_alternative<Expr::Literal>(e.v) &&
+         truth_of_values_otherwise(*ctx.options.source, ctx.options.dialect) && shown_null(e, ctx.source) &&
+         !value_class(ctx.options.dialect, e, ctx.source).may_be(ValueKind::Boolean);
+}
+bool TruthMeaningPrinter::NullAsTruth(const Expr&, const RenderContext&, RenderOut& out) {
+  return out.put("CAST(NULL AS BOOLEAN)");
+}
+
+bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx) {
   return number_taken_as_truth(*ctx.options.source, ctx.options.dialect, e, ctx.source);
 }
 // x <> 0, x in the parentheses the target's own rendering gives it there:
@@ -374,7 +382,7 @@ bool TruthMeaningPrinter::NumberAsTruth(const Expr& e, const RenderContext& ctx,
 
 bool truth_meaning_applies_for_target(const Expr& expr, const RenderContext& ctx) {
 #define KORVEL_TRUTH_MEANING_APPLIES_(name, ...) \
-  if (TruthMeaningWhen::name(expr, ctx, nullptr)) return true;
+  if (TruthMeaningWhen::name(expr, ctx)) return true;
   KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_APPLIES_)
 #undef KORVEL_TRUTH_MEANING_APPLIES_
   return false;
@@ -382,7 +390,7 @@ bool truth_meaning_applies_for_target(const Expr& expr, const RenderContext& ctx
 
 std::optional<bool> render_truth_meaning_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
 #define KORVEL_TRUTH_MEANING_WRITE_(name, ...)                                                            \
-  if (TruthMeaningWhen::name(expr, ctx, out.condition))                                                                \
+  if (TruthMeaningWhen::name(expr, ctx))                                                                  \
     return write_substitution(&expr, MeaningFamily::Truth, TruthMeaning::name, out,                       \
                               [&] { return TruthMeaningPrinter::name(expr, ctx, out); });
   KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_WRITE_)

@@ -440,6 +440,11 @@ enum class PrefixMeaning : uint8_t {
 // with the target's node of its own text (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_TRUTH_MEANINGS(X) \
+  X(NullAsTruth, \
+    "duckdb's NOT CAST(NULL AS DATE), mysql's CAST(NULL AS TIME) AND x, sqlite's WHERE CAST(NULL AS TEXT) (NULL)", \
+    "NOT CAST(NULL AS BOOLEAN), CAST(NULL AS BOOLEAN) AND x (postgres)", \
+    "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
+    "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
   X(NumberAsTruth, \
     "sqlite's WHERE CAST(x AS INTEGER), NOT 2, mysql's 0.1 AND 3000000000 (true where the number is not 0)", \
     "WHERE CAST(x AS BIGINT) <> 0, NOT 2 <> 0, 0.1 <> 0 AND 3000000000 <> 0 (postgres)", \
