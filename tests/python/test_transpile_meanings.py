@@ -628,6 +628,8 @@ MEANING_ROW_CASES = {
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "NullAsTruth": ("duckdb", "postgres", "SELECT NOT CAST(NULL AS DATE) WHERE 1 = 1 OR CAST(NULL AS INTERVAL)",
                     "SELECT NOT CAST(NULL AS BOOLEAN) WHERE 1 = 1 OR CAST(NULL AS BOOLEAN)"),
+    "TextAsBoolean": ("duckdb", "postgres", "SELECT NOT CAST('t' AS VARCHAR) WHERE CAST(1 < 2 AS VARCHAR)",
+                      "SELECT NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) WHERE CAST(CAST(1 < 2 AS VARCHAR) AS BOOLEAN)"),
     "NumberAsTruth": ("sqlite", "postgres", "SELECT x FROM t WHERE CAST(x AS INTEGER) OR NOT 0.5",
                       "SELECT x FROM t WHERE CAST(x AS BIGINT) <> 0 OR NOT 0.5 <> 0"),
     "BooleanBranchAsInteger": ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.005 AS short) ELSE TRUE END = 7",

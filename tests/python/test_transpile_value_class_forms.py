@@ -725,3 +725,14 @@ def test_a_number_or_a_null_taken_as_a_truth_value_keeps_its_truth_in_postgres(s
 ])
 def test_a_number_taken_as_a_truth_value_is_compared_with_0_for_postgres(source, sql, text):
     assert transpiled(sql, source, "postgres") == text
+
+
+# duckdb's truth test reads text as its boolean words alone (an error of any other string); postgres's takes no
+# text, and its cast to BOOLEAN reads each of those words as the same truth
+@pytest.mark.parametrize("word", ["true", "t", "yes", "y", "1", "false", "f", "no", "n", "0", "TRUE", "False"])
+def test_duckdbs_text_taken_as_a_truth_value_is_postgres_boolean_of_it(word, postgres_runs):
+    for place in TRUTH_PLACES[:6]:
+        sql = place.format(f"CAST('{word}' AS VARCHAR)")
+        text = transpiled(sql, "duckdb", "postgres")
+        assert f"CAST(CAST('{word}' AS VARCHAR) AS BOOLEAN)" in text, text
+        assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs), (sql, text)

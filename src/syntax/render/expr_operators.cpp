@@ -337,6 +337,18 @@ bool number_taken_as_truth(Dialect source, Dialect target, const Expr& e, Source
          (c.branches & ~(NUMBERS | bit(ValueKind::Null))) == 0;
 }
 
+// Whether the source's truth test reads text as its boolean words alone
+// (duckdb: 'true', 't', 'yes', '1' ..., an error of any other string), each
+// of which the target's cast to BOOLEAN reads as the same truth (postgres's
+// words and their prefixes, blanks around them trimmed).
+bool text_truth_of_words_alike(Dialect source, Dialect target) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const BooleanStrings t = target_arithmetic_facts(target).boolean_strings;
+  return truth_of_values_otherwise(source, target) && !s.arithmetic_reads_digit_strings &&
+         !s.reads_strings_as_leading_double && s.boolean_strings != BooleanStrings::Unknown &&
+         (t == s.boolean_strings || t == BooleanStrings::WordPrefixes);
+}
+
 // The printer's parts of each truth meaning row (facts/meanings.h).
 struct TruthMeaningWhen {
 #define KORVEL_TRUTH_MEANING_WHEN_(name, ...) \
@@ -360,6 +372,21 @@ bool TruthMeaningWhen::NullAsTruth(const Expr& e, const RenderContext& ctx) {
 }
 bool TruthMeaningPrinter::NullAsTruth(const Expr&, const RenderContext&, RenderOut& out) {
   return out.put("CAST(NULL AS BOOLEAN)");
+}
+
+// text the source reads as a boolean word, but a literal (the target's
+// boolean literal of the string)
+bool TruthMeaningWhen::TextAsBoolean(const Expr& e, const RenderContext& ctx) {
+  return !std::holds_alternative<Expr::Literal>(e.v) &&
+         text_truth_of_words_alike(*ctx.options.source, ctx.options.dialect) &&
+         value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Text) &&
+         value_class(ctx.options.dialect, e, ctx.source).is(ValueKind::Text);
+}
+// CAST(x AS BOOLEAN)
+bool TruthMeaningPrinter::TextAsBoolean(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(e, ctx, out));
+  return out.put(" AS BOOLEAN)");
 }
 
 bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx) {

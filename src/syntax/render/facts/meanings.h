@@ -445,6 +445,11 @@ enum class PrefixMeaning : uint8_t {
     "NOT CAST(NULL AS BOOLEAN), CAST(NULL AS BOOLEAN) AND x (postgres)", \
     "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
     "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
+  X(TextAsBoolean, \
+    "duckdb's WHERE CAST(x AS VARCHAR), NOT CAST('t' AS VARCHAR) (its boolean words: 'true', 't', 'yes', '1' ...)", \
+    "WHERE CAST(CAST(x AS VARCHAR) AS BOOLEAN), NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) (postgres)", \
+    "the source's truth test reads text as its boolean words alone, an error of any other string; the target's " \
+    "takes no text, and its cast to BOOLEAN reads each of those words as the same truth") \
   X(NumberAsTruth, \
     "sqlite's WHERE CAST(x AS INTEGER), NOT 2, mysql's 0.1 AND 3000000000 (true where the number is not 0)", \
     "WHERE CAST(x AS BIGINT) <> 0, NOT 2 <> 0, 0.1 <> 0 AND 3000000000 <> 0 (postgres)", \
