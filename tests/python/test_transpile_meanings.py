@@ -626,6 +626,12 @@ MEANING_ROW_CASES = {
                                 "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
                                 "CAST('12' AS INTEGER) BETWEEN 2 AND 10"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
+    "NullAsTruth": ("duckdb", "postgres", "SELECT NOT CAST(NULL AS DATE) WHERE 1 = 1 OR CAST(NULL AS INTERVAL)",
+                    "SELECT NOT CAST(NULL AS BOOLEAN) WHERE 1 = 1 OR CAST(NULL AS BOOLEAN)"),
+    "TextAsBoolean": ("duckdb", "postgres", "SELECT NOT CAST('t' AS VARCHAR) WHERE CAST(1 < 2 AS VARCHAR)",
+                      "SELECT NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) WHERE CAST(CAST(1 < 2 AS VARCHAR) AS BOOLEAN)"),
+    "NumberAsTruth": ("sqlite", "postgres", "SELECT x FROM t WHERE CAST(x AS INTEGER) OR NOT 0.5",
+                      "SELECT x FROM t WHERE CAST(x AS BIGINT) <> 0 OR NOT 0.5 <> 0"),
     "BooleanBranchAsInteger": ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.005 AS short) ELSE TRUE END = 7",
                                "SELECT CASE WHEN 1 > 0 THEN CAST(1.005 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) "
                                "END = 7"),
@@ -824,7 +830,8 @@ def test_a_dropped_unary_plus_before_a_compound_operand_leaves_the_targets_own_t
 
 
 @pytest.mark.parametrize("target, sql, text", [
-    ("postgres", "SELECT +(1+2), + ~1, ~ + ~1, - + -1, + NOT 1, 1 + + NOT 1", "SELECT 1 + 2, ~1, ~ ~1, - -1, NOT 1, 1 + (NOT 1)"),
+    ("postgres", "SELECT +(1+2), + ~1, ~ + ~1, - + -1, + NOT 1, 1 + + NOT 1",
+     "SELECT 1 + 2, ~1, ~ ~1, - -1, NOT 1 <> 0, 1 + (NOT 1 <> 0)"),
     ("mysql", "SELECT ~ + ~1, +(1+2)*3, 2 * + + (1 + 2), +(1*2)+3", "SELECT ~~1, (1 + 2) * 3, 2 * (1 + 2), 1 * 2 + 3"),
     ("duckdb", "SELECT abs(+(1+2)), CAST(+(1+2) AS INT), +CASE WHEN 1 THEN 2 END",
      "SELECT abs(1 + 2), CAST(1 + 2 AS BIGINT), CASE WHEN 1 THEN 2 END"),

@@ -440,7 +440,7 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
   }
   if (call.filter) {
     out.put(call.filter_where == FilterWhereSpelling::Where ? " FILTER (WHERE " : " FILTER (");
-    KORVEL_RENDER_TRY(render_expr(*call.filter, ctx, out));
+    KORVEL_RENDER_TRY(render_condition(*call.filter, ctx, out));
     out.put(')');
   }
   if (call.over) {
@@ -744,7 +744,7 @@ bool render_json_aggregate(const JsonAggregateExpr& e, const RenderContext& ctx,
   out.put(')');
   if (e.filter) {
     out.put(" FILTER (WHERE ");
-    KORVEL_RENDER_TRY(render_expr(*e.filter, ctx, out));
+    KORVEL_RENDER_TRY(render_condition(*e.filter, ctx, out));
     out.put(')');
   }
   if (e.over) {

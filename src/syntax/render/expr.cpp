@@ -238,6 +238,11 @@ struct ExprPrinter {
       if (std::optional<bool> written = render_truth_literal_meaning(*e.expr, ctx, out))
         return *written && (!own_parens || close_p(ctx, out));
     }
+    // (a number NOT takes as a truth value, for a target that takes none)
+    if (e.op == UnaryOperator::Not && ctx.for_other_dialect()) [[unlikely]] {
+      if (std::optional<bool> written = render_truth_meaning(*e.expr, ctx, out))
+        return *written && (!own_parens || close_p(ctx, out));
+    }
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_operand_power(f, e.op), e.op, *e.expr);
     if (word && !own_parens && !wrap) {
       // the bare right side of IN: a word and then a string would make it

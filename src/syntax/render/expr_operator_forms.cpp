@@ -512,6 +512,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     } else if (logical(lo.w.op)) {
       KORVEL_RENDER_TRY(keep_boolean_text_truth(*e.left, ctx, out));
     }
+    if (logical(lo.w.op))
+      if (std::optional<bool> written = render_truth_meaning(*e.left, ctx, out)) return *written;
   }
   if (source_hex_is_bytes(ctx)) [[unlikely]] {
     bool written = false;
@@ -557,6 +559,9 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
     if (std::optional<bool> written = render_truth_literal_meaning(right, ctx, out)) return *written;
   } else if (ctx.for_other_dialect() && logical(w.op)) [[unlikely]] {
     KORVEL_RENDER_TRY(keep_boolean_text_truth(right, ctx, out));
+  }
+  if (ctx.for_other_dialect() && logical(w.op)) [[unlikely]] {
+    if (std::optional<bool> written = render_truth_meaning(right, ctx, out)) return *written;
   }
   if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
     return write_operand_meaning<OperandSide::Right>(e, w, ctx, out, recorded);

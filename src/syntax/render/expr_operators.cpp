@@ -13,11 +13,13 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/written_parens.h"
 
 namespace korvel {
@@ -307,6 +309,120 @@ bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut&
   return out.fail(RenderFailure{refusal_text(Refusal::TextAsNumberTruth,
                                              {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                 span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+namespace {
+
+// Whether the source's truth test takes values the target's does not, for
+// a target whose truth test takes a boolean alone: the engines but
+// postgres take any number, true where it is not 0 (sqlite's WHERE 0.5 and
+// duckdb's NOT 0.1, NaN true, -0.0 false; mysql's as its double).
+bool truth_of_values_otherwise(Dialect source, Dialect target) {
+  return target_arithmetic_facts(target).truth_of_booleans_only && target_facts(source).has_engine &&
+         !target_arithmetic_facts(source).truth_of_booleans_only;
+}
+
+// Whether the source's truth test takes `e` as a number: a number by the
+// source's class of it, or a CASE or COALESCE of numbers and NULLs.
+bool number_taken_as_truth(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (!truth_of_values_otherwise(source, target)) return false;
+  // (a cast the target reads as a boolean is one, of a NULL: sqlite's
+  // NUMERIC name BOOLEAN is the target's type there)
+  if (value_class(target, e, source_text).may_be(ValueKind::Boolean)) return false;
+  const ValueClass c = value_class(source, e, source_text);
+  if (c.number()) return true;
+  constexpr auto bit = [](ValueKind k) { return 1u << static_cast<unsigned>(k); };
+  constexpr unsigned NUMBERS = bit(ValueKind::Integer) | bit(ValueKind::Decimal) | bit(ValueKind::Float);
+  return c.is(ValueKind::Several) && (c.branches & NUMBERS) != 0 &&
+         (c.branches & ~(NUMBERS | bit(ValueKind::Null))) == 0;
+}
+
+// Whether the source's truth test reads text as its boolean words alone
+// (duckdb: 'true', 't', 'yes', '1' ..., an error of any other string), each
+// of which the target's cast to BOOLEAN reads as the same truth (postgres's
+// words and their prefixes, blanks around them trimmed).
+bool text_truth_of_words_alike(Dialect source, Dialect target) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const BooleanStrings t = target_arithmetic_facts(target).boolean_strings;
+  return truth_of_values_otherwise(source, target) && !s.arithmetic_reads_digit_strings &&
+         !s.reads_strings_as_leading_double && s.boolean_strings != BooleanStrings::Unknown &&
+         (t == s.boolean_strings || t == BooleanStrings::WordPrefixes);
+}
+
+// The printer's parts of each truth meaning row (facts/meanings.h).
+struct TruthMeaningWhen {
+#define KORVEL_TRUTH_MEANING_WHEN_(name, ...) \
+  static bool name(const Expr& e, const RenderContext& ctx);
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_WHEN_)
+#undef KORVEL_TRUTH_MEANING_WHEN_
+};
+struct TruthMeaningPrinter {
+#define KORVEL_TRUTH_MEANING_PRINTER_(name, ...) \
+  static bool name(const Expr& e, const RenderContext& ctx, RenderOut& out);
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_PRINTER_)
+#undef KORVEL_TRUTH_MEANING_PRINTER_
+};
+
+// a NULL the text shows, but a literal's (its NULL is the target's
+// boolean's) and one of a type the target's truth test takes
+bool TruthMeaningWhen::NullAsTruth(const Expr& e, const RenderContext& ctx) {
+  return !std::holds_alternative<Expr::Literal>(e.v) &&
+         truth_of_values_otherwise(*ctx.options.source, ctx.options.dialect) && shown_null(e, ctx.source) &&
+         !value_class(ctx.options.dialect, e, ctx.source).may_be(ValueKind::Boolean);
+}
+bool TruthMeaningPrinter::NullAsTruth(const Expr&, const RenderContext&, RenderOut& out) {
+  return out.put("CAST(NULL AS BOOLEAN)");
+}
+
+// text the source reads as a boolean word, but a literal (the target's
+// boolean literal of the string)
+bool TruthMeaningWhen::TextAsBoolean(const Expr& e, const RenderContext& ctx) {
+  return !std::holds_alternative<Expr::Literal>(e.v) &&
+         text_truth_of_words_alike(*ctx.options.source, ctx.options.dialect) &&
+         value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Text) &&
+         value_class(ctx.options.dialect, e, ctx.source).is(ValueKind::Text);
+}
+// CAST(x AS BOOLEAN)
+bool TruthMeaningPrinter::TextAsBoolean(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(e, ctx, out));
+  return out.put(" AS BOOLEAN)");
+}
+
+bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx) {
+  return number_taken_as_truth(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+}
+// x <> 0, x in the parentheses the target's own rendering gives it there:
+// NULL of a NULL, as the source's truth of it
+bool TruthMeaningPrinter::NumberAsTruth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const OperatorCode not_equal{opcode::NotEq};
+  const std::string_view text = binary_operator_text(not_equal, ctx);
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_operand_before(e, operator_power(ctx.features(), not_equal), text, ctx, out));
+  if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&e, start, out.written().size());
+  out.put(' ');
+  out.put_words(text);
+  return out.put(" 0");
+}
+
+}  // namespace
+
+bool truth_meaning_applies_for_target(const Expr& expr, const RenderContext& ctx) {
+#define KORVEL_TRUTH_MEANING_APPLIES_(name, ...) \
+  if (TruthMeaningWhen::name(expr, ctx)) return true;
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_APPLIES_)
+#undef KORVEL_TRUTH_MEANING_APPLIES_
+  return false;
+}
+
+std::optional<bool> render_truth_meaning_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+#define KORVEL_TRUTH_MEANING_WRITE_(name, ...)                                                            \
+  if (TruthMeaningWhen::name(expr, ctx))                                                                  \
+    return write_substitution(&expr, MeaningFamily::Truth, TruthMeaning::name, out,                       \
+                              [&] { return TruthMeaningPrinter::name(expr, ctx, out); });
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_WRITE_)
+#undef KORVEL_TRUTH_MEANING_WRITE_
+  return std::nullopt;
 }
 
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,

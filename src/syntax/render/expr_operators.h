@@ -10,6 +10,7 @@
 #include "syntax/ast/binary_operator.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/literal.h"
@@ -46,11 +47,32 @@ inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderCon
 // of the pair's engines first, whose truths of most pairs are alike.
 std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+// `expr` taken as a truth value (a condition, NOT's, AND's or OR's
+// operand), for another dialect, by the first truth meaning row that
+// applies to it (facts/meanings.h: sqlite's WHERE 2 as postgres's WHERE
+// (2) <> 0), recorded as the row's; nothing where none does.
+std::optional<bool> render_truth_meaning_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+// (asked of a target whose truth test takes a boolean alone: most take any
+// number there, and every operand of AND or OR asks it)
+inline bool truth_meanings_asked(const RenderContext& ctx) {
+  return ctx.options.source && target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only;
+}
+inline std::optional<bool> render_truth_meaning(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  if (!truth_meanings_asked(ctx)) [[likely]] return std::nullopt;
+  return render_truth_meaning_for_target(expr, ctx, out);
+}
+// Whether a truth meaning row applies to `expr` as an operand of AND or OR
+// (whose chain writes such a left operand apart).
+bool truth_meaning_applies_for_target(const Expr& expr, const RenderContext& ctx);
+inline bool truth_meaning_applies(const Expr& expr, const RenderContext& ctx) {
+  return truth_meanings_asked(ctx) && truth_meaning_applies_for_target(expr, ctx);
+}
 inline bool render_condition(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (operation_kinds_refused(ctx.options.refused_operations, OperatorCode{opcode::And})) [[unlikely]] {
     if (std::optional<bool> refused = refuse_condition_for_target(expr, ctx, out)) return *refused;
     if (std::optional<bool> written = render_truth_literal_meaning(expr, ctx, out)) return *written;
   }
+  if (std::optional<bool> written = render_truth_meaning(expr, ctx, out)) return *written;
   return render_expr(expr, ctx, out);
 }
 

@@ -110,6 +110,8 @@ bool binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out, bo
     if (concatenates(w) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
     // (the dividend of a division cast to the float, itself an operation)
     if (other_dialect && left_operand_by_row(link, w, ctx)) [[unlikely]] return nullptr;
+    // (a number AND or OR takes as a truth value, written by its row)
+    if (other_dialect && logical(w.op) && truth_meaning_applies(*link.left, ctx)) [[unlikely]] return nullptr;
     return next;
   };
   ChainTrail<Link> trail;

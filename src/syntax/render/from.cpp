@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
@@ -781,7 +782,7 @@ bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, Re
       c->v,
       [&](const JoinConstraint::On& on) {
         out.put(" ON ");
-        return render_expr(on.expr, ctx, out);
+        return render_condition(on.expr, ctx, out);
       },
       [&](const JoinConstraint::Using& u) {
         out.put(" USING (");

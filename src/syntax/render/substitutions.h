@@ -20,7 +20,7 @@ namespace korvel {
 struct Expr;
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Operator, OperatorLink, Call, Predicate, Prefix, Statement, Literal };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Operator, OperatorLink, Call, Predicate, Prefix, Statement, Literal, Truth };
 
 // The kind of node an operand is, one address for each node type: the
 // read-back looks for a node of that type at the operand's bytes.

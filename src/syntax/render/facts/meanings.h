@@ -427,6 +427,42 @@ enum class PrefixMeaning : uint8_t {
 #undef KORVEL_PREFIX_MEANING_ENUM_
 };
 
+// ---- values the target takes as a truth otherwise -------------------------
+// A value taken as a truth (a WHERE, HAVING, ON, FILTER or WHEN condition,
+// NOT's, AND's or OR's operand) that the target's truth test does not take.
+// A row is `X(Name, "source says", "target writes", "why")`. The printer's
+// parts are `TruthMeaningWhen::Name`, whether the row applies to the value,
+// and `TruthMeaningPrinter::Name`, which writes it, the value itself as its
+// operand (render/expr_operators.cpp, render_truth_meaning_for_target).
+// The row has no part in the comparison: the printer records what it
+// writes (render/substitutions.h), and transpile's read-back takes the
+// target's node of exactly that text as the value's, the value compared
+// with the target's node of its own text (frontend/api/compare/written.cpp).
+// clang-format off
+#define KORVEL_TRUTH_MEANINGS(X) \
+  X(NullAsTruth, \
+    "duckdb's NOT CAST(NULL AS DATE), mysql's CAST(NULL AS TIME) AND x, sqlite's WHERE CAST(NULL AS TEXT) (NULL)", \
+    "NOT CAST(NULL AS BOOLEAN), CAST(NULL AS BOOLEAN) AND x (postgres)", \
+    "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
+    "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
+  X(TextAsBoolean, \
+    "duckdb's WHERE CAST(x AS VARCHAR), NOT CAST('t' AS VARCHAR) (its boolean words: 'true', 't', 'yes', '1' ...)", \
+    "WHERE CAST(CAST(x AS VARCHAR) AS BOOLEAN), NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) (postgres)", \
+    "the source's truth test reads text as its boolean words alone, an error of any other string; the target's " \
+    "takes no text, and its cast to BOOLEAN reads each of those words as the same truth") \
+  X(NumberAsTruth, \
+    "sqlite's WHERE CAST(x AS INTEGER), NOT 2, mysql's 0.1 AND 3000000000 (true where the number is not 0)", \
+    "WHERE CAST(x AS BIGINT) <> 0, NOT 2 <> 0, 0.1 <> 0 AND 3000000000 <> 0 (postgres)", \
+    "the source's truth test takes any number, true where it is not 0 (0.0 and -0.0 false, a fraction true); the " \
+    "target's takes a boolean alone: the number's comparison with 0 is that truth, NULL of a NULL")
+// clang-format on
+
+enum class TruthMeaning : uint8_t {
+#define KORVEL_TRUTH_MEANING_ENUM_(name, ...) name,
+  KORVEL_TRUTH_MEANINGS(KORVEL_TRUTH_MEANING_ENUM_)
+#undef KORVEL_TRUTH_MEANING_ENUM_
+};
+
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
 // another construct of the same value. A row is `X(Name, Node, "source
