@@ -951,9 +951,6 @@ REFUSED = [
      "`CAST('2.50' AS VARCHAR) <> 2.5` at bytes 7..37"),
     # duckdb rounds '2.5' to the integer's type: 3 = 3 there, never equal in sqlite
     ("duckdb", "sqlite", "SELECT CAST('2.5' AS VARCHAR) = 3", STRING_NUMBER, "`CAST('2.5' AS VARCHAR) = 3` at bytes 7..33"),
-    # sqlite's bit operation of '7.5' is of its integer part, 7 & 2 (2); duckdb's 0
-    ("sqlite", "duckdb", "SELECT '7.5' & 2", OTHER_NUMBER, "`'7.5' & 2` at bytes 7..16"),
-    ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
     # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
     # postgres's COALESCE takes the NULL's MONEY type for '5' ('$5.00'), sqlite's the string

@@ -156,6 +156,7 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
                      (types_by_affinity(ctx.options.dialect) ||
                       cast_reads_string(*ctx.options.source, ctx.options.dialect, e, ctx.source)) &&
                      cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
+        !(*refusal == Refusal::EmptyBitString && cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::DecimalCastOfFraction &&
           target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
           cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
@@ -164,7 +165,8 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       // no string, or reads that one: CAST('yes' AS INTEGER) * NULL,
       // postgres's CAST('0x10' AS float8) / NULL; a rounded number the
       // target folds away, by none of its values: CAST(2.555 AS
-      // DECIMAL(3,2)) * NULL)
+      // DECIMAL(3,2)) * NULL; a bit string the target makes of one bit
+      // where the source's holds none, counted: COUNT(CAST('' AS BIT VARYING)))
       const Span span = written_span(ctx.source, e);
       return out.fail(RenderFailure{
           refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,

@@ -138,8 +138,13 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
 bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   // (the operator's code and the operand's form first: most operations are
   // no shift of a literal)
-  return (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight) &&
-         shifted_integer_literal(e) != nullptr && shifted_literal_widened(*ctx.options.source, ctx.options.dialect);
+  // (one past 63 bits is wider than a BIGINT already: duckdb's HUGEINT)
+  const Literal* l = (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight)
+                         ? shifted_integer_literal(e)
+                         : nullptr;
+  if (l == nullptr || !shifted_literal_widened(*ctx.options.source, ctx.options.dialect)) return false;
+  const std::string_view digits = literal_span_text(*l, ctx.source);
+  return digits.size() < 19 || (digits.size() == 19 && digits < "9223372036854775808");
 }
 namespace {
 // CAST(operand AS BIGINT), the operand recorded as the row's
@@ -500,7 +505,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
       const Expr& in_place = written_operand(ctx.features(), *e.left);
       // (a literal's rows alone: most operands are none)
       if (std::holds_alternative<Expr::Literal>(in_place.v)) {
-        if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
+        if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out,
+                                                                          bit_operation(lo.w.op))) {
           record_in_place(*e.left, in_place, start, ctx.features(), out);
           return *written;
         }
@@ -571,7 +577,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
     const size_t start = out.written().size();
     const Expr& in_place = written_operand(ctx.features(), right);
     if (!w.cast_right && std::holds_alternative<Expr::Literal>(in_place.v)) {
-      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
+      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out,
+                                                                        bit_operation(w.op))) {
         record_in_place(right, in_place, start, ctx.features(), out);
         return *written;
       }

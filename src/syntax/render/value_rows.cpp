@@ -124,15 +124,6 @@ bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) 
   return false;
 }
 
-bool bit_operation(OperatorCode op) {
-  switch (op.code) {
-    case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
-    case opcode::BitwiseShiftRight:
-      return true;
-    default: return false;
-  }
-}
-
 
 // The width in bits the engine gives the integer shifted: a literal's
 // (sqlite's 64, postgres's and duckdb's 32 within nine digits), a cast's;
@@ -178,7 +169,16 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   const ShiftCount s = target_arithmetic_facts(source).shift_count;
   const ShiftCount t = target_arithmetic_facts(target).shift_count;
   if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
-  const std::optional<int64_t> count = small_integer_value(*e.right, text);
+  // (a string's number as the source's bit operators take it, '-2.5' and
+  // '-2' both -2, where its arithmetic reads one)
+  const auto shown_integer = [&](const Expr& x) -> std::optional<int64_t> {
+    const Literal* l = string_literal(x);
+    if (l == nullptr) return small_integer_value(x, text);
+    const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
+    if (!n) return std::nullopt;
+    return std::strtoll(string_integer_text(*n).c_str(), nullptr, 10);
+  };
+  const std::optional<int64_t> count = shown_integer(*e.right);
   if (!count) return std::nullopt;  // a count the text does not show
   const int source_bits = integer_bits(source, *e.left, text);
   // the target's width of the text written: a literal widened to a BIGINT
@@ -195,7 +195,7 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
     shifted_operand = c->expr.get();
     if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
   }
-  if (const std::optional<int64_t> value = small_integer_value(*shifted_operand, text);
+  if (const std::optional<int64_t> value = shown_integer(*shifted_operand);
       value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
     const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);
@@ -931,8 +931,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       if (!n) return Refusal::StringAsNoNumber;
       // a fraction's remainder is of its integer part there
       if (n->fraction && e.op.code == opcode::Modulo) return Refusal::RemainderOfFraction;
-      // and so is a bit operation's operand ('7.5' & 2 is 7 & 2 there)
-      if (n->fraction && bit_operation(e.op)) return Refusal::StringReadOtherwise;
+      // (a bit operation's operand is the integer it takes, '7.5' & 2 is 7 &
+      // 2 there: render_operand_literal_meaning)
     }
   }
   // the other way: duckdb's '.5' * 2 is 2 (the string cast to the integer's

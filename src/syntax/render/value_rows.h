@@ -232,6 +232,15 @@ inline bool is_arithmetic(OperatorCode op) {
       return false;
   }
 }
+// Whether `op` is a bit operation (&, |, #, <<, >>).
+inline bool bit_operation(OperatorCode op) {
+  switch (op.code) {
+    case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
+    case opcode::BitwiseShiftRight:
+      return true;
+    default: return false;
+  }
+}
 
 // Whether `operand` is a binary float of the source's engine, whose text is
 // sqlite's 15 digits, written for a target that has a call of that text

@@ -484,6 +484,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.hex_string_is_bytes = true;
   f.engine_reads_unicode_strings = false;
   f.wide_integer_is_exact = true;
+  f.wide_integer_takes_bits = true;
   f.n_prefix_is_national_string = true;
   f.has_json_extract_string = true;
   f.integer_literals_32_bit = true;
