@@ -30,6 +30,22 @@ WRITTEN = [
     # (sqlite's SHORT is of NUMERIC affinity, which keeps 123.4: 4.0)
     ("sqlite", "duckdb", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS DOUBLE PRECISION)) % 7"),
     ("sqlite", "postgres", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS NUMERIC)) % 7"),
+    # sqlite's DECIMAL of a literal it reads as a float keeps the float (its NUMERIC affinity: 1.5, 2^63), where the
+    # others' cast rounds it to the scale (2) or fails past the precision: the target's double of it; a comparison
+    # beside an OR that 0 does not decide sees the rounding (2.56 in duckdb, 2.555 in sqlite)
+    *[("sqlite", target, "SELECT CAST(1.5 AS NUMERIC(3,0)), CAST(1.5 AS dec(3,0)) / 2, CAST(2.0 AS dec(3,0)) * 3, "
+       "CAST(-1e20 AS DECIMAL(5,2)), CAST(2.555 AS numeric(3,2)) = 2.56",
+       "SELECT CAST(1.5 AS DOUBLE PRECISION), CAST(1.5 AS DOUBLE PRECISION) / 2, CAST(2.0 AS DOUBLE PRECISION) * 3, "
+       "CAST(-1e20 AS DOUBLE PRECISION), CAST(2.555 AS DOUBLE PRECISION) = 2.56")
+      for target in ("duckdb", "postgres")],
+    # ... its remainder of the integer part, and a remainder by 0 NULL whatever the dividend
+    ("sqlite", "duckdb", "SELECT CAST(1.5 AS dec(3,0)) % 2, 7 % CAST(2.5 AS dec(3,0)), "
+     "CAST(9223372036854775808 AS dec(3,0)) % 0",
+     "SELECT TRUNC(CAST(1.5 AS DOUBLE PRECISION)) % 2, 7 % TRUNC(CAST(2.5 AS DOUBLE PRECISION)), "
+     "CAST(9223372036854775808 AS DOUBLE PRECISION) % NULLIF(0, 0)"),
+    ("sqlite", "postgres", "SELECT CAST(1.5 AS dec(3,0)) % 2, 7 % CAST(2.5 AS dec(3,0))",
+     "SELECT CAST(TRUNC(CAST(1.5 AS DOUBLE PRECISION)) AS NUMERIC) % 2, "
+     "7 % CAST(TRUNC(CAST(2.5 AS DOUBLE PRECISION)) AS NUMERIC)"),
     # COUNT of a value not NULL counts it, whatever it is: duckdb's bit string of the empty string is '0'
     ("postgres", "duckdb", "SELECT COUNT(CAST('' AS bit varying))", "SELECT COUNT(CAST('' AS BIT VARYING))"),
 ]
@@ -60,6 +76,7 @@ PAST_SIGNED = ("reads a bit operation's result past 9223372036854775807 otherwis
                "unsigned or a signed 64-bit integer)")
 SHIFTED = ("shifts otherwise than the source engine by a negative count, past the integer's width or from a negative "
            "number")
+ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of the empty string is"
 
 
@@ -72,6 +89,14 @@ EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of th
     # sqlite's shift by a negative count, of a string's integer too, shifts the other way (24), the others' not (0)
     ("sqlite", "duckdb", "SELECT 6 >> '-2.5'", SHIFTED, "`6 >> '-2.5'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 6 >> '-2'", SHIFTED, "`6 >> '-2'` at bytes 7..16"),
+    # sqlite's integer of a float past 2^63 is its largest (9223372036854775807 | 0, % 7 0.0), the others' fails or
+    # is of the float (1.0); postgres has no remainder of a double
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 7", ROUNDED,
+     "`CAST(9223372036854775808 AS dec(3,0)) % 7` at bytes 7..48"),
+    ("sqlite", "postgres", "SELECT CAST(9223372036854775808 AS dec(3,0)) | 0", ROUNDED,
+     "`CAST(9223372036854775808 AS dec(3,0)) | 0` at bytes 7..48"),
+    ("sqlite", "postgres", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 0", "has no remainder of a float",
+     "`CAST(9223372036854775808 AS dec(3,0)) % 0` at bytes 7..48"),
     # a bit string whose value the result shows
     ("postgres", "duckdb", "SELECT COUNT(DISTINCT CAST('' AS bit varying) >> 1)", EMPTY_BITS,
      "`CAST('' AS bit varying)` at bytes 22..45"),

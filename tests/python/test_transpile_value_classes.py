@@ -895,7 +895,6 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT 1 + 9223372036854775808",
      "reads an integer past 64 bits as a float, not the exact number", "`9223372036854775808` at bytes 11..30"),
     # sqlite's NUMERIC affinity keeps 1.5, its text '1.5'; the others' cast rounds (2) or writes the scale ('1.50')
-    ("sqlite", "duckdb", "SELECT CAST(1.5 AS NUMERIC(3,0))", ROUNDS, "`CAST(1.5 AS NUMERIC(3,0))` at bytes 7..32"),
     ("sqlite", "postgres", "SELECT CAST('0.1' AS DECIMAL(3,0))", ROUNDS, "`CAST('0.1' AS DECIMAL(3,0))` at bytes 7..34"),
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2)) || ''", TEXT, "`CAST(1.5 AS DECIMAL(5,2))` at bytes 7..32"),
     # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes

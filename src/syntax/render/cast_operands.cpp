@@ -723,11 +723,73 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
   return out.put("))");
 }
 
+namespace {
+
+// Whether the select item `item` reaches the cast `cast` through operations
+// of numbers alone, where the target's double is taken as the source's
+// float: signs, arithmetic and comparisons whose other operand is a number
+// the text shows (not a truth value, a string or NULL), SUM, AVG, MIN, MAX
+// and ABS; a condition `truth` only by a comparison. (A truth test, a
+// branch beside text or a boolean, takes the target's double otherwise or
+// not at all.)
+bool reached_among_numbers(Dialect source, const Expr* item, bool truth, const Expr::Cast& cast, SourceText text) {
+  constexpr size_t MOST = 32;
+  const Expr* places[MOST];
+  size_t count = 0;
+  const auto* compared = item != nullptr ? std::get_if<Expr::BinaryOp>(&item->v) : nullptr;
+  if (item != nullptr && (!truth || (compared != nullptr && is_comparison(compared->op)))) places[count++] = item;
+  const auto number = [&](const Expr& x) {
+    return !shows_boolean(x) && value_row_parts::string_literal(x) == nullptr && !shown_null(x, text) &&
+           value_class(source, x, text).number();
+  };
+  while (count > 0) {
+    const Expr& e = *places[--count];
+    if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      if (c == &cast) return true;
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) places[count++] = u->expr.get();
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      if ((!is_arithmetic(b->op) && !is_comparison(b->op)) || count + 2 > MOST) continue;
+      if (number(*b->right)) places[count++] = b->left.get();
+      if (number(*b->left)) places[count++] = b->right.get();
+    } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
+      const FunctionCall& call = *f->call;
+      if (call.args.size() != 1 || call.wildcard) continue;
+      const std::string_view name = bare_name_text(call.name, text);
+      if (ascii_iequals(name, "sum") || ascii_iequals(name, "avg") || ascii_iequals(name, "min") ||
+          ascii_iequals(name, "max") || ascii_iequals(name, "abs"))
+        places[count++] = &call.args.begin()[0].value;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 // a name of sqlite's NUMERIC affinity cast of a float, the float: the
-// target's DOUBLE PRECISION where its NUMERIC is of a bounded scale
+// target's DOUBLE PRECISION where its NUMERIC is of a bounded scale; and its
+// DECIMAL of a float literal, which it keeps
 std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, const Expr* recorded,
                                                        const RenderContext& ctx, RenderOut& out) {
   const Dialect source = *ctx.options.source;
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  // (its DECIMAL of a literal it reads as a REAL keeps that float, where
+  // the target's rounds it to the scale or fails past the precision:
+  // CAST(1.5 AS DECIMAL(3,0)) is 1.5, CAST(9223372036854775808 AS DEC(3,0))
+  // 2^63; the target's DOUBLE PRECISION of the literal)
+  // (but where the target folds the cast's value away, as it stands)
+  if (decimal_cast_as_double(source, ctx.options.dialect, e, ctx.source) &&
+      reached_among_numbers(source, out.select_item, out.select_item == out.condition, e, ctx.source) &&
+      !(target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
+        cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
+    out.put("CAST(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_cast_type(DOUBLE_TYPE, ctx, out));
+    return out.put(')');
+  }
   const std::optional<DecimalDefault>& read = target_type_facts(ctx.options.dialect).default_decimal;
   if (e.try_cast || !read || read->unbounded || std::holds_alternative<DataType::Decimal>(e.data_type->v))
     return std::nullopt;
@@ -737,7 +799,6 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   if (!meant || !std::holds_alternative<DataType::Decimal>(meant->v) ||
       !(of_string ? *of_string : value_class(source, *e.expr, ctx.source)).is(ValueKind::Float))
     return std::nullopt;
-  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 

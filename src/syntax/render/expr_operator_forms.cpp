@@ -264,7 +264,8 @@ bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, 
   const bool numeric = target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
                        (value_class(ctx.options.dialect, operand, ctx.source).may_be(ValueKind::Float) ||
                         (cast != nullptr &&
-                         type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float));
+                         (type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float ||
+                          decimal_cast_as_double(*ctx.options.source, ctx.options.dialect, *cast, ctx.source))));
   out.put(numeric ? "CAST(TRUNC(" : "TRUNC(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(numeric ? ") AS NUMERIC)" : ")");

@@ -890,8 +890,13 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   if (e.op.code == opcode::Modulo && t.remainder_of_no_float && !s.remainder_of_no_float) {
     // the target's class of the text written: sqlite's REAL is postgres's
     // DOUBLE PRECISION, its 2.5 postgres's numeric
+    // (and a DECIMAL written as its double, decimal_cast_as_double)
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float) &&
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+        return Refusal::RemainderOfFloat;
+    for (const Expr* operand : {e.left.get(), e.right.get()})
+      if (decimal_cast_as_double(source, target, *operand, source_text) &&
           !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
         return Refusal::RemainderOfFloat;
     // (the source's float the target reads as an exact number, beside an
@@ -912,6 +917,24 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       if (digits != held) return Refusal::RemainderOfFloat;
     }
   }
+  // a DECIMAL written as the target's double of a float literal (sqlite's
+  // REAL), whose integer the source's remainder and bit operations take:
+  // past 10^15 the target's TRUNC is not written, past 2^63 the source's
+  // integer of it is its largest (CAST(9223372036854775808 AS DEC(3,0)) % 7
+  // is 0.0 there); but the remainder by 0, NULL in both
+  if (e.op.code == opcode::Modulo || bit_operation(e.op))
+    for (const Expr* operand : {e.left.get(), e.right.get()}) {
+      if (!decimal_cast_as_double(source, target, *operand, source_text) ||
+          (e.op.code == opcode::Modulo && remainder_by_zero(source, target, e, source_text)))
+        continue;
+      const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*operand).v);
+      const std::optional<double> v =
+          l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), false) : std::nullopt;
+      if (!v || !(std::fabs(*v) < 1e15) ||
+          (e.op.code == opcode::Modulo &&
+           !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text)))
+        return Refusal::DecimalCastOfFraction;
+    }
   if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers &&
       !remainder_by_zero(source, target, e, source_text)) {
     // sqlite's 7.5 % 2 is 1.0 (the integer parts' remainder), the others'
