@@ -27,6 +27,17 @@ WRITTEN = [
     *[("sqlite", target, "SELECT 123.4 % '7', -123.4 % ' 007 ', 123.4 % '-7', '123' % 2.5",
        "SELECT TRUNC(123.4) % 7, TRUNC(-123.4) % 7, TRUNC(123.4) % -7, 123 % TRUNC(2.5)")
       for target in ("duckdb", "postgres")],
+    # ... and of a cast of a string its NUMERIC affinity reads as a float (SIGNED, MONEY: 123.4)
+    ("sqlite", "duckdb", "SELECT CAST('123.4' AS signed) % '7', CAST(' -123.4 ' AS money) % 7, 7 % CAST('2.5' AS signed)",
+     "SELECT TRUNC(CAST('123.4' AS DOUBLE PRECISION)) % 7, TRUNC(CAST(' -123.4 ' AS DOUBLE PRECISION)) % 7, "
+     "7 % TRUNC(CAST('2.5' AS DOUBLE PRECISION))"),
+    ("sqlite", "postgres", "SELECT CAST('123.4' AS signed) % '7', 7 % CAST('2.5' AS signed)",
+     "SELECT TRUNC(CAST('123.4' AS NUMERIC)) % 7, 7 % TRUNC(CAST('2.5' AS NUMERIC))"),
+    # sqlite's +, - and * of two integers past 64 bits is the operation of their doubles, beside a string of an
+    # integer too; the others' overflow fails
+    *[("sqlite", target, "SELECT CAST(9223372036854775807 AS numeric(38,10)) + '7', 4611686018427387904 * '2'",
+       "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + 7, "
+       "CAST(4611686018427387904 AS DOUBLE PRECISION) * 2") for target in ("duckdb", "postgres")],
     # (sqlite's SHORT is of NUMERIC affinity, which keeps 123.4: 4.0)
     ("sqlite", "duckdb", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS DOUBLE PRECISION)) % 7"),
     ("sqlite", "postgres", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS NUMERIC)) % 7"),

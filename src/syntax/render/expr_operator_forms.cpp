@@ -177,6 +177,17 @@ namespace {
 // engine makes an integer of (sqlite's CAST(9223372036854775807 AS
 // DECIMAL)); nothing for another form or past 64 bits.
 std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source) {
+  // (and a string whose integer the engine's arithmetic reads: sqlite's
+  // 9223372036854775807 + '7')
+  if (const auto* string = std::get_if<Expr::Literal>(&e.v);
+      string != nullptr && std::holds_alternative<LiteralKind::String>(string->literal.kind.v)) {
+    const std::optional<StringNumber> n =
+        string_number(dialect, string->literal, literal_span_text(string->literal, source));
+    if (!n || n->fraction) return std::nullopt;
+    __int128 v = 0;
+    for (const char c : n->digits) v = v * 10 + (c - '0');
+    return n->negative ? -v : v;
+  }
   const Expr& inner = under_casts_and_signs(e);
   const auto* l = std::get_if<Expr::Literal>(&inner.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
