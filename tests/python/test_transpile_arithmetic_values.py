@@ -38,6 +38,13 @@ WRITTEN = [
     *[("sqlite", target, "SELECT CAST(9223372036854775807 AS numeric(38,10)) + '7', 4611686018427387904 * '2'",
        "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + 7, "
        "CAST(4611686018427387904 AS DOUBLE PRECISION) * 2") for target in ("duckdb", "postgres")],
+    # sqlite's division of the CASE's branch taken, its cast of a string to an integer (100, of '1e3' 1), is the
+    # integer's; duckdb's and postgres's CASE of it and a float is a double, which holds it below 2^53
+    *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS signed integer) ELSE 1e1 END / 2, "
+       "CASE WHEN 1 > 0 THEN CAST('1e3' AS INTEGER) ELSE 1e1 END / 2",
+       f"SELECT CAST(CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE 1e1 END AS BIGINT) {op} 2, "
+       f"CAST(CASE WHEN 1 > 0 THEN CAST(1 AS BIGINT) ELSE 1e1 END AS BIGINT) {op} 2")
+      for target, op in (("duckdb", "//"), ("postgres", "/"))],
     # (sqlite's SHORT is of NUMERIC affinity, which keeps 123.4: 4.0)
     ("sqlite", "duckdb", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS DOUBLE PRECISION)) % 7"),
     ("sqlite", "postgres", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS NUMERIC)) % 7"),
