@@ -64,6 +64,12 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST(1.5 AS dec(3,0)) % 2, 7 % CAST(2.5 AS dec(3,0))",
      "SELECT CAST(TRUNC(CAST(1.5 AS DOUBLE PRECISION)) AS NUMERIC) % 2, "
      "7 % CAST(TRUNC(CAST(2.5 AS DOUBLE PRECISION)) AS NUMERIC)"),
+    # sqlite's NULL is of no type, a cast's too: its COALESCE or CASE of it beside strings alone is the string ('7'),
+    # the others' of a typed NULL the type's (7); beside arithmetic the number, as it stands
+    *[("sqlite", target, "SELECT COALESCE(NULL, CAST(NULL AS name), '7'), CASE WHEN 1 > 0 THEN 'abc' ELSE "
+       "CAST(NULL AS money) END", "SELECT COALESCE(NULL, NULL, '7'), CASE WHEN 1 > 0 THEN 'abc' ELSE NULL END")
+      for target in ("duckdb", "postgres")],
+    ("sqlite", "postgres", "SELECT COALESCE(CAST(NULL AS name), '7') + 1", "SELECT COALESCE(CAST(NULL AS BIGINT), '7') + 1"),
     # COUNT of a value not NULL counts it, whatever it is: duckdb's bit string of the empty string is '0'
     ("postgres", "duckdb", "SELECT COUNT(CAST('' AS bit varying))", "SELECT COUNT(CAST('' AS BIT VARYING))"),
 ]

@@ -590,6 +590,24 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 
 }  // namespace
 
+// Whether the cast `e` of NULL is a branch of the select item `item`, a
+// CASE, COALESCE or IFNULL whose other branches are strings and NULLs alone,
+// one a string at least: the source's NULL of no type, which the target's
+// form takes beside the strings as their text (COALESCE(NULL, CAST(NULL AS
+// NAME), '7') is '7'; of its INTEGER's NULL, 7).
+bool null_beside_strings(const Expr* item, const Expr::Cast& e, SourceText source_text) {
+  if (item == nullptr || !branching_form(*item, source_text) || nullif_form(*item, source_text) ||
+      !is_null_literal(*e.expr))
+    return false;
+  bool found = false, string = false;
+  const bool other = any_branch(*item, [&](const Expr& branch) {
+    if (const auto* c = std::get_if<Expr::Cast>(&branch.v); c == &e) return !(found = true);
+    if (value_row_parts::string_literal(branch) != nullptr) return !(string = true);
+    return !shown_null(branch, source_text);
+  });
+  return found && string && !other;
+}
+
 // sqlite's DECIMAL of an integer, the integer (a truth value's 1 or 0 too):
 // the target's cast to BIGINT of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
@@ -629,6 +647,7 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
           cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
+  if (out.select_item != out.condition && null_beside_strings(out.select_item, e, ctx.source)) return out.put("NULL");
   // (a NULL that is the WHERE condition, for a target whose truth test
   // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
   static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
