@@ -95,6 +95,21 @@ def test_mysqls_unsigned_literal_is_duckdbs_hugeint(sql, value, postgres_runs):
     assert rows_on("duckdb", sql, postgres_runs) == [(("n", value),)]
 
 
+# mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
+# duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
+@pytest.mark.parametrize("target, sql, text, value", [
+    ("postgres", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')",
+     "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')", "t"),
+    ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END, '')",
+     "SELECT CONCAT(CAST(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END AS INTEGER), '')", "1"),
+    ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 1 < 2 ELSE 'abc' END, '')",
+     "SELECT CONCAT(CAST(CASE WHEN 1 > 0 THEN 1 < 2 ELSE 'abc' END AS INTEGER), '')", "1"),
+])
+def test_mysqls_case_of_a_string_is_text(target, sql, text, value, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("s", value),)]
+
+
 UNSIGNED = "has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is"
 PAST_SIGNED = ("reads a bit operation's result past 9223372036854775807 otherwise than the source engine (as an "
                "unsigned or a signed 64-bit integer)")

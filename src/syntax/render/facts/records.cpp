@@ -318,6 +318,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   // is '100', CAST(2.5e0 AS CHAR) '2.5'
   f.float_text = FloatText::Shortest;
   f.boolean_text = BooleanText::Number;
+  f.string_branch_makes_text = true;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
   f.no_limit_count = "18446744073709551615";
