@@ -246,7 +246,9 @@ std::string string_integer_text(const StringNumber& n) {
   std::string_view digits = n.digits.substr(0, n.digits.find_first_of(".eE"));
   while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
   if (digits.empty() || digits == "0") return "0";
-  return (n.negative ? "-" : "") + std::string(digits);
+  std::string text = n.negative ? "-" : "";
+  text += digits;
+  return text;
 }
 
 namespace {
