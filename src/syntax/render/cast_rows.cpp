@@ -277,7 +277,9 @@ bool decimal_cast_as_double(Dialect source, Dialect target, const Expr::Cast& e,
   if (l == nullptr) return false;
   const auto& k = l->literal.kind.v;
   const std::string_view digits = span_text(l->literal.meta.span, source_text);
-  const bool real = std::holds_alternative<LiteralKind::Decimal>(k) || std::holds_alternative<LiteralKind::Float>(k) ||
+  // (past a double's range a float's literal is an error in some targets)
+  const bool real = ((std::holds_alternative<LiteralKind::Decimal>(k) || std::holds_alternative<LiteralKind::Float>(k)) &&
+                     std::isfinite(std::strtod(std::string(digits).c_str(), nullptr))) ||
                     (std::holds_alternative<LiteralKind::Integer>(k) &&
                      target_reading_facts(source).wide_integer_is_float &&
                      (digits.size() > 19 || (digits.size() == 19 && digits > "9223372036854775807")) &&
