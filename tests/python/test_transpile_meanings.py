@@ -873,18 +873,19 @@ def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
 def test_a_fraction_string_stays_where_sqlite_takes_its_integer_part():
     sql = "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', 3 << '1.5'"
     assert engine_rows("sqlite", sql) == [(1.0, 3, -3, 6)]
-    # duckdb's remainder of the fraction is another number, and so are its bit operations of the strings ('7.5' &
-    # 3 is 0 there, 3 << '1.5' 12), which transpile refuses; its binder refuses ~'2.5' itself
+    # duckdb's remainder of the fraction is another number, which transpile refuses, and so are its bit operations
+    # of the strings ('7.5' & 3 is 0 there, 3 << '1.5' 12): those are written with the integer sqlite takes; its
+    # binder refuses ~'2.5' itself
     assert transpile_refusal(sql, "sqlite", "duckdb") == (
         "duckdb takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the "
         "numbers): `7 % '2.5'` at bytes 7..16")
-    other = "duckdb reads another number of the string than the source engine's arithmetic"
-    assert transpile_refusal("SELECT '7.5' & 3", "sqlite", "duckdb") == f"{other}: `'7.5' & 3` at bytes 7..16"
-    assert transpile_refusal("SELECT 3 << '1.5'", "sqlite", "duckdb") == f"{other}: `3 << '1.5'` at bytes 7..17"
+    assert transpiled("SELECT '7.5' & 3", "sqlite", "duckdb") == "SELECT 7 & 3"
+    assert transpiled("SELECT 3 << '1.5'", "sqlite", "duckdb") == "SELECT CAST(3 AS BIGINT) << 1"
     assert transpiled("SELECT ~'2.5'", "sqlite", "duckdb") == "SELECT ~'2.5'"
     if duckdb is None:
         pytest.skip("duckdb is not installed")
     assert engine_rows("duckdb", "SELECT 7 % 2.5e0, '7.5' & 3, CAST(3 AS BIGINT) << '1.5'") == [(2.0, 0, 12)]
+    assert engine_rows("duckdb", "SELECT 7 & 3, CAST(3 AS BIGINT) << 1") == [(3, 6)]
 
 
 def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():

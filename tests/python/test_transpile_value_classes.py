@@ -954,7 +954,6 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT 1 + 9223372036854775808",
      "reads an integer past 64 bits as a float, not the exact number", "`9223372036854775808` at bytes 11..30"),
     # sqlite's NUMERIC affinity keeps 1.5, its text '1.5'; the others' cast rounds (2) or writes the scale ('1.50')
-    ("sqlite", "duckdb", "SELECT CAST(1.5 AS NUMERIC(3,0))", ROUNDS, "`CAST(1.5 AS NUMERIC(3,0))` at bytes 7..32"),
     ("sqlite", "postgres", "SELECT CAST('0.1' AS DECIMAL(3,0))", ROUNDS, "`CAST('0.1' AS DECIMAL(3,0))` at bytes 7..34"),
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2)) || ''", TEXT, "`CAST(1.5 AS DECIMAL(5,2))` at bytes 7..32"),
     # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes
@@ -1007,9 +1006,6 @@ REFUSED = [
      "`CAST('2.50' AS VARCHAR) <> 2.5` at bytes 7..37"),
     # duckdb rounds '2.5' to the integer's type: 3 = 3 there, never equal in sqlite
     ("duckdb", "sqlite", "SELECT CAST('2.5' AS VARCHAR) = 3", STRING_NUMBER, "`CAST('2.5' AS VARCHAR) = 3` at bytes 7..33"),
-    # sqlite's bit operation of '7.5' is of its integer part, 7 & 2 (2); duckdb's 0
-    ("sqlite", "duckdb", "SELECT '7.5' & 2", OTHER_NUMBER, "`'7.5' & 2` at bytes 7..16"),
-    ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
     # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
     # postgres's COALESCE takes the NULL's MONEY type for '5' ('$5.00'), sqlite's the string

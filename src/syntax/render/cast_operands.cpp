@@ -157,6 +157,7 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
                      (types_by_affinity(ctx.options.dialect) ||
                       cast_reads_string(*ctx.options.source, ctx.options.dialect, e, ctx.source)) &&
                      cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
+        !(*refusal == Refusal::EmptyBitString && cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::DecimalCastOfFraction &&
           target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
           cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
@@ -165,7 +166,8 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       // no string, or reads that one: CAST('yes' AS INTEGER) * NULL,
       // postgres's CAST('0x10' AS float8) / NULL; a rounded number the
       // target folds away, by none of its values: CAST(2.555 AS
-      // DECIMAL(3,2)) * NULL)
+      // DECIMAL(3,2)) * NULL; a bit string the target makes of one bit
+      // where the source's holds none, counted: COUNT(CAST('' AS BIT VARYING)))
       const Span span = written_span(ctx.source, e);
       return out.fail(RenderFailure{
           refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
@@ -589,6 +591,24 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 
 }  // namespace
 
+// Whether the cast `e` of NULL is a branch of the select item `item`, a
+// CASE, COALESCE or IFNULL whose other branches are strings and NULLs alone,
+// one a string at least: the source's NULL of no type, which the target's
+// form takes beside the strings as their text (COALESCE(NULL, CAST(NULL AS
+// NAME), '7') is '7'; of its INTEGER's NULL, 7).
+bool null_beside_strings(const Expr* item, const Expr::Cast& e, SourceText source_text) {
+  if (item == nullptr || !branching_form(*item, source_text) || nullif_form(*item, source_text) ||
+      !is_null_literal(*e.expr))
+    return false;
+  bool found = false, string = false;
+  const bool other = any_branch(*item, [&](const Expr& branch) {
+    if (const auto* c = std::get_if<Expr::Cast>(&branch.v); c == &e) return !(found = true);
+    if (value_row_parts::string_literal(branch) != nullptr) return !(string = true);
+    return !shown_null(branch, source_text);
+  });
+  return found && string && !other;
+}
+
 // sqlite's DECIMAL of an integer, the integer (a truth value's 1 or 0 too):
 // the target's cast to BIGINT of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
@@ -628,6 +648,7 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
           cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
+  if (out.select_item != out.condition && null_beside_strings(out.select_item, e, ctx.source)) return out.put("NULL");
   // (a NULL that is the WHERE condition, for a target whose truth test
   // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
   static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
@@ -754,11 +775,73 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
   return out.put("))");
 }
 
+namespace {
+
+// Whether the select item `item` reaches the cast `cast` through operations
+// of numbers alone, where the target's double is taken as the source's
+// float: signs, arithmetic and comparisons whose other operand is a number
+// the text shows (not a truth value, a string or NULL), SUM, AVG, MIN, MAX
+// and ABS; a condition `truth` only by a comparison. (A truth test, a
+// branch beside text or a boolean, takes the target's double otherwise or
+// not at all.)
+bool reached_among_numbers(Dialect source, const Expr* item, bool truth, const Expr::Cast& cast, SourceText text) {
+  constexpr size_t MOST = 32;
+  const Expr* places[MOST];
+  size_t count = 0;
+  const auto* compared = item != nullptr ? std::get_if<Expr::BinaryOp>(&item->v) : nullptr;
+  if (item != nullptr && (!truth || (compared != nullptr && is_comparison(compared->op)))) places[count++] = item;
+  const auto number = [&](const Expr& x) {
+    return !shows_boolean(x) && value_row_parts::string_literal(x) == nullptr && !shown_null(x, text) &&
+           value_class(source, x, text).number();
+  };
+  while (count > 0) {
+    const Expr& e = *places[--count];
+    if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      if (c == &cast) return true;
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) places[count++] = u->expr.get();
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      if ((!is_arithmetic(b->op) && !is_comparison(b->op)) || count + 2 > MOST) continue;
+      if (number(*b->right)) places[count++] = b->left.get();
+      if (number(*b->left)) places[count++] = b->right.get();
+    } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
+      const FunctionCall& call = *f->call;
+      if (call.args.size() != 1 || call.wildcard) continue;
+      const std::string_view name = bare_name_text(call.name, text);
+      if (ascii_iequals(name, "sum") || ascii_iequals(name, "avg") || ascii_iequals(name, "min") ||
+          ascii_iequals(name, "max") || ascii_iequals(name, "abs"))
+        places[count++] = &call.args.begin()[0].value;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 // a name of sqlite's NUMERIC affinity cast of a float, the float: the
-// target's DOUBLE PRECISION where its NUMERIC is of a bounded scale
+// target's DOUBLE PRECISION where its NUMERIC is of a bounded scale; and its
+// DECIMAL of a float literal, which it keeps
 std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, const Expr* recorded,
                                                        const RenderContext& ctx, RenderOut& out) {
   const Dialect source = *ctx.options.source;
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  // (its DECIMAL of a literal it reads as a REAL keeps that float, where
+  // the target's rounds it to the scale or fails past the precision:
+  // CAST(1.5 AS DECIMAL(3,0)) is 1.5, CAST(9223372036854775808 AS DEC(3,0))
+  // 2^63; the target's DOUBLE PRECISION of the literal)
+  // (but where the target folds the cast's value away, as it stands)
+  if (decimal_cast_as_double(source, ctx.options.dialect, e, ctx.source) &&
+      reached_among_numbers(source, out.select_item, out.select_item == out.condition, e, ctx.source) &&
+      !(target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
+        cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
+    out.put("CAST(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_cast_type(DOUBLE_TYPE, ctx, out));
+    return out.put(')');
+  }
   const std::optional<DecimalDefault>& read = target_type_facts(ctx.options.dialect).default_decimal;
   if (e.try_cast || !read || read->unbounded || std::holds_alternative<DataType::Decimal>(e.data_type->v))
     return std::nullopt;
@@ -768,7 +851,6 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   if (!meant || !std::holds_alternative<DataType::Decimal>(meant->v) ||
       !(of_string ? *of_string : value_class(source, *e.expr, ctx.source)).is(ValueKind::Float))
     return std::nullopt;
-  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 

@@ -13,6 +13,7 @@
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/type_facts.h"
@@ -269,6 +270,27 @@ bool infinity_or_nan_string(std::string_view text) {
 }
 
 }  // namespace
+
+bool decimal_cast_as_double(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  if (e.try_cast || !std::holds_alternative<DataType::Decimal>(e.data_type->v)) return false;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(*e.expr).v);
+  if (l == nullptr) return false;
+  const auto& k = l->literal.kind.v;
+  const std::string_view digits = span_text(l->literal.meta.span, source_text);
+  // (past a double's range a float's literal is an error in some targets)
+  const bool real = ((std::holds_alternative<LiteralKind::Decimal>(k) || std::holds_alternative<LiteralKind::Float>(k)) &&
+                     std::isfinite(std::strtod(std::string(digits).c_str(), nullptr))) ||
+                    (std::holds_alternative<LiteralKind::Integer>(k) &&
+                     target_reading_facts(source).wide_integer_is_float &&
+                     (digits.size() > 19 || (digits.size() == 19 && digits > "9223372036854775807")) &&
+                     digits.find_first_not_of("0123456789") == std::string_view::npos);
+  return real && cast_refusal(source, target, e, source_text) == Refusal::DecimalCastOfFraction;
+}
+
+bool decimal_cast_as_double(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&under_signs(e).v);
+  return c != nullptr && decimal_cast_as_double(source, target, *c, source_text);
+}
 
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;

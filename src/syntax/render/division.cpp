@@ -14,6 +14,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
@@ -170,6 +171,13 @@ bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, Sou
   // float holds exactly: CASE WHEN 1 > 0 THEN CAST(0.1 AS INT) ELSE 1e1 END)
   const bool exact_in_float = [&] {
     const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
+    // (of a string, the integer the cast reads of its leading number:
+    // CASE WHEN 1 > 0 THEN CAST('100' AS INTEGER) ELSE 1e1 END)
+    if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {
+      const std::string_view quoted = literal_span_text(l->literal, source_text);
+      return quoted.size() >= 2 && quoted.front() == '\'' &&
+             std::fabs(leading_double(quoted.substr(1, quoted.size() - 2))) < 9007199254740992.0;
+    }
     if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
                          !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
                          !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))

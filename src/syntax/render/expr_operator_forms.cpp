@@ -138,8 +138,13 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
 bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   // (the operator's code and the operand's form first: most operations are
   // no shift of a literal)
-  return (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight) &&
-         shifted_integer_literal(e) != nullptr && shifted_literal_widened(*ctx.options.source, ctx.options.dialect);
+  // (one past 63 bits is wider than a BIGINT already: duckdb's HUGEINT)
+  const Literal* l = (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight)
+                         ? shifted_integer_literal(e)
+                         : nullptr;
+  if (l == nullptr || !shifted_literal_widened(*ctx.options.source, ctx.options.dialect)) return false;
+  const std::string_view digits = literal_span_text(*l, ctx.source);
+  return digits.size() < 19 || (digits.size() == 19 && digits < "9223372036854775808");
 }
 namespace {
 // CAST(operand AS BIGINT), the operand recorded as the row's
@@ -172,6 +177,17 @@ namespace {
 // engine makes an integer of (sqlite's CAST(9223372036854775807 AS
 // DECIMAL)); nothing for another form or past 64 bits.
 std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source) {
+  // (and a string whose integer the engine's arithmetic reads: sqlite's
+  // 9223372036854775807 + '7')
+  if (const auto* string = std::get_if<Expr::Literal>(&e.v);
+      string != nullptr && std::holds_alternative<LiteralKind::String>(string->literal.kind.v)) {
+    const std::optional<StringNumber> n =
+        string_number(dialect, string->literal, literal_span_text(string->literal, source));
+    if (!n || n->fraction) return std::nullopt;
+    __int128 v = 0;
+    for (const char c : n->digits) v = v * 10 + (c - '0');
+    return n->negative ? -v : v;
+  }
   const Expr& inner = under_casts_and_signs(e);
   const auto* l = std::get_if<Expr::Literal>(&inner.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
@@ -259,7 +275,8 @@ bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, 
   const bool numeric = target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
                        (value_class(ctx.options.dialect, operand, ctx.source).may_be(ValueKind::Float) ||
                         (cast != nullptr &&
-                         type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float));
+                         (type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float ||
+                          decimal_cast_as_double(*ctx.options.source, ctx.options.dialect, *cast, ctx.source))));
   out.put(numeric ? "CAST(TRUNC(" : "TRUNC(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(numeric ? ") AS NUMERIC)" : ")");
@@ -500,7 +517,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
       const Expr& in_place = written_operand(ctx.features(), *e.left);
       // (a literal's rows alone: most operands are none)
       if (std::holds_alternative<Expr::Literal>(in_place.v)) {
-        if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
+        if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out,
+                                                                          bit_operation(lo.w.op))) {
           record_in_place(*e.left, in_place, start, ctx.features(), out);
           return *written;
         }
@@ -576,7 +594,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
     const size_t start = out.written().size();
     const Expr& in_place = written_operand(ctx.features(), right);
     if (!w.cast_right && std::holds_alternative<Expr::Literal>(in_place.v)) {
-      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
+      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out,
+                                                                        bit_operation(w.op))) {
         record_in_place(right, in_place, start, ctx.features(), out);
         return *written;
       }

@@ -507,14 +507,24 @@ std::optional<bool> refuse_wide_literal_operand(const Expr::Literal& operand, co
 }
 
 std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
-                                                   RenderOut& out) {
+                                                   RenderOut& out, bool integer_part) {
   if (!fractions && ctx.options.source) [[unlikely]] {
     const auto* l = std::get_if<Expr::Literal>(&operand.v);
     if (l != nullptr && span_is_copyable(ctx.source, l->literal.meta.span)) {
       const Span s = l->literal.meta.span;
       const std::optional<StringNumber> n =
           string_number(*ctx.options.source, l->literal, ctx.source.substr(s.start, s.end - s.start));
-      if (n && n->fraction) return std::nullopt;
+      if (n && n->fraction) {
+        if (!integer_part || !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
+          return std::nullopt;
+        // (recorded as the row that writes a string's number, StringAsNumber)
+        const size_t start = out.written().size();
+        out.put(string_integer_text(*n));
+        if (out.substitutions != nullptr) [[unlikely]]
+          out.substitutions->add(&l->literal, MeaningFamily::Literal, uint8_t(LiteralMeaning::StringAsNumber), start,
+                                 out.written().size());
+        return true;
+      }
     }
   }
   return write_operand_literal_meaning<LiteralPlace::Operand>(operand, ctx, out);

@@ -32,9 +32,11 @@ inline std::optional<bool> refuse_wide_operand(const Expr& operand, const Render
 // (facts/meanings.h); nothing where none does. `fractions`: whether the
 // operation takes a fraction as it is (`+ - * /`, a minus sign), where
 // sqlite's `%` and bit operations take its integer part ('7.5' & 3 is 3):
-// a string of a fraction is left as written for those.
+// a string of a fraction is left as written for those, but for a bit
+// operation (`integer_part`) whose target binds no string, where it is the
+// integer the source's takes (string_integer_text).
 std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
-                                                   RenderOut& out);
+                                                   RenderOut& out, bool integer_part = false);
 // Whether the operation `op` takes a fraction as it is (+, -, *, /).
 bool takes_fractions(OperatorCode op);
 // A literal `operand` compared with an operand the tree shows to be a

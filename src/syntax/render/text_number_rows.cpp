@@ -114,7 +114,21 @@ std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, con
   const std::optional<uint64_t> a = shown_bits(source, *e.left, text);
   const std::optional<uint64_t> b = shown_bits(source, *e.right, text);
   if (a && b && (!shift || *b < 64)) {
-    const bool negative = (*a >> 63) != 0 || (!shift && (*b >> 63) != 0);
+    // (an integer literal past 2^63 - 1 is that positive number where the
+    // target's bit operators take one of 128 bits: 9223372036854775808 >> 1
+    // and 9223372036854775808 | 1 are the same there, but a left shift of
+    // bits past 64, which the source's drops)
+    const auto wide = [&](const Expr& x, uint64_t bits) {
+      const auto* l = std::get_if<Expr::Literal>(&x.v);
+      return (bits >> 63) != 0 && l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+             target_reading_facts(target).wide_integer_takes_bits;
+    };
+    const bool wide_left = wide(*e.left, *a), wide_right = !shift && wide(*e.right, *b);
+    const bool negative = ((*a >> 63) != 0 && !wide_left) || (!shift && (*b >> 63) != 0 && !wide_right);
+    if (!negative && (wide_left || wide_right))
+      return e.op.code == opcode::BitwiseShiftLeft && ((*a << *b) >> *b) != *a
+                 ? std::optional<Refusal>(Refusal::UnsignedBitsPastSigned)
+                 : std::nullopt;
     uint64_t bits = 0;
     switch (e.op.code) {
       case opcode::BitwiseShiftLeft: bits = *a << *b; break;

@@ -78,6 +78,12 @@ bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   if (shown_boolean_or_its_cast(e, ctx)) return true;
   if (!branching_form(e, ctx.source)) return false;
   if (value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean)) return true;
+  // (a form of a string branch is text where the source makes it so, of
+  // the branch taken: mysql's CASE WHEN 1 > 0 THEN TRUE ELSE '7' END is '1')
+  if (target_arithmetic_facts(*ctx.options.source).string_branch_makes_text && !nullif_form(e, ctx.source)) {
+    const Expr* taken = taken_branch(e, ctx.source);
+    if (taken != nullptr && shown_boolean_or_its_cast(written_operand(ctx.features(), *taken), ctx)) return true;
+  }
   // (where the source's booleans are integers its class of them is
   // Integer: COALESCE(NULL, FALSE, TRUE), of branches every one a boolean
   // the tree shows or NULL, one at least a boolean; NULLIF's value is its

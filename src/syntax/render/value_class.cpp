@@ -128,9 +128,12 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
 // what each branch was (a branch's text).
 class Branches {
  public:
-  explicit Branches(Dialect dialect) : keep_(target_arithmetic_facts(dialect).branches_keep_their_class) {}
+  explicit Branches(Dialect dialect)
+      : keep_(target_arithmetic_facts(dialect).branches_keep_their_class),
+        text_(target_arithmetic_facts(dialect).string_branch_makes_text) {}
   void add(const ValueClass& c, bool string_literal = false) {
     if (c.kind == ValueKind::Null) return;
+    if (string_literal && text_) string_literal = false;
     if (string_literal && !keep_) {
       strings_ = true;
       return;
@@ -172,6 +175,7 @@ class Branches {
   static unsigned bit(ValueKind k) { return 1u << static_cast<unsigned>(k); }
   static unsigned mask_of(const ValueClass& c) { return c.kind == ValueKind::Several ? c.branches : bit(c.kind); }
   bool keep_;
+  bool text_;
   bool strings_ = false;
   bool any_ = false;
   bool differ_ = false;

@@ -124,15 +124,6 @@ bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) 
   return false;
 }
 
-bool bit_operation(OperatorCode op) {
-  switch (op.code) {
-    case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
-    case opcode::BitwiseShiftRight:
-      return true;
-    default: return false;
-  }
-}
-
 
 // The width in bits the engine gives the integer shifted: a literal's
 // (sqlite's 64, postgres's and duckdb's 32 within nine digits), a cast's;
@@ -178,7 +169,16 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   const ShiftCount s = target_arithmetic_facts(source).shift_count;
   const ShiftCount t = target_arithmetic_facts(target).shift_count;
   if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
-  const std::optional<int64_t> count = small_integer_value(*e.right, text);
+  // (a string's number as the source's bit operators take it, '-2.5' and
+  // '-2' both -2, where its arithmetic reads one)
+  const auto shown_integer = [&](const Expr& x) -> std::optional<int64_t> {
+    const Literal* l = string_literal(x);
+    if (l == nullptr) return small_integer_value(x, text);
+    const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
+    if (!n) return std::nullopt;
+    return std::strtoll(string_integer_text(*n).c_str(), nullptr, 10);
+  };
+  const std::optional<int64_t> count = shown_integer(*e.right);
   if (!count) return std::nullopt;  // a count the text does not show
   const int source_bits = integer_bits(source, *e.left, text);
   // the target's width of the text written: a literal widened to a BIGINT
@@ -195,7 +195,7 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
     shifted_operand = c->expr.get();
     if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
   }
-  if (const std::optional<int64_t> value = small_integer_value(*shifted_operand, text);
+  if (const std::optional<int64_t> value = shown_integer(*shifted_operand);
       value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
     const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);
@@ -890,8 +890,13 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   if (e.op.code == opcode::Modulo && t.remainder_of_no_float && !s.remainder_of_no_float) {
     // the target's class of the text written: sqlite's REAL is postgres's
     // DOUBLE PRECISION, its 2.5 postgres's numeric
+    // (and a DECIMAL written as its double, decimal_cast_as_double)
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float) &&
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+        return Refusal::RemainderOfFloat;
+    for (const Expr* operand : {e.left.get(), e.right.get()})
+      if (decimal_cast_as_double(source, target, *operand, source_text) &&
           !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
         return Refusal::RemainderOfFloat;
     // (the source's float the target reads as an exact number, beside an
@@ -912,6 +917,24 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       if (digits != held) return Refusal::RemainderOfFloat;
     }
   }
+  // a DECIMAL written as the target's double of a float literal (sqlite's
+  // REAL), whose integer the source's remainder and bit operations take:
+  // past 10^15 the target's TRUNC is not written, past 2^63 the source's
+  // integer of it is its largest (CAST(9223372036854775808 AS DEC(3,0)) % 7
+  // is 0.0 there); but the remainder by 0, NULL in both
+  if (e.op.code == opcode::Modulo || bit_operation(e.op))
+    for (const Expr* operand : {e.left.get(), e.right.get()}) {
+      if (!decimal_cast_as_double(source, target, *operand, source_text) ||
+          (e.op.code == opcode::Modulo && remainder_by_zero(source, target, e, source_text)))
+        continue;
+      const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*operand).v);
+      const std::optional<double> v =
+          l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), false) : std::nullopt;
+      if (!v || !(std::fabs(*v) < 1e15) ||
+          (e.op.code == opcode::Modulo &&
+           !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text)))
+        return Refusal::DecimalCastOfFraction;
+    }
   if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers &&
       !remainder_by_zero(source, target, e, source_text)) {
     // sqlite's 7.5 % 2 is 1.0 (the integer parts' remainder), the others'
@@ -931,8 +954,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       if (!n) return Refusal::StringAsNoNumber;
       // a fraction's remainder is of its integer part there
       if (n->fraction && e.op.code == opcode::Modulo) return Refusal::RemainderOfFraction;
-      // and so is a bit operation's operand ('7.5' & 2 is 7 & 2 there)
-      if (n->fraction && bit_operation(e.op)) return Refusal::StringReadOtherwise;
+      // (a bit operation's operand is the integer it takes, '7.5' & 2 is 7 &
+      // 2 there: render_operand_literal_meaning)
     }
   }
   // the other way: duckdb's '.5' * 2 is 2 (the string cast to the integer's

@@ -202,6 +202,16 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
+// Whether the cast `e` to a DECIMAL or NUMERIC, of a number literal under
+// signs that the source's engine reads as a float (of a point or an
+// exponent, or an integer past 64 bits: sqlite's 9223372036854775808 is a
+// REAL), is written as the target's DOUBLE PRECISION of the literal: the
+// source's cast keeps the float (sqlite's NUMERIC affinity), the target's
+// rounds it to the scale or fails past the precision (DecimalCastOfFraction).
+bool decimal_cast_as_double(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+// ... of `e` under signs.
+bool decimal_cast_as_double(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
 // The number the source engine's cast `e` of a string literal to an integer
 // or a float type gives, as the text of a number literal, where the target's
 // cast reads the string otherwise and the source's rule reads it from its
@@ -259,6 +269,15 @@ inline bool is_arithmetic(OperatorCode op) {
       return true;
     default:
       return false;
+  }
+}
+// Whether `op` is a bit operation (&, |, #, <<, >>).
+inline bool bit_operation(OperatorCode op) {
+  switch (op.code) {
+    case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
+    case opcode::BitwiseShiftRight:
+      return true;
+    default: return false;
   }
 }
 

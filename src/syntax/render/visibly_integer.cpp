@@ -250,6 +250,15 @@ std::string string_number_text(const StringNumber& n) {
   return text;
 }
 
+std::string string_integer_text(const StringNumber& n) {
+  std::string_view digits = n.digits.substr(0, n.digits.find_first_of(".eE"));
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.empty() || digits == "0") return "0";
+  std::string text = n.negative ? "-" : "";
+  text += digits;
+  return text;
+}
+
 namespace {
 
 // A string the arithmetic takes as an integer, signed or not ('-7').

@@ -127,6 +127,10 @@ std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std
 // and a fraction as a float (2.5e0, .5e0, 1e3), the REAL it is in the
 // source, not the target's exact decimal.
 std::string string_number_text(const StringNumber& n);
+// The integer sqlite's bit operators take of that number: its cast to
+// INTEGER's, the digits before a point or an exponent ('123.4' | 0 is 123,
+// '1e3' | 0 1, '-.5' | 0 0).
+std::string string_integer_text(const StringNumber& n);
 
 // Whether `dialect`'s NULLIF has the common type of both its arguments
 // (postgres's and redshift's: NULLIF(7, 2.5) is a numeric), not its first

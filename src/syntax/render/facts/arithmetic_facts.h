@@ -104,6 +104,11 @@ struct TargetArithmeticFacts {
   // as it is, not in the branches' common type (sqlite: CASE WHEN 1 = 0
   // THEN 1.5 ELSE 15 END / 77 is 0; value_class.h)
   bool branches_keep_their_class;
+  // ... a string literal among the branches makes their common type a
+  // string's, whatever the others (mysql: CASE WHEN 1 > 0 THEN 't' ELSE TRUE
+  // END is 't', of its other branch '1'), where the others' literal takes
+  // the other branches' type (postgres's and duckdb's true)
+  bool string_branch_makes_text;
   // a literal with an exponent is an exact decimal (postgres: 1e2 is the
   // numeric 100), not a binary float (sqlite, duckdb)
   bool exponent_literals_exact;

@@ -685,10 +685,11 @@ enum class PredicateMeaning : uint8_t {
     "postgres casts a boolean to NAME by the text of its output, a letter; the target's cast to text writes the " \
     "word ('true') or the integer ('1'), its CASE the letter of each truth, NULL kept") \
   X(NumericOfFloat, Cast, \
-    "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float", \
-    "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb)", \
+    "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float; " \
+    "CAST(1.5 AS DECIMAL(3, 0)) of a literal it reads as a float", \
+    "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb), CAST(1.5 AS DOUBLE PRECISION) (postgres, duckdb)", \
     "sqlite's NUMERIC affinity keeps a float as it is; the target's NUMERIC is a DECIMAL(18, 3), which rounds it " \
-    "to 0.000")
+    "to 0.000, and its DECIMAL(3, 0) rounds it to 2")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };

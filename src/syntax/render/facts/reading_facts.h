@@ -132,6 +132,10 @@ struct TargetReadingFacts {
   // ... or a float, 1e20 (sqlite, "Literal Values": an integer that does not
   // fit a 64-bit signed integer is a REAL)
   bool wide_integer_is_float;
+  // ... an integer its bit operators take, of 128 bits (duckdb's HUGEINT:
+  // 9223372036854775808 >> 1 is 4611686018427387904; postgres's numeric
+  // has no `>>`)
+  bool wide_integer_takes_bits;
   // N'text', which the grammar reads as the word N before a string (a string
   // typed N), is the national string to the engine (postgres: a CHAR,
   // duckdb: a VARCHAR)

@@ -318,6 +318,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   // is '100', CAST(2.5e0 AS CHAR) '2.5'
   f.float_text = FloatText::Shortest;
   f.boolean_text = BooleanText::Number;
+  f.string_branch_makes_text = true;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
   f.no_limit_count = "18446744073709551615";
@@ -484,6 +485,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.hex_string_is_bytes = true;
   f.engine_reads_unicode_strings = false;
   f.wide_integer_is_exact = true;
+  f.wide_integer_takes_bits = true;
   f.n_prefix_is_national_string = true;
   f.has_json_extract_string = true;
   f.integer_literals_32_bit = true;

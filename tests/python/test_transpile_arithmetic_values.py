@@ -1,0 +1,144 @@
+"""Arithmetic, bit operations and casts whose value the source engine's own rule gives and the target has a text
+of: each row runs on both engines where they run here (sqlite3, duckdb, and a PostgreSQL server that the environment
+names by PGHOST; the postgres rows skip without it); a mysql source is judged by the value its rules give.
+"""
+
+import pytest
+
+from helpers import transpile_refusal, transpiled
+from test_transpile_value_classes import rows_on, tool
+
+
+@pytest.fixture(scope="module")
+def postgres_runs():
+    return tool.postgres_available()
+
+
+WRITTEN = [
+    # sqlite's bit operators take a string as its cast to INTEGER does, its leading integer ('123.4' is 123, '1e3'
+    # 1, '-7.9' -7, '-0.5' 0); duckdb's binder casts it to the other operand's type (3000000123 of '123.4' |
+    # 3000000000 by luck, '7.5' & 2 is 0), postgres's reads no fraction as an integer
+    *[("sqlite", target, "SELECT '7.5' & 2, '7.5' | 2, '123.4' | 3000000000, 3000000000 | '123.4'",
+       "SELECT 7 & 2, 7 | 2, 123 | 3000000000, 3000000000 | 123") for target in ("duckdb", "postgres")],
+    *[("sqlite", target, "SELECT '1e3' & 1023, '-7.9' | 0, '-0.5' | 3, ' 007.5 ' >> 1, 3 << '1.5'",
+       "SELECT 1 & 1023, -7 | 0, 0 | 3, 7 >> 1, CAST(3 AS BIGINT) << 1") for target in ("duckdb", "postgres")],
+    # sqlite's remainder of a fraction is of its integer part, beside a string of an integer too, whose number the
+    # target is written
+    *[("sqlite", target, "SELECT 123.4 % '7', -123.4 % ' 007 ', 123.4 % '-7', '123' % 2.5",
+       "SELECT TRUNC(123.4) % 7, TRUNC(-123.4) % 7, TRUNC(123.4) % -7, 123 % TRUNC(2.5)")
+      for target in ("duckdb", "postgres")],
+    # ... and of a cast of a string its NUMERIC affinity reads as a float (SIGNED, MONEY: 123.4)
+    ("sqlite", "duckdb", "SELECT CAST('123.4' AS signed) % '7', CAST(' -123.4 ' AS money) % 7, 7 % CAST('2.5' AS signed)",
+     "SELECT TRUNC(CAST('123.4' AS DOUBLE PRECISION)) % 7, TRUNC(CAST(' -123.4 ' AS DOUBLE PRECISION)) % 7, "
+     "7 % TRUNC(CAST('2.5' AS DOUBLE PRECISION))"),
+    ("sqlite", "postgres", "SELECT CAST('123.4' AS signed) % '7', 7 % CAST('2.5' AS signed)",
+     "SELECT TRUNC(CAST('123.4' AS NUMERIC)) % 7, 7 % TRUNC(CAST('2.5' AS NUMERIC))"),
+    # sqlite's +, - and * of two integers past 64 bits is the operation of their doubles, beside a string of an
+    # integer too; the others' overflow fails
+    *[("sqlite", target, "SELECT CAST(9223372036854775807 AS numeric(38,10)) + '7', 4611686018427387904 * '2'",
+       "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + 7, "
+       "CAST(4611686018427387904 AS DOUBLE PRECISION) * 2") for target in ("duckdb", "postgres")],
+    # sqlite's division of the CASE's branch taken, its cast of a string to an integer (100, of '1e3' 1), is the
+    # integer's; duckdb's and postgres's CASE of it and a float is a double, which holds it below 2^53
+    *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS signed integer) ELSE 1e1 END / 2, "
+       "CASE WHEN 1 > 0 THEN CAST('1e3' AS INTEGER) ELSE 1e1 END / 2",
+       f"SELECT CAST(CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE 1e1 END AS BIGINT) {op} 2, "
+       f"CAST(CASE WHEN 1 > 0 THEN CAST(1 AS BIGINT) ELSE 1e1 END AS BIGINT) {op} 2")
+      for target, op in (("duckdb", "//"), ("postgres", "/"))],
+    # (sqlite's SHORT is of NUMERIC affinity, which keeps 123.4: 4.0)
+    ("sqlite", "duckdb", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS DOUBLE PRECISION)) % 7"),
+    ("sqlite", "postgres", "SELECT CAST(123.4 AS short) % '7'", "SELECT TRUNC(CAST(123.4 AS NUMERIC)) % 7"),
+    # sqlite's DECIMAL of a literal it reads as a float keeps the float (its NUMERIC affinity: 1.5, 2^63), where the
+    # others' cast rounds it to the scale (2) or fails past the precision: the target's double of it; a comparison
+    # beside an OR that 0 does not decide sees the rounding (2.56 in duckdb, 2.555 in sqlite)
+    *[("sqlite", target, "SELECT CAST(1.5 AS NUMERIC(3,0)), CAST(1.5 AS dec(3,0)) / 2, CAST(2.0 AS dec(3,0)) * 3, "
+       "CAST(-1e20 AS DECIMAL(5,2)), CAST(2.555 AS numeric(3,2)) = 2.56",
+       "SELECT CAST(1.5 AS DOUBLE PRECISION), CAST(1.5 AS DOUBLE PRECISION) / 2, CAST(2.0 AS DOUBLE PRECISION) * 3, "
+       "CAST(-1e20 AS DOUBLE PRECISION), CAST(2.555 AS DOUBLE PRECISION) = 2.56")
+      for target in ("duckdb", "postgres")],
+    # ... its remainder of the integer part, and a remainder by 0 NULL whatever the dividend
+    ("sqlite", "duckdb", "SELECT CAST(1.5 AS dec(3,0)) % 2, 7 % CAST(2.5 AS dec(3,0)), "
+     "CAST(9223372036854775808 AS dec(3,0)) % 0",
+     "SELECT TRUNC(CAST(1.5 AS DOUBLE PRECISION)) % 2, 7 % TRUNC(CAST(2.5 AS DOUBLE PRECISION)), "
+     "CAST(9223372036854775808 AS DOUBLE PRECISION) % NULLIF(0, 0)"),
+    ("sqlite", "postgres", "SELECT CAST(1.5 AS dec(3,0)) % 2, 7 % CAST(2.5 AS dec(3,0))",
+     "SELECT CAST(TRUNC(CAST(1.5 AS DOUBLE PRECISION)) AS NUMERIC) % 2, "
+     "7 % CAST(TRUNC(CAST(2.5 AS DOUBLE PRECISION)) AS NUMERIC)"),
+    # sqlite's NULL is of no type, a cast's too: its COALESCE or CASE of it beside strings alone is the string ('7'),
+    # the others' of a typed NULL the type's (7); beside arithmetic the number, as it stands
+    *[("sqlite", target, "SELECT COALESCE(NULL, CAST(NULL AS name), '7'), CASE WHEN 1 > 0 THEN 'abc' ELSE "
+       "CAST(NULL AS money) END", "SELECT COALESCE(NULL, NULL, '7'), CASE WHEN 1 > 0 THEN 'abc' ELSE NULL END")
+      for target in ("duckdb", "postgres")],
+    ("sqlite", "postgres", "SELECT COALESCE(CAST(NULL AS name), '7') + 1", "SELECT COALESCE(CAST(NULL AS BIGINT), '7') + 1"),
+    # COUNT of a value not NULL counts it, whatever it is: duckdb's bit string of the empty string is '0'
+    ("postgres", "duckdb", "SELECT COUNT(CAST('' AS bit varying))", "SELECT COUNT(CAST('' AS BIT VARYING))"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+# mysql's integer literal past 2^63 - 1 is an unsigned BIGINT, its bit operations' result the unsigned 64 bits;
+# duckdb's is a HUGEINT, positive, whose operations give the same number but a left shift past 64 bits
+@pytest.mark.parametrize("sql, value", [
+    ("SELECT 9223372036854775808 >> 1", "4611686018427387904"),
+    ("SELECT 18446744073709551615 >> 3", "2305843009213693951"),
+    ("SELECT 9223372036854775808 | 1", "9223372036854775809"),
+    ("SELECT 1 | 9223372036854775808", "9223372036854775809"),
+    ("SELECT 18446744073709551615 & 7", "7"),
+])
+def test_mysqls_unsigned_literal_is_duckdbs_hugeint(sql, value, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == sql
+    assert rows_on("duckdb", sql, postgres_runs) == [(("n", value),)]
+
+
+# mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
+# duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
+@pytest.mark.parametrize("target, sql, text, value", [
+    ("postgres", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')",
+     "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')", "t"),
+    ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END, '')",
+     "SELECT CONCAT(CAST(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END AS INTEGER), '')", "1"),
+    ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 1 < 2 ELSE 'abc' END, '')",
+     "SELECT CONCAT(CAST(CASE WHEN 1 > 0 THEN 1 < 2 ELSE 'abc' END AS INTEGER), '')", "1"),
+])
+def test_mysqls_case_of_a_string_is_text(target, sql, text, value, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("s", value),)]
+
+
+UNSIGNED = "has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is"
+PAST_SIGNED = ("reads a bit operation's result past 9223372036854775807 otherwise than the source engine (as an "
+               "unsigned or a signed 64-bit integer)")
+SHIFTED = ("shifts otherwise than the source engine by a negative count, past the integer's width or from a negative "
+           "number")
+ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
+EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of the empty string is"
+
+
+@pytest.mark.parametrize("source, target, sql, words, where", [
+    # mysql's 9223372036854775808 << 1 drops the bit past 64 (0), duckdb's HUGEINT keeps it
+    ("mysql", "duckdb", "SELECT 9223372036854775808 << 1", PAST_SIGNED, "`9223372036854775808 << 1` at bytes 7..31"),
+    ("mysql", "duckdb", "SELECT 9223372036854775808 | -1", UNSIGNED, "`9223372036854775808 | -1` at bytes 7..31"),
+    # postgres's integer past 64 bits is a numeric, which has no `>>`
+    ("mysql", "postgres", "SELECT 9223372036854775808 >> 1", UNSIGNED, "`9223372036854775808 >> 1` at bytes 7..31"),
+    # sqlite's shift by a negative count, of a string's integer too, shifts the other way (24), the others' not (0)
+    ("sqlite", "duckdb", "SELECT 6 >> '-2.5'", SHIFTED, "`6 >> '-2.5'` at bytes 7..18"),
+    ("sqlite", "postgres", "SELECT 6 >> '-2'", SHIFTED, "`6 >> '-2'` at bytes 7..16"),
+    # sqlite's integer of a float past 2^63 is its largest (9223372036854775807 | 0, % 7 0.0), the others' fails or
+    # is of the float (1.0); postgres has no remainder of a double
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 7", ROUNDED,
+     "`CAST(9223372036854775808 AS dec(3,0)) % 7` at bytes 7..48"),
+    ("sqlite", "postgres", "SELECT CAST(9223372036854775808 AS dec(3,0)) | 0", ROUNDED,
+     "`CAST(9223372036854775808 AS dec(3,0)) | 0` at bytes 7..48"),
+    ("sqlite", "postgres", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 0", "has no remainder of a float",
+     "`CAST(9223372036854775808 AS dec(3,0)) % 0` at bytes 7..48"),
+    # a bit string whose value the result shows
+    ("postgres", "duckdb", "SELECT COUNT(DISTINCT CAST('' AS bit varying) >> 1)", EMPTY_BITS,
+     "`CAST('' AS bit varying)` at bytes 22..45"),
+])
+def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where):
+    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
