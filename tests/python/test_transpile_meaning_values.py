@@ -212,3 +212,43 @@ def test_mysqls_xor_of_booleans_gives_its_rows_on_the_target(sql, target, postgr
     text = transpiled(sql, "mysql", target)
     assert "XOR" not in text
     assert rows_on(target, "WITH " + table + " " + text, postgres_runs) == xor_rows(sql)
+
+
+# ---- text taken as a number ------------------------------------------------------------------------------------
+# sqlite's arithmetic, sign and SUM or AVG read text as the number that leads it (0 where none does), an integer or a
+# REAL by its form; duckdb and postgres take no text there, and are given that number of each text the tree shows.
+
+TEXTS = ["7", " 7 ", "-7", ".5", "1e3", "0x10", "abc", "", "9223372036854775808", "123.4", "inf", "true", "007"]
+TEXT_FORMS = ["SELECT CAST('{}' AS TEXT) + 1", "SELECT 7 / CAST('{}' AS VARCHAR(3))", "SELECT CAST('{}' AS CHAR) / 2",
+              "SELECT -CAST('{}' AS CHAR)", "SELECT SUM(CAST('{}' AS TEXT))", "SELECT AVG(CAST('{}' AS NCHAR(3)))",
+              "SELECT 7 / SUM(CAST('{}' AS TEXT))", "SELECT '{}' * 2"]
+
+
+@pytest.mark.parametrize("target", ["duckdb", "postgres"])
+@pytest.mark.parametrize("form", TEXT_FORMS)
+@pytest.mark.parametrize("text", TEXTS)
+def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(text, form, target, postgres_runs):
+    sql = form.format(text)
+    assert rows_on(target, transpiled(sql, "sqlite", target), postgres_runs) == rows_on("sqlite", sql, postgres_runs)
+
+
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("sqlite", "duckdb", "SELECT -CAST(-1 AS VARCHAR), CAST(TRUE AS TEXT) + 1, 7 / CAST('2' AS TEXT)",
+     "SELECT - -1, 1 + 1, 7 // 2"),
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS TEXT) * 2, SUM(CAST(' 7 ' AS TEXT)) / 2, 7 % CAST('0' AS TEXT)",
+     "SELECT 1000e0 * 2, CAST(SUM(7) AS BIGINT) // 2, 7 % NULLIF(0, 0)"),
+    # sqlite's SUM of text that is no integer whole is a REAL ('7abc' sums to 7.0), its arithmetic the integer 7
+    ("sqlite", "duckdb", "SELECT SUM(CAST('7abc' AS TEXT)), CAST('7abc' AS TEXT) - 1, 7 / SUM(CAST('abc' AS TEXT))",
+     "SELECT SUM(7e0), 7 - 1, 7 / NULLIF(SUM(0e0), 0)"),
+    # mysql's are doubles of the leading number
+    ("mysql", "duckdb", "SELECT CAST('.5' AS CHAR) - 1, -CAST(' 7 ' AS CHAR), SUM(' 7 '), ' 7 ' / -3",
+     "SELECT 0.5e0 - 1, -7e0, SUM(7e0), 7e0 / -3"),
+    ("mysql", "postgres", "SELECT CAST('.5' AS CHAR) - 1, AVG(CAST('100' AS CHAR))",
+     "SELECT CAST(0.5 AS DOUBLE PRECISION) - 1, AVG(CAST(100 AS DOUBLE PRECISION))"),
+    # a remainder of a fraction is of its integer part in sqlite, a text beside a time no number: as they stand
+    ("sqlite", "duckdb", "SELECT CAST('.5' AS TEXT) % 2", "SELECT CAST('.5' AS TEXT) % 2"),
+    ("mysql", "postgres", "SELECT CAST(NULL AS TIME) + CAST('7' AS CHAR)",
+     "SELECT CAST(NULL AS TIME) + CAST('7' AS VARCHAR)"),
+])
+def test_text_taken_as_a_number_is_written_as_the_number(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
