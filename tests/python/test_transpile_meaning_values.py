@@ -224,17 +224,27 @@ TEXT_FORMS = ["SELECT CAST('{}' AS TEXT) + 1", "SELECT 7 / CAST('{}' AS VARCHAR(
               "SELECT 7 / SUM(CAST('{}' AS TEXT))", "SELECT '{}' * 2"]
 
 
+# a literal's cast to text: sqlite's text of a REAL is its 15 digits ('10.0', '1.0e+20'), of a blob its bytes
+CAST_LITERALS = ["1e1", "2.5", "-7.5", "99999999999999999999", "X'3132'", "X'4142'", "TRUE", "-9223372036854775808",
+                 "128"]
+CAST_FORMS = ["SELECT CAST({} AS TEXT) + 1", "SELECT -CAST({} AS VARCHAR)", "SELECT 7 / CAST({} AS TEXT)",
+              "SELECT SUM(CAST({} AS CLOB)) / 2"]
+
+TEXT_NUMBER_CASES = ([form.format(text) for form in TEXT_FORMS for text in TEXTS] +
+                     [form.format(literal) for form in CAST_FORMS for literal in CAST_LITERALS])
+
+
 @pytest.mark.parametrize("target", ["duckdb", "postgres"])
-@pytest.mark.parametrize("form", TEXT_FORMS)
-@pytest.mark.parametrize("text", TEXTS)
-def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(text, form, target, postgres_runs):
-    sql = form.format(text)
+@pytest.mark.parametrize("sql", TEXT_NUMBER_CASES)
+def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(sql, target, postgres_runs):
     assert rows_on(target, transpiled(sql, "sqlite", target), postgres_runs) == rows_on("sqlite", sql, postgres_runs)
 
 
 @pytest.mark.parametrize("source, target, sql, text", [
     ("sqlite", "duckdb", "SELECT -CAST(-1 AS VARCHAR), CAST(TRUE AS TEXT) + 1, 7 / CAST('2' AS TEXT)",
      "SELECT - -1, 1 + 1, 7 // 2"),
+    ("sqlite", "duckdb", "SELECT -CAST(1e1 AS VARCHAR), CAST(X'3132' AS TEXT) + 1, -CAST(-9223372036854775808 AS CHAR)",
+     "SELECT -10e0, 12 + 1, - -9.223372036854776e+18"),
     ("sqlite", "duckdb", "SELECT CAST('1e3' AS TEXT) * 2, SUM(CAST(' 7 ' AS TEXT)) / 2, 7 % CAST('0' AS TEXT)",
      "SELECT 1000e0 * 2, CAST(SUM(7) AS BIGINT) // 2, 7 % NULLIF(0, 0)"),
     # sqlite's SUM of text that is no integer whole is a REAL ('7abc' sums to 7.0), its arithmetic the integer 7

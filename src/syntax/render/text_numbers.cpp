@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
@@ -190,32 +191,70 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
   if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) && !n.integer &&
       rule == TextRule::LeadingNumber)
     return std::nullopt;
-  if (place == TextNumberPlace::Negated && n.integer && n.whole == INT64_MIN) return std::nullopt;
+  // (the least integer negated is sqlite's REAL 2^63)
+  if (place == TextNumberPlace::Negated && n.integer && n.whole == INT64_MIN) n.integer = false;
   return n;
 }
+
+namespace {
+
+// sqlite's text of a literal cast to TEXT that the characters as written do
+// not show: a REAL's (a float literal, an integer past 64 bits), whose 15
+// significant digits its arithmetic reads back ('10.0' of 1e1,
+// '1.84467440737096e+19' of 2^64), and a blob's bytes as they are ('AB' of
+// X'4142', of printable ASCII bytes alone).
+std::optional<TextNumber> affinity_text_number(Dialect source, const Expr::Cast& cast, SourceText source_text,
+                                               TextNumberPlace place) {
+  const Expr* at = cast.expr.get();
+  bool negative = false;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+    negative = negative != (u->op == UnaryOperator::Minus);
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return std::nullopt;
+  const std::string_view written = span_text(l->literal.meta.span, source_text);
+  if (const auto* bits = std::get_if<LiteralKind::BitString>(&l->literal.kind.v)) {
+    if (negative || bits->radix != BitStringRadix::Hex || written.size() < 3 || (written[0] | 0x20) != 'x' ||
+        written[1] != '\'' || written.back() != '\'' || (written.size() - 3) % 2 != 0)
+      return std::nullopt;
+    std::string characters;
+    for (size_t k = 2; k + 1 < written.size(); k += 2) {
+      const int c = std::stoi(std::string(written.substr(k, 2)), nullptr, 16);
+      if (c < 0x20 || c > 0x7e) return std::nullopt;
+      characters += static_cast<char>(c);
+    }
+    return text_number_of_characters(source, characters, place);
+  }
+  const bool real = std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) ||
+                    (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+                     (written.size() > 19 || (written.size() == 19 && written > "9223372036854775807")) &&
+                     !(negative && written == "9223372036854775808") &&
+                     written.find_first_not_of("0123456789") == std::string_view::npos);
+  const std::optional<double> x = real ? literal_double(l->literal, written, false) : std::nullopt;
+  if (!x || !std::isfinite(*x) || place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor)
+    return std::nullopt;
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.15g", negative ? -*x : *x);
+  TextNumber n;
+  n.value = std::strtod(digits, nullptr);
+  return n;
+}
+
+}  // namespace
 
 std::optional<TextNumber> shown_text_number(Dialect source, const Expr& e, SourceText source_text,
                                             TextNumberPlace place) {
   if (text_rule(source) == TextRule::None) return std::nullopt;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
   if (cast == nullptr && string_literal(e) == nullptr) return std::nullopt;
+  if (cast != nullptr && text_rule(source) == TextRule::LeadingNumber && !cast->try_cast &&
+      type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text)
+    if (std::optional<TextNumber> n = affinity_text_number(source, *cast, source_text, place)) return n;
   const std::optional<std::string> characters = shown_text_cast_text(source, e, source_text);
   if (!characters) return std::nullopt;
-  std::optional<TextNumber> n = text_number_of_characters(source, *characters, place);
-  // (an integer literal past 64 bits made text is sqlite's REAL's text,
-  // whose digits are other than the literal's)
-  if (n && cast != nullptr && !n->integer && text_rule(source) == TextRule::LeadingNumber) {
-    const Expr* at = cast->expr.get();
-    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
-      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
-      at = u->expr.get();
-    }
-    const auto* l = std::get_if<Expr::Literal>(&at->v);
-    if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
-        characters->find_first_of(".eE") == std::string::npos)
-      return std::nullopt;
-  }
-  return n;
+  return text_number_of_characters(source, *characters, place);
 }
 
 bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source) {
@@ -223,9 +262,7 @@ bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source
   if (c == nullptr || text_rule(dialect) != TextRule::LeadingNumber || c->try_cast ||
       type_word_class(dialect, *c->data_type, source).kind != WordClass::Text)
     return false;
-  const std::optional<std::string> characters = shown_text_cast_text(dialect, e, source);
-  if (!characters) return false;
-  const std::optional<TextNumber> n = text_number_of_characters(dialect, *characters, TextNumberPlace::Operand);
+  const std::optional<TextNumber> n = shown_text_number(dialect, e, source, TextNumberPlace::Operand);
   return n && n->plain;
 }
 
