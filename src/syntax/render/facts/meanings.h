@@ -316,7 +316,7 @@ enum class OperatorPlace : uint8_t { Apart, Link };
   X(RightTextAsNumber, Right, \
     "sqlite's 7 / CAST('2' AS TEXT), 7 / CAST('abc' AS TEXT); a sign's and SUM's or AVG's text: " \
     "-CAST('-7' AS CHAR), SUM(CAST('007' AS CHAR(3)))", \
-    "7 // 2, 7 // NULLIF(0, 0) (duckdb); - -7, SUM(7) (postgres)", \
+    "7 // 2, 7 / NULLIF(0, 0) (duckdb); - -7, SUM(7) (postgres)", \
     "the right operand likewise, a divisor of 0 as NULLIF(0, 0) (the source's NULL), and the operand of a sign " \
     "or an aggregate, recorded as this row's; sqlite's SUM takes an integer of text that is one whole, its AVG " \
     "a REAL") \
