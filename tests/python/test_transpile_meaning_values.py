@@ -221,7 +221,10 @@ def test_mysqls_xor_of_booleans_gives_its_rows_on_the_target(sql, target, postgr
 TEXTS = ["7", " 7 ", "-7", ".5", "1e3", "0x10", "abc", "", "9223372036854775808", "123.4", "inf", "true", "007"]
 TEXT_FORMS = ["SELECT CAST('{}' AS TEXT) + 1", "SELECT 7 / CAST('{}' AS VARCHAR(3))", "SELECT CAST('{}' AS CHAR) / 2",
               "SELECT -CAST('{}' AS CHAR)", "SELECT SUM(CAST('{}' AS TEXT))", "SELECT AVG(CAST('{}' AS NCHAR(3)))",
-              "SELECT 7 / SUM(CAST('{}' AS TEXT))", "SELECT '{}' * 2"]
+              "SELECT 7 / SUM(CAST('{}' AS TEXT))", "SELECT '{}' * 2",
+              # the branch a CASE or COALESCE takes, its value
+              "SELECT CASE WHEN 1 > 0 THEN CAST('{}' AS TEXT) ELSE -3 END / 2",
+              "SELECT COALESCE(NULL, CAST('{}' AS CHAR(3)), 3000000000) * 2"]
 
 
 # a literal's cast to text: sqlite's text of a REAL is its 15 digits ('10.0', '1.0e+20'), of a blob its bytes
@@ -250,6 +253,9 @@ def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(sql, target
     # sqlite's SUM of text that is no integer whole is a REAL ('7abc' sums to 7.0), its arithmetic the integer 7
     ("sqlite", "duckdb", "SELECT SUM(CAST('7abc' AS TEXT)), CAST('7abc' AS TEXT) - 1, 7 / SUM(CAST('abc' AS TEXT))",
      "SELECT SUM(7e0), 7 - 1, 7 / NULLIF(SUM(0e0), 0)"),
+    # a CASE's or COALESCE's branch taken, the form's value, as its number
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS CHAR(3)) ELSE -3 END / 2, "
+     "COALESCE(NULL, CAST('7' AS TEXT), 2) * 2", "SELECT 0.5e0 / 2, 7 * 2"),
     # mysql's are doubles of the leading number
     ("mysql", "duckdb", "SELECT CAST('.5' AS CHAR) - 1, -CAST(' 7 ' AS CHAR), SUM(' 7 '), ' 7 ' / -3",
      "SELECT 0.5e0 - 1, -7e0, SUM(7e0), 7e0 / -3"),

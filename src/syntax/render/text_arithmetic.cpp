@@ -23,6 +23,21 @@ bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, Sou
          shown_text_number(source, other, source_text, place).has_value();
 }
 
+namespace {
+
+// The text `e` is in arithmetic: itself, or the branch a CASE, COALESCE or
+// IFNULL takes in every engine where the tree shows it (taken_branch), whose
+// value the form is: CASE WHEN 1 > 0 THEN CAST('.5' AS TEXT) ELSE -3 END is
+// the text '.5' in sqlite, which its division reads as 0.5. (A cast's: a
+// string literal branch the target's binder reads as the others' type.)
+const Expr& arithmetic_text(const Expr& e, SourceText source) {
+  if (!branching_form(e, source) || nullif_form(e, source)) return e;
+  const Expr* taken = taken_branch(e, source);
+  return taken != nullptr && std::holds_alternative<Expr::Cast>(taken->v) ? *taken : e;
+}
+
+}  // namespace
+
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || ctx.redacted() ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
@@ -32,17 +47,23 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
     return false;
-  const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, e, ctx.source, place);
+  const Expr& text = arithmetic_text(e, ctx.source);
+  const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
+  if (!n) return false;
+  const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
   // (not an integer leading other characters in a quotient, '7abc' / 2,
-  // whose division sees no integer of the text)
-  return n && !(n->leads && n->integer && n->whole != 0 &&
-                (place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor));
+  // whose division sees no integer of the text; nor a form's branch whose
+  // integer the division sees otherwise than of the form's other branches)
+  if (quotient && n->leads && n->integer && n->whole != 0) return false;
+  return &text == &e || !quotient || (n->integer && n->whole == 0) ||
+         visibly_integer(*ctx.options.source, e, ctx.source) == n->integer;
 }
 
 // The number's text in the target: an integer's digits, a double's
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
-  const std::optional<TextNumber> found = shown_text_number(*ctx.options.source, e, ctx.source, place);
+  const std::optional<TextNumber> found =
+      shown_text_number(*ctx.options.source, arithmetic_text(e, ctx.source), ctx.source, place);
   if (!found) return false;
   const TextNumber& n = *found;
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;

@@ -26,7 +26,9 @@ namespace korvel {
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text);
 
 // Whether the target takes no text where the source's arithmetic reads it
-// as a number, and `e` is such text the tree shows a number of in `place`.
+// as a number, and `e` is such text the tree shows a number of in `place`,
+// or a CASE, COALESCE or IFNULL whose branch taken is (written as the
+// number of that branch, the form's value).
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx);
 
 // Writes `e` as the target's number of its value in `place`: an integer's
