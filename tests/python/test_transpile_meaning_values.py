@@ -213,3 +213,59 @@ def test_mysqls_xor_of_booleans_gives_its_rows_on_the_target(sql, target, postgr
     text = transpiled(sql, "mysql", target)
     assert "XOR" not in text
     assert rows_on(target, "WITH " + table + " " + text, postgres_runs) == xor_rows(sql)
+
+
+# ---- text taken as a number ------------------------------------------------------------------------------------
+# sqlite's arithmetic, sign and SUM or AVG read text as the number that leads it (0 where none does), an integer or a
+# REAL by its form; duckdb and postgres take no text there, and are given that number of each text the tree shows.
+
+TEXTS = ["7", " 7 ", "-7", ".5", "1e3", "0x10", "abc", "", "9223372036854775808", "123.4", "inf", "true", "007"]
+TEXT_FORMS = ["SELECT CAST('{}' AS TEXT) + 1", "SELECT 7 / CAST('{}' AS VARCHAR(3))", "SELECT CAST('{}' AS CHAR) / 2",
+              "SELECT -CAST('{}' AS CHAR)", "SELECT SUM(CAST('{}' AS TEXT))", "SELECT AVG(CAST('{}' AS NCHAR(3)))",
+              "SELECT 7 / SUM(CAST('{}' AS TEXT))", "SELECT '{}' * 2",
+              # the branch a CASE or COALESCE takes, its value
+              "SELECT CASE WHEN 1 > 0 THEN CAST('{}' AS TEXT) ELSE -3 END / 2",
+              "SELECT COALESCE(NULL, CAST('{}' AS CHAR(3)), 3000000000) * 2"]
+
+
+# a literal's cast to text: sqlite's text of a REAL is its 15 digits ('10.0', '1.0e+20'), of a blob its bytes
+CAST_LITERALS = ["1e1", "2.5", "-7.5", "99999999999999999999", "X'3132'", "X'4142'", "TRUE", "-9223372036854775808",
+                 "128"]
+CAST_FORMS = ["SELECT CAST({} AS TEXT) + 1", "SELECT -CAST({} AS VARCHAR)", "SELECT 7 / CAST({} AS TEXT)",
+              "SELECT SUM(CAST({} AS CLOB)) / 2"]
+
+TEXT_NUMBER_CASES = ([form.format(text) for form in TEXT_FORMS for text in TEXTS] +
+                     [form.format(literal) for form in CAST_FORMS for literal in CAST_LITERALS])
+
+
+@pytest.mark.parametrize("target", ["duckdb", "postgres"])
+@pytest.mark.parametrize("sql", TEXT_NUMBER_CASES)
+def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(sql, target, postgres_runs):
+    assert rows_on(target, transpiled(sql, "sqlite", target), postgres_runs) == rows_on("sqlite", sql, postgres_runs)
+
+
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("sqlite", "duckdb", "SELECT -CAST(-1 AS VARCHAR), CAST(TRUE AS TEXT) + 1, 7 / CAST('2' AS TEXT)",
+     "SELECT - -1, 1 + 1, 7 // 2"),
+    ("sqlite", "duckdb", "SELECT -CAST(1e1 AS VARCHAR), CAST(X'3132' AS TEXT) + 1, -CAST(-9223372036854775808 AS CHAR)",
+     "SELECT -10e0, 12 + 1, - -9.223372036854776e+18"),
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS TEXT) * 2, SUM(CAST(' 7 ' AS TEXT)) / 2, 7 % CAST('0' AS TEXT)",
+     "SELECT 1000e0 * 2, CAST(SUM(7) AS BIGINT) // 2, 7 % NULLIF(0, 0)"),
+    # sqlite's SUM of text that is no integer whole is a REAL ('7abc' sums to 7.0), its arithmetic the integer 7
+    ("sqlite", "duckdb", "SELECT SUM(CAST('7abc' AS TEXT)), CAST('7abc' AS TEXT) - 1, 7 / SUM(CAST('abc' AS TEXT))",
+     "SELECT SUM(7e0), 7 - 1, 7 / NULLIF(SUM(0e0), 0)"),
+    # a CASE's or COALESCE's branch taken, the form's value, as its number
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS CHAR(3)) ELSE -3 END / 2, "
+     "COALESCE(NULL, CAST('7' AS TEXT), 2) * 2", "SELECT 0.5e0 / 2, 7 * 2"),
+    # mysql's are doubles of the leading number
+    ("mysql", "duckdb", "SELECT CAST('.5' AS CHAR) - 1, -CAST(' 7 ' AS CHAR), SUM(' 7 '), ' 7 ' / -3",
+     "SELECT 0.5e0 - 1, -7e0, SUM(7e0), 7e0 / -3"),
+    ("mysql", "postgres", "SELECT CAST('.5' AS CHAR) - 1, AVG(CAST('100' AS CHAR))",
+     "SELECT CAST(0.5 AS DOUBLE PRECISION) - 1, AVG(CAST(100 AS DOUBLE PRECISION))"),
+    # a remainder of a fraction is of its integer part in sqlite, a text beside a time no number: as they stand
+    ("sqlite", "duckdb", "SELECT CAST('.5' AS TEXT) % 2", "SELECT CAST('.5' AS TEXT) % 2"),
+    ("mysql", "postgres", "SELECT CAST(NULL AS TIME) + CAST('7' AS CHAR)",
+     "SELECT CAST(NULL AS TIME) + CAST('7' AS VARCHAR)"),
+])
+def test_text_taken_as_a_number_is_written_as_the_number(source, target, sql, text):
+    assert transpiled(sql, source, target) == text

@@ -577,6 +577,11 @@ MEANING_ROW_CASES = {
                     "SELECT '{\"a\": 2, \"b\": 1}' AS j, x FROM t"),
     "QuotientOperator": ("sqlite", "duckdb", "SELECT 7 / 2, 1 + 7 / 2 * 3 FROM t", "SELECT 7 // 2, 1 + 7 // 2 * 3 FROM t"),
     # operands
+    "LeftTextAsNumber": ("sqlite", "duckdb", "SELECT CAST('-7' AS CHAR) * 2, 'abc' + 1, CAST(-1 AS TEXT) + 1",
+                         "SELECT -7 * 2, 0 + 1, -1 + 1"),
+    "RightTextAsNumber": ("sqlite", "postgres", "SELECT 7 / CAST('2' AS TEXT), 7 / CAST('abc' AS TEXT), "
+                          "-CAST('-7' AS CHAR), SUM(CAST('007' AS CHAR(3))), AVG(CAST('7abc' AS TEXT))",
+                          "SELECT 7 / 2, 7 / NULLIF(0, 0), - -7, SUM(7), AVG(CAST(7 AS DOUBLE PRECISION))"),
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",
                             "SELECT 7 // NULLIF(0, 0), 7 % NULLIF(-0, 0), 7.5 / NULLIF(0.0, 0)"),
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),

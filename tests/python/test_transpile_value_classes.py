@@ -413,6 +413,14 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
     assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
 
 
+# sqlite's arithmetic reads a string that spells no number as 0 ('0x10' * 2 is 0 there, duckdb's 32; 'inf' + 0.5 is
+# 0.5): the number written for it
+WRITTEN += [
+    ("sqlite", "duckdb", "SELECT '0x10' * 2, 'inf' + 0.5", "SELECT 0 * 2, 0 + 0.5"),
+    ("sqlite", "postgres", "SELECT 'abc' + 1", "SELECT 0 + 1"),
+]
+
+
 # sqlite's cast of a string to a number reads its leading number (an integer's leading digits), 0 where none leads;
 # duckdb's rounds the number the string spells or refuses the string, postgres's reads digits alone: the number
 # sqlite reads written for the string, of each kind of string
@@ -874,10 +882,10 @@ REFUSED = [
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
     ("duckdb", "sqlite", "SELECT '2.5' = 3", STRING_NUMBER, "`'2.5' = 3` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),
-    # sqlite 0 ('0x10' is 0 there), duckdb 32; 'inf' + 0.5 is 0.5 in sqlite
-    ("sqlite", "duckdb", "SELECT '0x10' * 2", NO_NUMBER, "`'0x10' * 2` at bytes 7..17"),
-    ("sqlite", "duckdb", "SELECT 'inf' + 0.5", NO_NUMBER, "`'inf' + 0.5` at bytes 7..18"),
-    ("sqlite", "postgres", "SELECT 'abc' + 1", NO_NUMBER, "`'abc' + 1` at bytes 7..16"),
+    # sqlite's bit operators take the string's leading integer, 0 ('0x10' is 0 there), duckdb's 16
+    ("sqlite", "duckdb", "SELECT '0x10' | 1", NO_NUMBER, "`'0x10' | 1` at bytes 7..17"),
+    ("sqlite", "duckdb", "SELECT 'inf' | 1", NO_NUMBER, "`'inf' | 1` at bytes 7..16"),
+    ("sqlite", "postgres", "SELECT 'abc' & 1", NO_NUMBER, "`'abc' & 1` at bytes 7..16"),
     # sqlite's remainder of '0.5' is of its integer part, 0; duckdb's 1
     ("sqlite", "duckdb", "SELECT '0.5' % 2", REMAINDER, "`'0.5' % 2` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/facts/statement_facts.h"
@@ -391,9 +392,19 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     const bool joins_text = ctx.for_other_dialect() &&
                             boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
                             ascii_iequals(bare_name_text(call.name, ctx.source), "concat");
+    // (SUM and AVG take text as the number the source reads of it:
+    // text_arithmetic.h)
+    const std::optional<TextNumberPlace> summed = summed_text_place(call, method, ctx);
     for (uint32_t i = method ? 1 : 0; i < call.args.size(); ++i) {
       if (wrote_args) out.put(", ");
       const FunctionArg& arg = call.args[i];
+      if (summed) [[unlikely]] {
+        if (std::optional<bool> written = write_text_as_number(arg.value, *summed, ctx, out)) {
+          KORVEL_RENDER_TRY(*written);
+          wrote_args = true;
+          continue;
+        }
+      }
       if (joins_text && !arg.name && !arg.variadic) [[unlikely]] {
         if (text_operand_meaning(arg.value, ctx) == TextOperandMeaning::BooleanAsNumber) {
           KORVEL_RENDER_TRY(render_text_operand(TextOperandMeaning::BooleanAsNumber, arg.value, ctx, out));

@@ -1,4 +1,5 @@
 // Divisions of visibly integer operands for another dialect (division.h).
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/division.h"
 
 #include <algorithm>
@@ -568,6 +569,9 @@ bool literal_zero(const Expr& e, SourceText source) {
 bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (literal_zero(e, source_text)) return true;
   const Expr& under = under_signs(e);
+  // (text the source's arithmetic reads as 0: 'abc', CAST('0x10' AS TEXT))
+  if (const std::optional<TextNumber> n = shown_text_number(source, under, source_text, TextNumberPlace::Operand))
+    return n->value == 0 && (!n->integer || n->whole == 0);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
     if (c->try_cast || !value_class(source, under, source_text).number()) return false;
     if (literal_zero(*c->expr, source_text)) return true;

@@ -7,6 +7,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
@@ -277,6 +278,9 @@ struct ExprPrinter {
       if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]] {
         const Expr& in_place = written_operand(f, *e.expr);
         meant = render_operand_literal_meaning(in_place, e.op == UnaryOperator::Minus, ctx, out);
+        // (and text the source's sign reads as a number: text_arithmetic.h)
+        if (!meant && e.op == UnaryOperator::Minus)
+          meant = write_text_as_number(in_place, TextNumberPlace::Negated, ctx, out);
         if (meant) record_in_place(*e.expr, in_place, operand_at, f, out);
       }
       KORVEL_RENDER_TRY(meant ? *meant : render_expr(*e.expr, ctx, out));

@@ -33,6 +33,7 @@
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/operator_codes.h"
+#include "syntax/render/text_arithmetic.h"
 
 namespace korvel::operator_forms {
 
@@ -121,6 +122,27 @@ struct OperandMeaningPrinter {
 };
 
 // a zero divisor, read where it gives NULL (division.h)
+// text the source's arithmetic reads as a number, for a target whose
+// arithmetic binds no text (text_arithmetic.h)
+bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  const std::optional<TextNumberPlace> place = operand_text_place(e.op, false);
+  return place && text_written_as_number(*e.left, *place, ctx) &&
+         beside_number(*ctx.options.source, *e.right, *operand_text_place(e.op, true), ctx.source);
+}
+bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                             RenderOut& out) {
+  return write_text_number(*e.left, *operand_text_place(e.op, false), ctx, out);
+}
+bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  const std::optional<TextNumberPlace> place = operand_text_place(e.op, true);
+  return place && text_written_as_number(*e.right, *place, ctx) &&
+         beside_number(*ctx.options.source, *e.left, *operand_text_place(e.op, false), ctx.source);
+}
+bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
+                                              const RenderContext& ctx, RenderOut& out) {
+  return write_text_number(*e.right, *operand_text_place(e.op, true), ctx, out);
+}
+
 bool OperandMeaningWhen::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator& w,
                                              const RenderContext& ctx) {
   return zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, *e.right, ctx.source);

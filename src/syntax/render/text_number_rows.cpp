@@ -16,6 +16,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
@@ -154,79 +155,6 @@ std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, con
   return differ ? std::optional<Refusal>(Refusal::UnsignedBits) : std::nullopt;
 }
 
-
-// The text a cast to a character type of a literal gives in `dialect`'s
-// engine, where the tree shows it whole: a string's characters (without
-// quotes or backslashes inside), an exact number's digits as written under
-// a minus sign, a double's (a literal with an exponent) shortest digits
-// where the engine writes them so and they have no exponent, TRUE's 1 and
-// FALSE's 0, cut to the cast's
-// length where the engine's cast cuts (mysql's CAST(-2147483649 AS CHAR(3))
-// is '-21'); a string literal stands for itself. Nothing of another form.
-std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source) {
-  const Expr* at = &e;
-  std::optional<uint32_t> length;
-  if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) {
-    const std::optional<DataType::Character> c = character_meaning(dialect, *cast->data_type, source);
-    if (cast->try_cast || !c) return std::nullopt;
-    if (c->size && target_reading_facts(dialect).character_cast_cut != CharacterCastCut::None) length = *c->size;
-    at = cast->expr.get();
-  }
-  std::string text;
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
-    text = "-";
-    at = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !text.empty()) ||
-      (at != &e && !std::holds_alternative<Expr::Cast>(e.v)))
-    return std::nullopt;
-  const std::string_view written = span_text(l->literal.meta.span, source);
-  const auto& kind = l->literal.kind.v;
-  if (std::holds_alternative<LiteralKind::String>(kind)) {
-    if (written.size() < 2 || written.front() != '\'' || written.back() != '\'') return std::nullopt;
-    const std::string_view inside = written.substr(1, written.size() - 2);
-    if (inside.find_first_of("'\\") != std::string_view::npos) return std::nullopt;
-    text = inside;
-  } else if (const auto* b = std::get_if<LiteralKind::Boolean>(&kind); b != nullptr && text.empty()) {
-    text.assign(1, b->value ? '1' : '0');
-  } else if (std::holds_alternative<LiteralKind::Integer>(kind) || std::holds_alternative<LiteralKind::Decimal>(kind) ||
-             std::holds_alternative<LiteralKind::Float>(kind)) {
-    if (written.empty() || written.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
-    if (written.find_first_of("eE") == std::string_view::npos) {
-      // an exact number's digits as written ('100.0'; '.5' is '0.5')
-      if (written.find_first_of("+-") != std::string_view::npos) return std::nullopt;
-      if (written.front() == '.') text += '0';
-      text += written;
-    } else {
-      // a double's shortest digits that read back, where the engine writes
-      // them so and they have no exponent: 2.5e0 is '2.5', 1e2 '100'
-      const std::optional<double> x = literal_double(l->literal, written, false);
-      if (!x || target_arithmetic_facts(dialect).float_text != FloatText::Shortest) return std::nullopt;
-      char digits[40];
-      if (*x == std::trunc(*x) && std::fabs(*x) < 1e15) {
-        std::snprintf(digits, sizeof digits, "%.0f", *x);
-      } else {
-        for (int precision = 1; precision <= 17; ++precision) {
-          std::snprintf(digits, sizeof digits, "%.*g", precision, *x);
-          if (std::strtod(digits, nullptr) == *x) break;
-        }
-      }
-      if (std::string_view(digits).find_first_of("eE") != std::string_view::npos) return std::nullopt;
-      text += digits;
-    }
-  } else {
-    return std::nullopt;
-  }
-  if (at == &e && !std::holds_alternative<LiteralKind::String>(kind)) return std::nullopt;
-  if (length && text.size() > *length) {
-    // (characters, not bytes: of ASCII text alone)
-    for (char c : text)
-      if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-    text.resize(*length);
-  }
-  return text;
-}
 
 // The double a string's leading number spells, 0 where none leads (mysql's
 // reading of text compared with a number: ' 7 ' is 7, '1e3' 1000, '0x10' 0,
@@ -443,6 +371,32 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
     return value_class(source, b, source_text).is(ValueKind::Bytes);
   });
   return plain && bytes;
+}
+
+bool operation_of_shown_numbers(Dialect source, const Expr::BinaryOp& e, SourceText source_text) {
+  for (const bool right : {false, true}) {
+    const Expr& operand = right ? *e.right : *e.left;
+    const std::optional<TextNumberPlace> place = operand_text_place(e.op, right);
+    if (!place) return false;
+    if (shown_text_number(source, operand, source_text, *place)) continue;
+    // (a string's cast to a number, which the cast's rows write as the
+    // source's number or refuse; not a remainder's, whose float the target
+    // may have no remainder of)
+    if (const auto* cast = std::get_if<Expr::Cast>(&operand.v);
+        cast != nullptr && !cast->try_cast && e.op.code != opcode::Modulo &&
+        string_literal(*cast->expr) != nullptr && value_class(source, operand, source_text).number())
+      continue;
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(operand).v);
+    const std::string_view digits =
+        l != nullptr ? span_text(l->literal.meta.span, source_text) : std::string_view{};
+    if (l == nullptr || !((std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && digits.size() <= 18 &&
+                           small_integer_text(digits)) ||
+                          std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+                          (std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) && digits.size() <= 17) ||
+                          std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace korvel

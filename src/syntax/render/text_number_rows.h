@@ -10,6 +10,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -19,9 +20,6 @@ namespace korvel {
 // UnsignedBitsPastSigned); nothing otherwise.
 std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
 
-// The text `dialect`'s cast of a literal to a character type gives, or a
-// string literal's own (the definition says which forms); nothing otherwise.
-std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source);
 
 // The double a string's leading number spells, 0 where none leads.
 double leading_double(std::string_view text);
@@ -66,5 +64,10 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
 // bytes' or the string; postgres's reads the literal as the bytes it spells
 // (BYTEA), whose convert_from is the string again.
 bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
+// Whether each operand of the operation `e` (+, -, *, / or %) is text the
+// tree shows a number of, a number literal, NULL, or a string's cast to a
+// number: written as the target's numbers, which hold no text it fails on.
+bool operation_of_shown_numbers(Dialect source, const Expr::BinaryOp& e, SourceText source_text);
 
 }  // namespace korvel

@@ -951,7 +951,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       const Literal* l = string_literal(*operand);
       if (l == nullptr) continue;
       const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, source_text));
-      if (!n) return Refusal::StringAsNoNumber;
+      // (of another string the number that leads it, or 0, written so:
+      // text_arithmetic.h)
+      if (!n) {
+        if (operation_of_shown_numbers(source, e, source_text)) continue;
+        return Refusal::StringAsNoNumber;
+      }
       // a fraction's remainder is of its integer part there
       if (n->fraction && e.op.code == opcode::Modulo) return Refusal::RemainderOfFraction;
       // (a bit operation's operand is the integer it takes, '7.5' & 2 is 7 &

@@ -17,9 +17,11 @@
 //   RemainderOfFraction  sqlite's 7.5 % 2 and '7.5' % 2 are 1.0 (the integer
 //                        parts'), the others' 1.5
 //   RemainderOfFloat     postgres has no % of a float: CAST(7 AS REAL) % 2
-//   StringAsNoNumber     sqlite's '.5' * 2 is 1.0, '0x10' * 2 0, 'inf' + 0.5
-//                        0.5; duckdb refuses or reads them otherwise (2, 32,
-//                        inf), postgres refuses them
+//   StringAsNoNumber     sqlite's '0x10' | 1 is 1, 'inf' & 1 0 (the strings
+//                        read as 0); duckdb refuses or reads them otherwise
+//                        (17, inf), postgres refuses them. Of +, -, *, / and
+//                        % beside numbers the number is written instead
+//                        (text_arithmetic.h): '0x10' * 2 as 0 * 2
 //   StringReadOtherwise  the other way: duckdb's '.5' * 2 is 2, the string
 //                        cast to the integer's type
 //   UnsignedBits         mysql's -1 >> 1 is 9223372036854775807, -7 | 0

@@ -1,5 +1,6 @@
 // Whether the text shows an operand to be an integer, and the numbers
 // strings spell in arithmetic (visibly_integer.h).
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/visibly_integer.h"
 
 #include <algorithm>
@@ -485,6 +486,10 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         const PassedArguments passed = passed_arguments(dialect, name);
         if (passed == PassedArguments::None || call.wildcard || call.over.has_value() || call.args.size() == 0)
           return false;
+        // (and NULLIF compares the text as text, which another engine reads
+        // as the number or a truth value beside one)
+        if (ascii_iequals(name, "nullif") && cast_text_read_as_integer(dialect, call.args.begin()[0].value, source))
+          return false;
         if (passed == PassedArguments::Narrow)
           return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&
                  (narrow_integer_literal(call.args.begin()[0].value, source) ||
@@ -512,6 +517,8 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
       [&](const Expr::Cast& c) {
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
+        // (sqlite's arithmetic reads CAST('7' AS TEXT) as the integer 7)
+        if (cast_text_read_as_integer(dialect, e, source)) return true;
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_kept_for_bigint),
         // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY);
         // its NULL is taken as its INTEGER's (value_class.h)

@@ -307,6 +307,19 @@ enum class OperatorPlace : uint8_t { Apart, Link };
 // target's node of its text (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_OPERAND_MEANINGS(X) \
+  X(LeftTextAsNumber, Left, \
+    "sqlite's CAST('-7' AS CHAR) * 2, CAST(-1 AS TEXT) + 1, 'abc' + 1; mysql's CAST('.5' AS CHAR) - 1", \
+    "-7 * 2, -1 + 1, 0 + 1; 0.5e0 - 1 (duckdb), CAST(0.5 AS DOUBLE PRECISION) - 1 (postgres)", \
+    "the source's arithmetic reads text as the number that leads it (sqlite's integer or REAL by its form, 0 " \
+    "where none leads; mysql's double); the target's binds no text there (duckdb: \"No function matches\"), and " \
+    "the number of a text the tree shows is the same value (render/text_arithmetic.h)") \
+  X(RightTextAsNumber, Right, \
+    "sqlite's 7 / CAST('2' AS TEXT), 7 / CAST('abc' AS TEXT); a sign's and SUM's or AVG's text: " \
+    "-CAST('-7' AS CHAR), SUM(CAST('007' AS CHAR(3)))", \
+    "7 // 2, 7 / NULLIF(0, 0) (duckdb); - -7, SUM(7) (postgres)", \
+    "the right operand likewise, a divisor of 0 as NULLIF(0, 0) (the source's NULL), and the operand of a sign " \
+    "or an aggregate, recorded as this row's; sqlite's SUM takes an integer of text that is one whole, its AVG " \
+    "a REAL") \
   X(ZeroDivisorAsNullif, Right, \
     "sqlite's and mysql's 7 / 0, 7 % -0 (NULL)", "7 / NULLIF(0, 0), 7 % NULLIF(-0, 0) (postgres, duckdb)", \
     "the source's engine gives NULL of a division by zero, the target's an error or an infinity; its NULLIF of the " \

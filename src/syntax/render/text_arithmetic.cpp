@@ -1,0 +1,110 @@
+// Text taken as a number by arithmetic, a sign or an aggregate
+// (text_arithmetic.h).
+#include "syntax/render/text_arithmetic.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/meanings.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
+#include "syntax/vocab/ascii.h"
+#include "syntax/vocab/operator_codes.h"
+
+namespace korvel {
+bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
+  return value_class(source, other, source_text).number() || value_row_parts::null_literal(other) ||
+         shown_text_number(source, other, source_text, place).has_value();
+}
+
+namespace {
+
+// The text `e` is in arithmetic: itself, or the branch a CASE, COALESCE or
+// IFNULL takes in every engine where the tree shows it (taken_branch), whose
+// value the form is: CASE WHEN 1 > 0 THEN CAST('.5' AS TEXT) ELSE -3 END is
+// the text '.5' in sqlite, which its division reads as 0.5. (A cast's: a
+// string literal branch the target's binder reads as the others' type.)
+const Expr& arithmetic_text(const Expr& e, SourceText source) {
+  if (!branching_form(e, source) || nullif_form(e, source)) return e;
+  const Expr* taken = taken_branch(e, source);
+  return taken != nullptr && std::holds_alternative<Expr::Cast>(taken->v) ? *taken : e;
+}
+
+}  // namespace
+
+bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
+  if (!ctx.for_other_dialect() || ctx.redacted() ||
+      !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
+    return false;
+  // (a double's remainder the target may have none of)
+  if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
+      text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
+      target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
+    return false;
+  const Expr& text = arithmetic_text(e, ctx.source);
+  const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
+  if (!n) return false;
+  const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
+  // (not an integer leading other characters in a quotient, '7abc' / 2,
+  // whose division sees no integer of the text; nor a form's branch whose
+  // integer the division sees otherwise than of the form's other branches)
+  if (quotient && n->leads && n->integer && n->whole != 0) return false;
+  return &text == &e || !quotient || (n->integer && n->whole == 0) ||
+         visibly_integer(*ctx.options.source, e, ctx.source) == n->integer;
+}
+
+// The number's text in the target: an integer's digits, a double's
+// shortest digits that read back as it, as a double literal.
+bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
+  const std::optional<TextNumber> found =
+      shown_text_number(*ctx.options.source, arithmetic_text(e, ctx.source), ctx.source, place);
+  if (!found) return false;
+  const TextNumber& n = *found;
+  const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;
+  const bool nullif = divisor && (n.integer ? n.whole == 0 : n.value == 0) &&
+                      target_arithmetic_facts(*ctx.options.source).zero_division == ZeroDivision::Null &&
+                      target_arithmetic_facts(ctx.options.dialect).zero_division != ZeroDivision::Null;
+  if (nullif) out.put("NULLIF(");
+  if (n.integer) {
+    out.put(std::to_string(n.whole));
+  } else {
+    const std::string digits = shortest_digits(n.value);
+    const std::string_view text(digits);
+    const bool exact_literal = target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact;
+    if (exact_literal) {
+      out.put("CAST(");
+      out.put(text);
+      out.put(" AS DOUBLE PRECISION)");
+    } else {
+      out.put(text);
+      if (text.find('e') == std::string_view::npos) out.put("e0");
+    }
+  }
+  return nullif ? out.put(", 0)") : true;
+}
+
+std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
+                                         RenderOut& out) {
+  if (!text_written_as_number(e, place, ctx)) return std::nullopt;
+  return write_substitution(&e, MeaningFamily::Operand, OperandMeaning::RightTextAsNumber, out,
+                            [&] { return write_text_number(e, place, ctx, out); });
+}
+
+std::optional<TextNumberPlace> summed_text_place(const FunctionCall& call, bool method, const RenderContext& ctx) {
+  if (!ctx.for_other_dialect() || method || call.args.size() != 1 || call.wildcard || call.args.begin()[0].name ||
+      call.args.begin()[0].variadic || call.name.size() != 1 || text_rule(*ctx.options.source) == TextRule::None ||
+      !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
+    return std::nullopt;
+  const std::string_view name = bare_name_text(call.name, ctx.source);
+  if (ascii_iequals(name, "sum")) return TextNumberPlace::Sum;
+  if (ascii_iequals(name, "avg")) return TextNumberPlace::Average;
+  return std::nullopt;
+}
+
+}  // namespace korvel

@@ -1,0 +1,52 @@
+// Text taken as a number by arithmetic, a sign or a numeric aggregate: the
+// number the source's engine reads of a text the tree shows (a string
+// literal, a cast of a literal to a character type), written as the
+// target's number of the same value where the target's arithmetic takes no
+// text there (duckdb's binder chooses no `-` of a VARCHAR, postgres has no
+// sum(character varying)).
+// (text_numbers.h gives the number each engine reads.)
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "syntax/ast/call.h"
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/context.h"
+#include "syntax/render/text_numbers.h"
+#include "syntax/vocab/operator_code.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// Whether `other`, the other operand of an operation of text taken as a
+// number, is a number in the source (its class, NULL, or such text): the
+// text written as a number beside it, not beside a time or a column.
+bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text);
+
+// Whether the target takes no text where the source's arithmetic reads it
+// as a number, and `e` is such text the tree shows a number of in `place`,
+// or a CASE, COALESCE or IFNULL whose branch taken is (written as the
+// number of that branch, the form's value).
+bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx);
+
+// Writes `e` as the target's number of its value in `place`: an integer's
+// digits, a double as the target's double literal (2.5e0 in duckdb,
+// CAST(2.5 AS DOUBLE PRECISION) in postgres, whose 2.5e0 is exact), a
+// divisor of 0 as NULLIF(0, 0) where the target's quotient by zero is no
+// NULL; recorded for the read-back as a RightTextAsNumber operand row's
+// (facts/meanings.h). Nothing where text_written_as_number does not hold.
+std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
+                                         RenderOut& out);
+
+// ... unrecorded, where text_written_as_number holds: the operand rows'
+// printer, whose dispatch records it.
+bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out);
+
+// The place of the argument of the call `call` (`method`: of a receiver)
+// where it is a SUM or AVG of one argument that the source takes as a
+// number and the target binds no text of; nothing otherwise.
+std::optional<TextNumberPlace> summed_text_place(const FunctionCall& call, bool method, const RenderContext& ctx);
+
+}  // namespace korvel
