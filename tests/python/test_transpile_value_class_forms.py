@@ -617,6 +617,19 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
     assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
 
 
+# sqlite's % of a fraction takes its integer toward zero, in each target's spelling of the truncation: mysql's
+# TRUNCATE(x, 0), mssql's ROUND(x, 0, 1), a cast to BIGINT where trunc takes a date alone
+@pytest.mark.parametrize("target, text", [
+    ("duckdb", "SELECT TRUNC(7.5) % 2, 7 % TRUNC(-2.5)"),
+    ("mysql", "SELECT TRUNCATE(7.5, 0) % 2, 7 % TRUNCATE(-2.5, 0)"),
+    ("mssql", "SELECT ROUND(7.5, 0, 1) % 2, 7 % ROUND(-2.5, 0, 1)"),
+    ("databricks", "SELECT CAST(7.5 AS BIGINT) % 2, 7 % CAST(-2.5 AS BIGINT)"),
+    ("hive", "SELECT CAST(7.5 AS BIGINT) % 2, 7 % CAST(-2.5 AS BIGINT)"),
+])
+def test_a_fractions_integer_part_is_truncated_in_the_targets_spelling(target, text):
+    assert transpiled("SELECT 7.5 % 2, 7 % -2.5", "sqlite", target) == text
+
+
 REFUSED = [
     # duckdb's AVG of a DECIMAL is a double, written in its shortest digits ('9.223372036854776e+18'); sqlite's in
     # 15 ('9.22337203685478e+18'); and so is its MAX of a double

@@ -279,15 +279,22 @@ bool float_of_bits(const Expr::BinaryOp& e, const RenderContext& ctx) {
   if (from_or > (side == OperandSide::Left ? 3u : 1u)) [[likely]] return false;
   return shows_fraction(side == OperandSide::Left ? *e.left : *e.right, ctx);
 }
+// The operand truncated toward zero in the target's spelling, recorded as
+// the row's
+bool truncated(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  static constexpr std::string_view OPEN[] = {"TRUNC(", "TRUNCATE(", "ROUND(", "CAST("};
+  static constexpr std::string_view CLOSE[] = {")", ", 0)", ", 0, 1)", " AS BIGINT)"};
+  const auto spelling = size_t(target_arithmetic_facts(ctx.options.dialect).truncation);
+  out.put(OPEN[spelling]);
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(CLOSE[spelling]);
+}
 // CAST(TRUNC(operand) AS BIGINT), the operand recorded as the row's
 bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  out.put("CAST(TRUNC(");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(") AS BIGINT)");
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(truncated(operand, ctx, out));
+  return out.put(" AS BIGINT)");
 }
-}  // namespace
-
-namespace {
 // TRUNC(operand), the operand recorded as the row's: of a float for a
 // target whose % takes none, its NUMERIC of the TRUNC
 bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
@@ -299,9 +306,9 @@ bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, 
                         (cast != nullptr &&
                          (type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float ||
                           decimal_cast_as_double(*ctx.options.source, ctx.options.dialect, *cast, ctx.source))));
-  out.put(numeric ? "CAST(TRUNC(" : "TRUNC(");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(numeric ? ") AS NUMERIC)" : ")");
+  if (numeric) out.put("CAST(");
+  KORVEL_RENDER_TRY(truncated(operand, ctx, out));
+  return numeric ? out.put(" AS NUMERIC)") : true;
 }
 }  // namespace
 

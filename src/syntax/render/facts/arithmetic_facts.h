@@ -73,6 +73,13 @@ enum class IntegerTextCast : uint8_t { Unknown, LeadingDigits, AnyNumber, Digits
 // width or past the type refuses ("Checked"); Unknown where not asked.
 enum class ShiftCount : uint8_t { Unknown, Reversing, Masked, Checked };
 
+// How an engine writes a number truncated toward zero (expr_operator_forms.cpp,
+// the remainder rows): TRUNC(x) (duckdb, postgres and most); mysql's
+// TRUNCATE(x, 0); mssql's ROUND(x, 0, 1), whose third argument truncates;
+// a cast to BIGINT where the engine's trunc takes a date alone (hive,
+// databricks), whose cast of a float truncates as TRUNC does.
+enum class Truncation : uint8_t { Trunc, TruncateToZero, RoundTruncating, CastBigint };
+
 struct TargetArithmeticFacts {
   // what `/` means for two integers
   Quotient integer_quotient;
@@ -127,6 +134,8 @@ struct TargetArithmeticFacts {
   IntegerTextCast integer_text_cast;
   // how an integer is shifted by any count
   ShiftCount shift_count;
+  // how a number is truncated toward zero
+  Truncation truncation;
   // `%` takes the remainder of its operands' integer parts (sqlite: 7.5 %
   // 2 is 1.0), not of the numbers (1.5)
   bool remainder_of_integers;

@@ -323,6 +323,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.lacks_offset_alone = true;
   f.no_limit_count = "18446744073709551615";
   f.reads_xor = true;
+  f.truncation = Truncation::TruncateToZero;
   return f;
 }();
 
@@ -546,6 +547,7 @@ constexpr DialectFacts HIVE_FACTS = [] {
   f.narrow_integer_words = true;
   f.null_order = NullOrder::Low;
   f.default_decimal = DecimalDefault{false, 10, 0};
+  f.truncation = Truncation::CastBigint;
   return f;
 }();
 constexpr DialectFacts CLICKHOUSE_FACTS = [] {
@@ -563,6 +565,7 @@ constexpr DialectFacts DATABRICKS_FACTS = [] {
   f.double_quoted_name_may_be_string = true;
   f.default_decimal = DecimalDefault{false, 10, 0};
   f.reads_order_by_all = true;
+  f.truncation = Truncation::CastBigint;
   return f;
 }();
 
@@ -586,6 +589,7 @@ constexpr DialectFacts MSSQL_FACTS = [] {
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.integer_sum = IntegerSum::Integer;
+  f.truncation = Truncation::RoundTruncating;
   return f;
 }();
 
