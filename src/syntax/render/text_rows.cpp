@@ -8,6 +8,7 @@
 #include <string>
 
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/decimal_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -285,93 +286,6 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
 bool integer_branch_text_kept(Dialect dialect) {
   const std::optional<DecimalDefault>& decimal = target_type_facts(dialect).default_decimal;
   return target_arithmetic_facts(dialect).branches_keep_their_class || (decimal && decimal->unbounded);
-}
-
-// Whether `e` is a cast to DECIMAL(p, s), s above 0, of a number literal
-// (or a string of one) whose text a double of its number writes alike: the
-// literal rounded half away from zero to s digits, the last of them not 0,
-// of at most 15 digits and not below 1e-4 ('1.01' of CAST(1.005 AS
-// DECIMAL(5,2)), not '7.00');
-// `whole_alike`: or a whole number, whose double's text the target's float writes
-// alike ('7.0'). `default_scale`: the scale of a DECIMAL of no precision,
-// where the source's engine has one (duckdb's 3), else -1; a string's
-// blanks around its number are read by both casts.
-bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike, int32_t default_scale = -1) {
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
-  if (d == nullptr || c->try_cast) return false;
-  const int32_t meant = d->precision ? d->scale.value_or(0) : default_scale;
-  if (meant <= 0) return false;
-  const auto scale = static_cast<size_t>(meant);
-  const auto* l = std::get_if<Expr::Literal>(&under_signs(*c->expr).v);
-  if (l == nullptr || std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
-  std::string_view text = span_text(l->literal.meta.span, source);
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && text.size() > 2) {
-    text = text.substr(1, text.size() - 2);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  }
-  // (a literal of an exponent by its digits: 1.5e-7 of DECIMAL(18, 3) is 0)
-  const std::optional<std::string> plain =
-      std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? std::nullopt : plain_digits_of_exponent(text);
-  if (plain) text = *plain;
-  const size_t point = text.find('.');
-  std::string whole(text.substr(0, point));
-  std::string fraction(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
-  if ((whole + fraction).find_first_not_of("0123456789") != std::string::npos || (whole + fraction).empty())
-    return false;
-  const bool up = fraction.size() > scale && fraction[scale] >= '5';
-  fraction.resize(scale, '0');
-  std::string digits = whole + fraction;
-  for (size_t i = digits.size(); up && i-- > 0;) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      break;
-    }
-    digits[i] = '0';
-    if (i == 0) digits.insert(digits.begin(), '1');
-  }
-  const size_t first = digits.find_first_not_of('0');
-  // (below 1e-4 sqlite's text of the double is of an exponent, '1.0e-05'
-  // where duckdb's is '1e-05'; of at most 15 digits it is below 1e15,
-  // where sqlite's takes an exponent too; 0 is '0.0', of a negative number
-  // too: a decimal has no -0, sqlite writes none)
-  if (first == std::string::npos) return whole_alike;
-  return (whole_alike || digits.back() != '0') && digits.size() - first <= 15 && first + scale < digits.size() + 4;
-}
-
-// The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
-// cast to DECIMAL of no precision the engine's default one; -1 where not known.
-int32_t decimal_scale(Dialect dialect, const ValueClass& c, const Expr& e) {
-  if (c.scale >= 0) return c.scale;
-  const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  const auto* d = cast != nullptr ? std::get_if<DataType::Decimal>(&cast->data_type->v) : nullptr;
-  const std::optional<DecimalDefault>& meant = target_type_facts(dialect).default_decimal;
-  return d != nullptr && !d->precision && meant && !meant->unbounded ? meant->scale : -1;
-}
-
-// Whether the decimal branches of the CASE or COALESCE `e` in `dialect` are
-// of several scales, where the one taken, if the text shows it, is of less
-// than the largest (or of one not known).
-bool decimal_branches_of_several_scales(Dialect dialect, const Expr& e, SourceText source) {
-  int32_t largest = -1;
-  bool several = false, unknown = false, fraction = false;
-  any_branch(e, [&](const Expr& branch) {
-    const ValueClass c = value_class(dialect, branch, source);
-    if (c.is(ValueKind::Float)) fraction = true;
-    if (!c.is(ValueKind::Decimal)) return false;
-    const int32_t scale = decimal_scale(dialect, c, branch);
-    unknown = unknown || scale < 0;
-    several = several || (largest >= 0 && scale != largest);
-    largest = std::max(largest, scale);
-    return false;
-  });
-  // (beside a float the branches are of the float's type in both engines)
-  if (fraction || (!several && !unknown)) return false;
-  const Expr* taken = taken_branch(e, source);
-  if (taken == nullptr) return true;
-  const ValueClass c = value_class(dialect, *taken, source);
-  return c.is(ValueKind::Decimal) && (decimal_scale(dialect, c, *taken) < largest || unknown);
 }
 
 // A CASE, COALESCE or NULLIF of an integer and a fraction whose text one
