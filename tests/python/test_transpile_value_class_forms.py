@@ -273,6 +273,26 @@ WRITTEN = [
      "COALESCE(NULL, CAST(-2147483648 AS oid), 0)",
      "SELECT CASE WHEN 1 > 0 THEN CAST('4294967289' AS INTEGER) ELSE 3000000000 END, "
      "COALESCE(NULL, CAST(2147483648 AS INTEGER), 0)"),
+    # ... and so does its OID take a 4-byte integer or a string beside one (compared, an IN item or a BETWEEN bound,
+    # a branch of a CASE, COALESCE or NULLIF with it): the literal of that number beside the target's integer
+    ("postgres", "duckdb",
+     "SELECT CAST(256 AS oid) < -3, -3 < CAST(256 AS oid), CAST(5 AS oid) IN (-3, 7), "
+     "CAST(4294967293 AS oid) BETWEEN -3 AND 10, CAST(4294967293 AS oid) = '-3', COALESCE(NULL, CAST(NULL AS oid), -3) || ''",
+     "SELECT CAST(256 AS UInt32) < 4294967293, 4294967293 < CAST(256 AS UInt32), CAST(5 AS UInt32) IN (4294967293, 7), "
+     "CAST(4294967293 AS UInt32) BETWEEN 4294967293 AND 10, CAST(4294967293 AS UInt32) = '4294967293', "
+     "COALESCE(NULL, CAST(NULL AS UInt32), 4294967293) || ''"),
+    ("postgres", "sqlite",
+     "SELECT CASE WHEN 1 > 0 THEN -(3) ELSE CAST(5 AS oid) END, NULLIF(-2147483648, CAST(5 AS oid)), "
+     "CAST(-128 AS oid) < -3, CAST(5 AS oid) < - -3, COALESCE(NULL, CAST(NULL AS oid), 3)",
+     "SELECT CASE WHEN 1 > 0 THEN 4294967293 ELSE CAST(5 AS INTEGER) END, NULLIF(2147483648, CAST(5 AS INTEGER)), "
+     "CAST(4294967168 AS INTEGER) < 4294967293, CAST(5 AS INTEGER) < - -3, COALESCE(NULL, CAST(NULL AS INTEGER), 3)"),
+    # postgres's BIT is BIT(1): its cast of a string pads or cuts it to the length, its BIT VARYING(n) cuts it, and
+    # it reads hex digits after an x; duckdb's BIT keeps the string's every bit
+    ("postgres", "duckdb",
+     "SELECT CAST('100' AS bit), CAST('1' AS bit(3)), CAST('' AS bit(2)), CAST('100' AS bit varying(2)), "
+     "CAST('X0a' AS bit varying), CAST('xF' AS bit(6)) || '', NULLIF(CAST('100' AS bit), NULL), CAST('100' AS bit) >> 1",
+     "SELECT CAST('1' AS BIT), CAST('100' AS BIT), CAST('00' AS BIT), CAST('10' AS BIT), CAST('00001010' AS BIT), "
+     "CAST('111100' AS BIT) || '', NULLIF(CAST('1' AS BIT), NULL), CAST('1' AS BIT) >> 1"),
     # duckdb's OID is its BIGINT, which keeps the sign
     ("duckdb", "postgres", "SELECT CAST(-7 AS oid)", "SELECT CAST(-7 AS BIGINT)"),
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
