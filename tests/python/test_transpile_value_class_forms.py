@@ -234,6 +234,11 @@ WRITTEN = [
      "CAST(7 AS money) = '7', CAST(4294967296 AS money) / '7'",
      "SELECT CAST(-128 AS money) <> '7', '7' < CAST(-256 AS money), CAST(1.5e-7 AS money) <> '7', "
      "CAST(7 AS money) = '7', CAST(4294967296 AS REAL) / '7'"),
+    # ... and so of a string of a plain number, which the money input and sqlite's NUMERIC affinity read alike
+    ("postgres", "sqlite", "SELECT CAST('2.5' AS money) = '7', '7' > CAST('-7' AS money), CAST('100' AS money) / '7'",
+     "SELECT CAST('2.5' AS money) = '7', '7' > CAST('-7' AS money), CAST('100' AS REAL) / '7'"),
+    ("postgres", "sqlite", "SELECT 1 WHERE CAST('123.4' AS money) <> '2.345'",
+     "SELECT 1 WHERE CAST('123.4' AS money) <> '2.345'"),
     # an operation beside NULL is NULL in every engine: the remainder of a fraction as it stands
     ("postgres", "sqlite", "SELECT CAST(-7.5 AS dec) % NULL, NULL % CAST(0.5 AS decimal)",
      "SELECT CAST(-7.5 AS DECIMAL) % NULL, NULL % CAST(0.5 AS DECIMAL)"),
@@ -622,6 +627,7 @@ REFUSED = [
     # postgres's MONEY of 1.5e-7 is 0.00, equal to '0'; sqlite's NUMERIC affinity keeps the number
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS money) = '0'", NO_MONEY, "`money` at bytes 22..27"),
     ("postgres", "sqlite", "SELECT CAST(1.005 AS money) = '1.01'", NO_MONEY, "`money` at bytes 21..26"),
+    ("postgres", "sqlite", "SELECT CAST('1.005' AS money) = '1.01'", NO_MONEY, "`money` at bytes 23..28"),
     # ... compared with a string of its own number, which one engine's text of it may be
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) = '1.5e-07'", TEXT, "`1.5e-7` at bytes 12..18"),
     # postgres's numeric of '2.50' beside 1e1 is '2.50', duckdb's double '2.5'

@@ -387,7 +387,10 @@ int order_of_values(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
 OwnTypeUse own_type_use_of(const Expr::BinaryOp& b, const Expr::Cast& cast, const Expr& other, bool left,
                            SourceText text) {
-  const std::optional<double> x = cents_value(*cast.expr, text, false);
+  // (the cast's operand a number, or a string of one: the money input and
+  // sqlite's NUMERIC affinity read the same number of it)
+  std::optional<double> x = cents_value(*cast.expr, text, false);
+  if (!x) x = cents_value(*cast.expr, text, true);
   const std::optional<double> y = cents_value(other, text, true);
   if (!x || !y) return OwnTypeUse::None;
   // (of whole numbers, whose cents are exact)
