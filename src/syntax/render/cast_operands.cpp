@@ -614,6 +614,16 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // (a NULL that is the WHERE condition, for a target whose truth test
   // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
   static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
+  // (a NULL branch beside strings alone, one of no integer, for a target
+  // whose string literal takes its form's other branches' type, where its
+  // integer's NULL makes the string an error: its text's NULL, beside which
+  // it takes the strings as the source gives them)
+  if (!target_type_facts(ctx.options.dialect).literal_type_word.empty() &&
+      target_arithmetic_facts(source).branches_keep_their_class &&
+      null_branch_beside_strings(out.select_item, e, ctx.source)) {
+    static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+    return cast_as(e, TEXT_TYPE, recorded, ctx, out);
+  }
   if (out.condition != nullptr && std::get_if<Expr::Cast>(&out.condition->v) == &e && is_null_literal(*e.expr) &&
       target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only)
     return cast_as(e, BOOLEAN_TYPE, recorded, ctx, out);
