@@ -596,6 +596,14 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN 'abc' ELSE CAST(NULL AS money) END",
      "SELECT NULLIF(CAST(NULL AS TEXT), 'abc'), COALESCE(NULL, CAST(NULL AS TEXT), ' 7', 'abc'), "
      "CASE WHEN 1 > 0 THEN 'abc' ELSE CAST(NULL AS TEXT) END"),
+    # ... and so of integers within its digits before the point, and of duckdb's DECIMAL of no precision, its
+    # DECIMAL(18,3) ('0.000')
+    ("duckdb", "postgres",
+     "SELECT COALESCE(NULL, CAST(NULL AS numeric), 0) || '', CASE WHEN 1 < 0 THEN CAST(2 AS decimal(5,2)) ELSE -3 END "
+     "|| '', COALESCE(NULL, CAST(NULL AS dec(5,2)), 999) || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(18, 3)), 0) AS NUMERIC(18, 3)) || '', "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(2 AS NUMERIC(5, 2)) ELSE -3 END AS NUMERIC(5, 2)) || '', "
+     "CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), 999) AS NUMERIC(5, 2)) || ''"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]
