@@ -16,7 +16,6 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/unseen_casts.h"
-#include "syntax/render/unsigned_beside.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/value_row_parts.h"
@@ -344,8 +343,9 @@ std::optional<bool> CallMeaningPrinter::WrappedUnsigned(const Expr::Cast& e, con
     return std::nullopt;
   const Literal* string = value_row_parts::string_literal(*e.expr);
   const std::optional<int64_t> n =
-      string != nullptr ? oid_string_integer(value_row_parts::span_text(string->meta.span, ctx.source))
-                        : small_integer_value(*e.expr, ctx.source);
+      string != nullptr
+          ? value_row_parts::oid_string_integer(value_row_parts::span_text(string->meta.span, ctx.source))
+          : small_integer_value(*e.expr, ctx.source);
   if (!n) {
     const Span span = written_span(ctx.source, e);
     return out.fail(RenderFailure{refusal_text(Refusal::UnsignedWordWrap,

@@ -20,8 +20,8 @@
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
-#include "syntax/render/unsigned_beside.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/walk/literal_text.h"
 
@@ -410,7 +410,8 @@ std::optional<bool> LiteralMeaningPrinter::StringAsTruthValue(const Literal& lit
 std::optional<bool> LiteralMeaningPrinter::IntegerBesideUnsigned(const Literal& literal, std::string_view text,
                                                                  const RenderContext&, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v)) return std::nullopt;
-  const std::optional<std::string> wrapped = wrapped_integer_text(oid_string_integer(text));
+  const std::optional<std::string> wrapped =
+      value_row_parts::wrapped_integer_text(value_row_parts::oid_string_integer(text));
   if (!wrapped) return std::nullopt;
   out.put('\'');
   out.put(*wrapped);

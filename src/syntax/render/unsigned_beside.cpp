@@ -76,33 +76,13 @@ bool case_of_wrapped_unsigned(const CaseExpr& c, const RenderContext& ctx) {
   return beside_wrapped_unsigned_written(ctx) && case_shows(c, ctx, 0);
 }
 
-std::optional<int64_t> oid_string_integer(std::string_view text) {
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
-  text = text.substr(1, text.size() - 2);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  int64_t n = 0;
-  for (char c : text) n = n * 10 + (c - '0');
-  return negative ? -n : n;
-}
-
-std::optional<std::string> wrapped_integer_text(std::optional<int64_t> n) {
-  // (one out of the range is an error of the source's)
-  if (!n || *n >= 0 || *n < -2147483648LL) return std::nullopt;
-  return std::to_string(*n + 4294967296LL);
-}
-
 std::optional<bool> render_beside_wrapped_unsigned(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   // (a string literal by its row's literal part)
   if (std::holds_alternative<Expr::Literal>(e.v)) return render_beside_unsigned_literal_meaning(e, ctx, out);
   const auto* integer = std::get_if<Expr::Literal>(&under_signs(e).v);
   if (integer == nullptr || !std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v))
     return std::nullopt;
-  const std::optional<std::string> wrapped = wrapped_integer_text(small_integer_value(e, ctx.source));
+  const std::optional<std::string> wrapped = value_row_parts::wrapped_integer_text(small_integer_value(e, ctx.source));
   if (!wrapped) return std::nullopt;
   return write_substitution(&e, MeaningFamily::Literal, LiteralMeaning::IntegerBesideUnsigned, out,
                             [&] { return out.put(*wrapped); });

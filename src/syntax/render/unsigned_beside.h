@@ -8,7 +8,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "syntax/ast/call.h"
@@ -32,14 +31,5 @@ bool case_of_wrapped_unsigned(const CaseExpr& c, const RenderContext& ctx);
 // plus 2^32, recorded as the row's (IntegerBesideUnsigned); nothing for
 // another operand.
 std::optional<bool> render_beside_wrapped_unsigned(const Expr& e, const RenderContext& ctx, RenderOut& out);
-
-// The text of the integer `n` plus 2^32, of a negative `n` of 32 bits;
-// nothing for another.
-std::optional<std::string> wrapped_integer_text(std::optional<int64_t> n);
-
-// The integer a string literal's text `text` (its quotes with it) spells,
-// blanks around an optional sign and at most 18 digits, as postgres's OID
-// reads it; nothing for another text.
-std::optional<int64_t> oid_string_integer(std::string_view text);
 
 }  // namespace korvel
