@@ -554,6 +554,11 @@ MEANING_ROW_CASES = {
     "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
                         "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),
     # mysql's truth of a string is its leading number's: 'true' is 0, ' 7 ' 7
+    "IntegerBesideUnsigned": ("postgres", "duckdb",
+                              "SELECT CAST(256 AS oid) < -3, COALESCE(NULL, CAST(NULL AS oid), -3), "
+                              "CAST(5 AS oid) IN ('-3', 7)",
+                              "SELECT CAST(256 AS UInt32) < 4294967293, COALESCE(NULL, CAST(NULL AS UInt32), 4294967293), "
+                              "CAST(5 AS UInt32) IN ('4294967293', 7)"),
     "StringAsTruthValue": ("mysql", "duckdb", "SELECT x FROM t WHERE 'true' OR NOT ' 7 ' AND 'yes'",
                            "SELECT x FROM t WHERE FALSE OR NOT TRUE AND FALSE"),
     "IntervalNumberAsString": ("duckdb", "postgres", "SELECT INTERVAL 1 DAY", "SELECT INTERVAL '1' DAY"),

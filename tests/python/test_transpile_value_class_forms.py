@@ -237,6 +237,11 @@ WRITTEN = [
      "CAST(7 AS money) = '7', CAST(4294967296 AS money) / '7'",
      "SELECT CAST(-128 AS money) <> '7', '7' < CAST(-256 AS money), CAST(1.5e-7 AS money) <> '7', "
      "CAST(7 AS money) = '7', CAST(4294967296 AS REAL) / '7'"),
+    # ... and so of a string of a plain number, which the money input and sqlite's NUMERIC affinity read alike
+    ("postgres", "sqlite", "SELECT CAST('2.5' AS money) = '7', '7' > CAST('-7' AS money), CAST('100' AS money) / '7'",
+     "SELECT CAST('2.5' AS money) = '7', '7' > CAST('-7' AS money), CAST('100' AS REAL) / '7'"),
+    ("postgres", "sqlite", "SELECT 1 WHERE CAST('123.4' AS money) <> '2.345'",
+     "SELECT 1 WHERE CAST('123.4' AS money) <> '2.345'"),
     # an operation beside NULL is NULL in every engine: the remainder of a fraction as it stands
     ("postgres", "sqlite", "SELECT CAST(-7.5 AS dec) % NULL, NULL % CAST(0.5 AS decimal)",
      "SELECT CAST(-7.5 AS DECIMAL) % NULL, NULL % CAST(0.5 AS DECIMAL)"),
@@ -280,6 +285,26 @@ WRITTEN = [
      "COALESCE(NULL, CAST(-2147483648 AS oid), 0)",
      "SELECT CASE WHEN 1 > 0 THEN CAST('4294967289' AS INTEGER) ELSE 3000000000 END, "
      "COALESCE(NULL, CAST(2147483648 AS INTEGER), 0)"),
+    # ... and so does its OID take a 4-byte integer or a string beside one (compared, an IN item or a BETWEEN bound,
+    # a branch of a CASE, COALESCE or NULLIF with it): the literal of that number beside the target's integer
+    ("postgres", "duckdb",
+     "SELECT CAST(256 AS oid) < -3, -3 < CAST(256 AS oid), CAST(5 AS oid) IN (-3, 7), "
+     "CAST(4294967293 AS oid) BETWEEN -3 AND 10, CAST(4294967293 AS oid) = '-3', COALESCE(NULL, CAST(NULL AS oid), -3) || ''",
+     "SELECT CAST(256 AS UInt32) < 4294967293, 4294967293 < CAST(256 AS UInt32), CAST(5 AS UInt32) IN (4294967293, 7), "
+     "CAST(4294967293 AS UInt32) BETWEEN 4294967293 AND 10, CAST(4294967293 AS UInt32) = '4294967293', "
+     "COALESCE(NULL, CAST(NULL AS UInt32), 4294967293) || ''"),
+    ("postgres", "sqlite",
+     "SELECT CASE WHEN 1 > 0 THEN -(3) ELSE CAST(5 AS oid) END, NULLIF(-2147483648, CAST(5 AS oid)), "
+     "CAST(-128 AS oid) < -3, CAST(5 AS oid) < - -3, COALESCE(NULL, CAST(NULL AS oid), 3)",
+     "SELECT CASE WHEN 1 > 0 THEN 4294967293 ELSE CAST(5 AS INTEGER) END, NULLIF(2147483648, CAST(5 AS INTEGER)), "
+     "CAST(4294967168 AS INTEGER) < 4294967293, CAST(5 AS INTEGER) < - -3, COALESCE(NULL, CAST(NULL AS INTEGER), 3)"),
+    # postgres's BIT is BIT(1): its cast of a string pads or cuts it to the length, its BIT VARYING(n) cuts it, and
+    # it reads hex digits after an x; duckdb's BIT keeps the string's every bit
+    ("postgres", "duckdb",
+     "SELECT CAST('100' AS bit), CAST('1' AS bit(3)), CAST('' AS bit(2)), CAST('100' AS bit varying(2)), "
+     "CAST('X0a' AS bit varying), CAST('xF' AS bit(6)) || '', NULLIF(CAST('100' AS bit), NULL), CAST('100' AS bit) >> 1",
+     "SELECT CAST('1' AS BIT), CAST('100' AS BIT), CAST('00' AS BIT), CAST('10' AS BIT), CAST('00001010' AS BIT), "
+     "CAST('111100' AS BIT) || '', NULLIF(CAST('1' AS BIT), NULL), CAST('1' AS BIT) >> 1"),
     # duckdb's OID is its BIGINT, which keeps the sign
     ("duckdb", "postgres", "SELECT CAST(-7 AS oid)", "SELECT CAST(-7 AS BIGINT)"),
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
@@ -570,6 +595,22 @@ WRITTEN = [
      "CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS decimal(5,2)) END AS VARCHAR)",
      "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), '7') AS NUMERIC(5, 2)) || '', "
      "CAST(CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS NUMERIC(5, 2)) END AS NUMERIC(5, 2)) AS VARCHAR)"),
+    # sqlite's NULL of a NUMERIC name has no type, beside which each branch is as it is; postgres's integer's NULL
+    # would take a string beside it as an integer (an error of 'abc'): its text's NULL beside strings, one of no
+    # integer at least
+    ("sqlite", "postgres",
+     "SELECT NULLIF(CAST(NULL AS name), 'abc'), COALESCE(NULL, CAST(NULL AS xml), ' 7', 'abc'), "
+     "CASE WHEN 1 > 0 THEN 'abc' ELSE CAST(NULL AS money) END",
+     "SELECT NULLIF(CAST(NULL AS TEXT), 'abc'), COALESCE(NULL, CAST(NULL AS TEXT), ' 7', 'abc'), "
+     "CASE WHEN 1 > 0 THEN 'abc' ELSE CAST(NULL AS TEXT) END"),
+    # ... and so of integers within its digits before the point, and of duckdb's DECIMAL of no precision, its
+    # DECIMAL(18,3) ('0.000')
+    ("duckdb", "postgres",
+     "SELECT COALESCE(NULL, CAST(NULL AS numeric), 0) || '', CASE WHEN 1 < 0 THEN CAST(2 AS decimal(5,2)) ELSE -3 END "
+     "|| '', COALESCE(NULL, CAST(NULL AS dec(5,2)), 999) || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(18, 3)), 0) AS NUMERIC(18, 3)) || '', "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(2 AS NUMERIC(5, 2)) ELSE -3 END AS NUMERIC(5, 2)) || '', "
+     "CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), 999) AS NUMERIC(5, 2)) || ''"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
     # sqlite's finite number, a fraction's as an integer's, is before every string, as its text is before one that
@@ -658,6 +699,7 @@ REFUSED = [
     # postgres's MONEY of 1.5e-7 is 0.00, equal to '0'; sqlite's NUMERIC affinity keeps the number
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS money) = '0'", NO_MONEY, "`money` at bytes 22..27"),
     ("postgres", "sqlite", "SELECT CAST(1.005 AS money) = '1.01'", NO_MONEY, "`money` at bytes 21..26"),
+    ("postgres", "sqlite", "SELECT CAST('1.005' AS money) = '1.01'", NO_MONEY, "`money` at bytes 23..28"),
     # ... compared with a string of its own number, which one engine's text of it may be
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) = '1.5e-07'", TEXT, "`1.5e-7` at bytes 12..18"),
     # postgres's numeric of '2.50' beside 1e1 is '2.50', duckdb's double '2.5'

@@ -9,6 +9,7 @@
 
 #include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/unsigned_beside.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/expr_parens.h"
@@ -342,6 +343,8 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
                        ctx.source) == ComparandCast::Bytes)
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+  if (ctx.for_other_dialect() && unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
+    if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
   if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
@@ -477,6 +480,8 @@ namespace {
 // to the other branches' integers with its type as the target's integer
 // (unknown_branch_of_integers, value_rows.h).
 bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && case_of_wrapped_unsigned(expr, ctx)) [[unlikely]]
+    if (std::optional<bool> written = render_beside_wrapped_unsigned(branch, ctx, out)) return *written;
   if (ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
             unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) {

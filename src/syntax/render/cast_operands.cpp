@@ -330,23 +330,6 @@ std::optional<FixedIntWidth> unsigned_integer_width(const DataType& type, const 
   return fixed->width;
 }
 
-// The integer a string literal's text `text` spells, blanks around an
-// optional sign and at most 18 digits, as postgres's OID reads it; nothing
-// for another text.
-std::optional<int64_t> string_integer(std::string_view text) {
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
-  text = text.substr(1, text.size() - 2);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  int64_t n = 0;
-  for (char c : text) n = n * 10 + (c - '0');
-  return negative ? -n : n;
-}
-
 }  // namespace
 
 // the operand of a cast to the source's unsigned integer of a type word
@@ -363,8 +346,9 @@ std::optional<bool> CallMeaningPrinter::WrappedUnsigned(const Expr::Cast& e, con
     return std::nullopt;
   const Literal* string = value_row_parts::string_literal(*e.expr);
   const std::optional<int64_t> n =
-      string != nullptr ? string_integer(value_row_parts::span_text(string->meta.span, ctx.source))
-                        : small_integer_value(*e.expr, ctx.source);
+      string != nullptr
+          ? value_row_parts::oid_string_integer(value_row_parts::span_text(string->meta.span, ctx.source))
+          : small_integer_value(*e.expr, ctx.source);
   if (!n) {
     const Span span = written_span(ctx.source, e);
     return out.fail(RenderFailure{refusal_text(Refusal::UnsignedWordWrap,
@@ -652,6 +636,16 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // (a NULL that is the WHERE condition, for a target whose truth test
   // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
   static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
+  // (a NULL branch beside strings alone, one of no integer, for a target
+  // whose string literal takes its form's other branches' type, where its
+  // integer's NULL makes the string an error: its text's NULL, beside which
+  // it takes the strings as the source gives them)
+  if (!target_type_facts(ctx.options.dialect).literal_type_word.empty() &&
+      target_arithmetic_facts(source).branches_keep_their_class &&
+      null_branch_beside_strings(out.select_item, e, ctx.source)) {
+    static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+    return cast_as(e, TEXT_TYPE, recorded, ctx, out);
+  }
   if (out.condition != nullptr && std::get_if<Expr::Cast>(&out.condition->v) == &e && is_null_literal(*e.expr) &&
       target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only)
     return cast_as(e, BOOLEAN_TYPE, recorded, ctx, out);
@@ -680,28 +674,41 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   return c.is(ValueKind::Integer) ? c.width : 0;
 }
 
-// The bits of `e`, a string literal of bits ('100') or a binary bit string
-// (B'100'), cut or padded with zeros to `count`; none for another operand,
-// or a count past 64.
-std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText source) {
-  const Literal* l = value_row_parts::string_literal(e);
-  size_t prefix = 0;
-  if (const auto* b = std::get_if<Expr::Literal>(&e.v); l == nullptr && b != nullptr) {
-    const auto* bits = std::get_if<LiteralKind::BitString>(&b->literal.kind.v);
-    if (bits != nullptr && bits->radix == BitStringRadix::Binary) {
-      l = &b->literal;
-      prefix = 1;  // the B before the quote
+// The bits of the string literal `text` (its quotes with it) as postgres's
+// bit input reads them (binary digits, or after an x hex digits of four bits
+// each), cut to `length` and, where not `varying`, padded with zeros to it
+// (the empty string too: CAST('' AS BIT(3)) is '000'); nothing for a text of
+// other characters, or for an empty bit string, which the rows of one judge.
+std::optional<std::string> bits_of_length(std::string_view text, uint32_t length, bool varying) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  text = text.substr(1, text.size() - 2);
+  std::string bits;
+  if (!text.empty() && (text.front() == 'x' || text.front() == 'X')) {
+    for (const char c : text.substr(1)) {
+      const char lower = char(c | 0x20);
+      const int v = c >= '0' && c <= '9' ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+      if (v < 0) return std::nullopt;
+      for (int b = 3; b >= 0; --b) bits.push_back((v >> b) & 1 ? '1' : '0');
     }
+  } else {
+    if (text.find_first_not_of("01") != std::string_view::npos) return std::nullopt;
+    bits = text;
   }
-  if (l == nullptr || count == 0 || count > 64) return std::nullopt;
-  std::string_view text = value_row_parts::span_text(l->meta.span, source);
-  text.remove_prefix(std::min(prefix, text.size()));
-  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'' ||
-      text.find_first_not_of("01", 1) != text.size() - 1)
-    return std::nullopt;
-  std::string bits(text.substr(1, std::min<size_t>(text.size() - 2, count)));
-  bits.resize(count, '0');
+  if (bits.size() > length) bits.resize(length);
+  if (!varying && bits.size() < length) bits.append(length - bits.size(), '0');
+  if (bits.empty()) return std::nullopt;
   return bits;
+}
+
+// The bits of `e`, a binary bit string (B'100'), as the source's BIT(count)
+// keeps them (bits_of_length); none for another operand, or a count past 64.
+std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText source) {
+  const auto* b = std::get_if<Expr::Literal>(&e.v);
+  const auto* bits = b != nullptr ? std::get_if<LiteralKind::BitString>(&b->literal.kind.v) : nullptr;
+  if (bits == nullptr || bits->radix != BitStringRadix::Binary || count == 0 || count > 64) return std::nullopt;
+  std::string_view text = value_row_parts::span_text(b->literal.meta.span, source);
+  text.remove_prefix(std::min<size_t>(1, text.size()));  // the B before the quote
+  return bits_of_length(text, count, false);
 }
 
 }  // namespace
@@ -725,6 +732,21 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
       !target_type_facts(ctx.options.dialect).bit_strings_not_empty) {
     return out.put("CAST('0' AS BIT VARYING)");
   }
+  // (a string of bits cast to the source's BIT(n), whose cast pads or cuts
+  // it to n bits, or to its BIT VARYING(n), which cuts it, for a target
+  // whose cast keeps every bit: the bits the source's cast gives, of hex
+  // digits too, which the target reads in no case but one)
+  const Literal* string = value_row_parts::string_literal(*e.expr);
+  const std::string_view text = string != nullptr ? value_row_parts::span_text(string->meta.span, ctx.source) : "";
+  if (bit != nullptr && !e.try_cast && string != nullptr && from == BitOfInteger::LastBits &&
+      to == BitOfInteger::EveryBit)
+    if (std::optional<std::string> bits =
+            bits_of_length(text, bit->size.value_or(bit->varying ? UINT32_MAX : 1), bit->varying);
+        bits && (!bit->varying || bit->size || text.substr(1, text.size() - 2) != *bits)) {
+      out.put("CAST('");
+      out.put(*bits);
+      return out.put("' AS BIT)");
+    }
   if (bit == nullptr || bit->varying || e.try_cast || from == to || from == BitOfInteger::Unknown ||
       to == BitOfInteger::Unknown)
     return std::nullopt;

@@ -409,7 +409,10 @@ int order_of_values(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
 OwnTypeUse own_type_use_of(const Expr::BinaryOp& b, const Expr::Cast& cast, const Expr& other, bool left,
                            SourceText text) {
-  const std::optional<double> x = cents_value(*cast.expr, text, false);
+  // (the cast's operand a number, or a string of one: the money input and
+  // sqlite's NUMERIC affinity read the same number of it)
+  std::optional<double> x = cents_value(*cast.expr, text, false);
+  if (!x) x = cents_value(*cast.expr, text, true);
   const std::optional<double> y = cents_value(other, text, true);
   if (!x || !y) return OwnTypeUse::None;
   // (of whole numbers, whose cents are exact)
@@ -429,6 +432,69 @@ OwnTypeUse own_type_use_of(const Expr::BinaryOp& b, const Expr::Cast& cast, cons
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the string literal `l` spells no integer (blanks, a sign and
+// digits), which the target's integer would refuse to read.
+bool no_integer_string(const Literal& l, SourceText text) {
+  std::string_view s = span_text(l.meta.span, text);
+  if (s.size() < 2 || s.front() != '\'') return true;
+  s = s.substr(1, s.size() - 2);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  return s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos;
+}
+
+// Whether `form`'s branches but `self` and NULLs are strings, one of no
+// integer at least (null_branch_beside_strings).
+bool strings_beside(const Expr& form, const Expr& self, SourceText text) {
+  bool strings = true, any = false, no_integer = false;
+  any_branch(form, [&](const Expr& b) {
+    if (&b == &self || is_null_literal(b)) return false;
+    any = true;
+    const Literal* l = string_literal(b);
+    strings = strings && l != nullptr;
+    no_integer = no_integer || (l != nullptr && no_integer_string(*l, text));
+    return false;
+  });
+  return any && strings && no_integer;
+}
+
+}  // namespace
+
+bool null_branch_beside_strings(const Expr* item, const Expr::Cast& cast, SourceText source_text) {
+  if (!is_null_literal(*cast.expr)) return false;
+  bool beside = false;
+  walk_item(item, [&](const Expr& e, const auto& push) {
+    const bool form = branching_form(e, source_text);
+    if (form) {
+      const Expr* self = nullptr;
+      any_branch(e, [&](const Expr& b) {
+        if (std::get_if<Expr::Cast>(&b.v) == &cast) self = &b;
+        return self != nullptr;
+      });
+      if (self != nullptr) {
+        beside = strings_beside(e, *self, source_text);
+        return true;
+      }
+      any_branch(e, [&](const Expr& b) {
+        push(&b);
+        return false;
+      });
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      push(b->left.get());
+      push(b->right.get());
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      push(u->expr.get());
+    } else if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      push(c->expr.get());
+    }
+    return false;
+  });
+  return beside;
+}
 
 OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text) {
   OwnTypeUse use = OwnTypeUse::None;

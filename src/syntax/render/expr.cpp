@@ -9,6 +9,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/unsigned_beside.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
@@ -471,9 +472,13 @@ struct ExprPrinter {
     if (!wrap_low && ctx.for_other_dialect() && std::holds_alternative<Expr::Collate>(b.low->v) &&
         target_reading_facts(ctx.options.dialect).between_low_bound_takes_no_collate) [[unlikely]]
       wrap_low = !ctx.parenthesized();
-    KORVEL_RENDER_TRY(render_wrapped(*b.low, wrap_low, ctx, out));
+    // (a bound of the source's wrapping unsigned integer's value: its own)
+    const bool unsigned_value = ctx.for_other_dialect() && shows_wrapped_unsigned(*e.expr, ctx);
+    const std::optional<bool> low = unsigned_value ? render_beside_wrapped_unsigned(*b.low, ctx, out) : std::nullopt;
+    KORVEL_RENDER_TRY(low ? *low : render_wrapped(*b.low, wrap_low, ctx, out));
     out.put(" AND ");
-    KORVEL_RENDER_TRY(render_operand(*b.high, p, false, ctx, out));
+    const std::optional<bool> high = unsigned_value ? render_beside_wrapped_unsigned(*b.high, ctx, out) : std::nullopt;
+    KORVEL_RENDER_TRY(high ? *high : render_operand(*b.high, p, false, ctx, out));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Like& e) { return render_like(e, node, ctx, out); }
@@ -488,6 +493,12 @@ struct ExprPrinter {
       // each item is compared with the boolean, as by `=` (StringAsBoolean)
       KORVEL_RENDER_TRY(render_comma_list(items.list, ctx, out, [](const Expr& item, const RenderContext& c, RenderOut& o) {
         const std::optional<bool> written = render_comparand_literal_meaning(item, c, o);
+        return written ? *written : render_expr(item, c, o);
+      }));
+    } else if (shows_wrapped_unsigned(*e.expr, ctx)) [[unlikely]] {
+      // each item is compared with the source's wrapping unsigned integer
+      KORVEL_RENDER_TRY(render_comma_list(items.list, ctx, out, [](const Expr& item, const RenderContext& c, RenderOut& o) {
+        const std::optional<bool> written = render_beside_wrapped_unsigned(item, c, o);
         return written ? *written : render_expr(item, c, o);
       }));
     } else {

@@ -5,6 +5,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/unsigned_beside.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
@@ -562,6 +563,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (logical(lo.w.op))
       if (std::optional<bool> written = render_truth_meaning(*e.left, ctx, out)) return *written;
   }
+  if (ctx.for_other_dialect() && is_comparison(lo.w.op) && shows_wrapped_unsigned(*e.right, ctx)) [[unlikely]]
+    if (std::optional<bool> written = render_beside_wrapped_unsigned(*e.left, ctx, out)) return *written;
   if (source_hex_is_bytes(ctx)) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
@@ -602,6 +605,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
       shows_boolean(*e.left)) [[unlikely]] {
     if (std::optional<bool> written = render_comparand_literal_meaning(right, ctx, out)) return *written;
   }
+  if (ctx.for_other_dialect() && is_comparison(w.op) && shows_wrapped_unsigned(*e.left, ctx)) [[unlikely]]
+    if (std::optional<bool> written = render_beside_wrapped_unsigned(right, ctx, out)) return *written;
   if (ctx.for_other_dialect() && logical(w.op) && std::holds_alternative<Expr::Literal>(right.v)) [[unlikely]] {
     if (std::optional<bool> written = render_truth_literal_meaning(right, ctx, out)) return *written;
   } else if (ctx.for_other_dialect() && logical(w.op)) [[unlikely]] {

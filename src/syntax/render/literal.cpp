@@ -21,6 +21,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/walk/literal_text.h"
 
@@ -403,6 +404,20 @@ std::optional<bool> LiteralMeaningPrinter::StringAsTruthValue(const Literal& lit
   return out.put(*truth ? "TRUE" : "FALSE");
 }
 
+// postgres's string of a negative integer of 32 bits beside its OID, which
+// reads it as that integer plus 2^32 (unsigned_beside.h; the sign of an
+// integer literal is render_beside_wrapped_unsigned's)
+std::optional<bool> LiteralMeaningPrinter::IntegerBesideUnsigned(const Literal& literal, std::string_view text,
+                                                                 const RenderContext&, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v)) return std::nullopt;
+  const std::optional<std::string> wrapped =
+      value_row_parts::wrapped_integer_text(value_row_parts::oid_string_integer(text));
+  if (!wrapped) return std::nullopt;
+  out.put('\'');
+  out.put(*wrapped);
+  return out.put('\'');
+}
+
 // The literal written by the first row of `place` that applies to it,
 // recorded as the row's (substitutions.h); nothing where none does.
 template <LiteralPlace place>
@@ -536,6 +551,11 @@ bool takes_fractions(OperatorCode op) {
 }
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   return write_operand_literal_meaning<LiteralPlace::Comparand>(operand, ctx, out);
+}
+
+std::optional<bool> render_beside_unsigned_literal_meaning(const Expr& operand, const RenderContext& ctx,
+                                                           RenderOut& out) {
+  return write_operand_literal_meaning<LiteralPlace::BesideUnsigned>(operand, ctx, out);
 }
 
 std::optional<bool> render_truth_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {

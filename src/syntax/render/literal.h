@@ -42,6 +42,10 @@ bool takes_fractions(OperatorCode op);
 // A literal `operand` compared with an operand the tree shows to be a
 // boolean, by the rows of the Comparand place.
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// A literal `operand` beside an operand of the source's wrapping unsigned
+// integer (unsigned_beside.h), by the rows of the BesideUnsigned place.
+std::optional<bool> render_beside_unsigned_literal_meaning(const Expr& operand, const RenderContext& ctx,
+                                                           RenderOut& out);
 // A literal `operand` taken as a truth value (a condition, NOT's, AND's or
 // OR's operand), by the rows of the Truth place.
 std::optional<bool> render_truth_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);

@@ -9,6 +9,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -332,25 +333,52 @@ const DataType* decimal_of_string_branches(Dialect source, Dialect target, const
       !branching_form(operand, source_text) || nullif_form(operand, source_text))
     return nullptr;
   const DataType* type = nullptr;
-  bool strings = false;
+  int32_t precision = 0, scale = 0;
+  bool literals = false;
+  // (an integer literal, which the DECIMAL holds within its digits before
+  // the point: 123456 beside a DECIMAL(5,2) widens it)
+  int64_t most = 0;
+  bool most_seen = false;
   const bool other = any_branch(operand, [&](const Expr& b) {
     const auto* l = std::get_if<Expr::Literal>(&b.v);
     if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
     // (a string's, not bytes': X'41')
     if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
-      return !(strings = span_text(l->literal.meta.span, source_text).starts_with("'"));
-    // (a cast to DECIMAL(p, s) of a scale, one type in every branch)
+      return !(literals = span_text(l->literal.meta.span, source_text).starts_with("'"));
+    if (const auto* n = std::get_if<Expr::Literal>(&under_signs(b).v);
+        n != nullptr && std::holds_alternative<LiteralKind::Integer>(n->literal.kind.v)) {
+      const std::optional<int64_t> v = small_integer_value(b, source_text);
+      if (!v || *v <= -(int64_t{1} << 53) || *v >= (int64_t{1} << 53)) return true;
+      most = std::max(most, *v < 0 ? -*v : *v);
+      most_seen = true;
+      return !(literals = true);
+    }
+    // (a cast to DECIMAL(p, s) of a scale, one type in every branch; of no
+    // precision, the engine's default's)
     const auto* c = std::get_if<Expr::Cast>(&b.v);
     const auto* d = c != nullptr && !c->try_cast ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
-    if (d == nullptr || !d->precision || !d->scale || *d->scale == 0) return true;
-    if (type != nullptr) {
-      const auto& first = std::get<DataType::Decimal>(type->v);
-      return *first.precision != *d->precision || *first.scale != *d->scale;
-    }
+    // (of a boolean, which another engine casts to no DECIMAL)
+    if (d == nullptr || shows_boolean(*c->expr)) return true;
+    const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
+    if (!d->precision && (!meant || meant->unbounded)) return true;
+    const int32_t p = d->precision ? int32_t(*d->precision) : meant->precision;
+    const int32_t s = d->precision ? int32_t(d->scale.value_or(0)) : meant->scale;
+    if (s == 0) return true;
+    if (type != nullptr) return precision != p || scale != s;
     type = c->data_type.get();
+    precision = p;
+    scale = s;
     return false;
   });
-  return other || !strings ? nullptr : type;
+  if (other || !literals || type == nullptr) return nullptr;
+  // (beside integers, where the text shows the DECIMAL's cast is the branch
+  // taken, its own text is the same in both)
+  if (const Expr* taken = taken_branch(operand, source_text);
+      most_seen && taken != nullptr && std::holds_alternative<Expr::Cast>(taken->v))
+    return nullptr;
+  int64_t limit = 1;
+  for (int32_t i = 0; i < precision - scale && limit <= most; ++i) limit *= 10;
+  return most < limit ? type : nullptr;
 }
 
 bool plain_coalesce(const FunctionCall& call, SourceText source) {

@@ -108,11 +108,13 @@ const Expr* taken_branch(const Expr& e, SourceText source);
 bool float_widened_by_branches(Dialect source, Dialect keeps, Dialect widens, const Expr& e, SourceText source_text);
 
 // The DECIMAL(p, s) type of the CASE, COALESCE or IFNULL `operand` of casts
-// to that one type, string literals (one at least) and NULLs, in a source
-// whose common type of them is that type (duckdb: '7' is 7.00 there), for a
-// target whose common type is its unbounded numeric, which keeps the
-// string's own scale (postgres: '7'): written there as the form's cast to
-// it (BranchesAsDecimal). Null for another form.
+// to that one type (of no precision, the engine's default's), string
+// literals or integer literals within its digits before the point (one at
+// least) and NULLs, in a source whose common type of them is of that scale
+// (duckdb: '7' and 7 are 7.00 there), for a target whose common type is its
+// unbounded numeric, which keeps the literal's own scale (postgres: '7'):
+// written there as the form's cast to it (BranchesAsDecimal). Null for
+// another form.
 const DataType* decimal_of_string_branches(Dialect source, Dialect target, const Expr& operand,
                                            SourceText source_text);
 

@@ -32,6 +32,32 @@ inline const Literal* string_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
 }
 
+// The integer a string literal's text `text` (its quotes with it) spells,
+// blanks around an optional sign and at most 18 digits, as postgres's OID
+// reads it; nothing for another text.
+inline std::optional<int64_t> oid_string_integer(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  text = text.substr(1, text.size() - 2);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  int64_t n = 0;
+  for (char c : text) n = n * 10 + (c - '0');
+  return negative ? -n : n;
+}
+
+// The text of the integer `n` plus 2^32, of a negative `n` of 32 bits (the
+// source's wrapping unsigned integer's of it: unsigned_beside.h); nothing for
+// another.
+inline std::optional<std::string> wrapped_integer_text(std::optional<int64_t> n) {
+  // (one out of the range is an error of the source's)
+  if (!n || *n >= 0 || *n < -2147483648LL) return std::nullopt;
+  return std::to_string(*n + 4294967296LL);
+}
+
 inline bool engines_differ(Dialect source, Dialect target) {
   return source != target && target_facts(source).has_engine && target_facts(target).has_engine;
 }

@@ -330,6 +330,14 @@ bool walk_item(const Expr* item, Down down) {
   return false;
 }
 
+// Whether `cast`, of NULL, is a branch of a CASE, COALESCE, IFNULL or
+// NULLIF of `item` whose other branches but NULLs are string literals, one
+// at least of no integer (blanks, a sign and digits): the target's integer
+// would refuse to read it (COALESCE(NULL, CAST(NULL AS name), 'abc')), and
+// beside strings of integers alone it reads them, as README's mixed types
+// leave them.
+bool null_branch_beside_strings(const Expr* item, const Expr::Cast& cast, SourceText source_text);
+
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word
 // and reads back as that truth, and the target's writes as its integer's

@@ -150,7 +150,9 @@ struct TypeMeaningParts {
 //          literal cast to a type of bytes (render/cast_operands.cpp);
 //          Truth, a literal taken as a truth value (a WHERE, HAVING or WHEN
 //          condition, NOT's, AND's and OR's operand: render/expr_operators.h,
-//          render/expr.cpp, render/expr_operator_forms.cpp)
+//          render/expr.cpp, render/expr_operator_forms.cpp); BesideUnsigned,
+//          a literal beside an operand of the source's wrapping unsigned
+//          integer (render/unsigned_beside.h)
 //   Compared  what the printer writes by it: Literals, a literal; Both, a
 //          literal and an expression too (a sign of the literal, or an
 //          interval expression, written as one literal: the source's -0x1
@@ -212,10 +214,18 @@ struct TypeMeaningParts {
   X(StringAsTruthValue, Truth, Literals, \
     "mysql's WHERE 'true', NOT 'yes', '7' AND x", "WHERE FALSE, NOT FALSE, TRUE AND x (duckdb, postgres)", \
     "mysql's truth test takes a string as the double its leading number spells ('true' and 'yes' are 0, '7' is " \
-    "7); the target reads a boolean word there, or refuses the string: its TRUE or FALSE is the source's truth")
+    "7); the target reads a boolean word there, or refuses the string: its TRUE or FALSE is the source's truth") \
+  X(IntegerBesideUnsigned, BesideUnsigned, Literals, \
+    "postgres's CAST(256 AS oid) < -3, COALESCE(NULL, CAST(NULL AS oid), -3), CAST(5 AS oid) IN ('-3', 7) (true, " \
+    "4294967293, false)", \
+    "CAST(256 AS UInt32) < 4294967293, COALESCE(NULL, CAST(NULL AS UInt32), 4294967293), " \
+    "CAST(5 AS UInt32) IN ('4294967293', 7) (duckdb)", \
+    "postgres takes a 4-byte integer, or a string, beside its OID (compared with it, an IN item or a BETWEEN bound " \
+    "of it, a branch of a CASE, COALESCE, NULLIF, GREATEST or LEAST of it) as an OID, a negative one as the " \
+    "integer plus 2^32; the target's unsigned integer meets the signed integer as it is (unsigned_beside.h)")
 // clang-format on
 
-enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand, CastOperand, Truth };
+enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand, CastOperand, Truth, BesideUnsigned };
 enum class LiteralMeaning : uint8_t {
 #define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
