@@ -596,13 +596,13 @@ WRITTEN = [
      "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), '7') AS NUMERIC(5, 2)) || '', "
      "CAST(CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS NUMERIC(5, 2)) END AS NUMERIC(5, 2)) AS VARCHAR)"),
     # sqlite's NULL of a NUMERIC name has no type, beside which each branch is as it is; postgres's integer's NULL
-    # would take a string beside it as an integer (an error of 'abc'): its text's NULL beside strings, one of no
-    # integer at least
+    # would take a string beside it as an integer (an error of 'abc'): a NULL of no type in a select item's CASE or
+    # COALESCE of strings alone, its text's NULL elsewhere beside strings, one of no integer at least
     ("sqlite", "postgres",
      "SELECT NULLIF(CAST(NULL AS name), 'abc'), COALESCE(NULL, CAST(NULL AS xml), ' 7', 'abc'), "
      "CASE WHEN 1 > 0 THEN 'abc' ELSE CAST(NULL AS money) END",
-     "SELECT NULLIF(CAST(NULL AS TEXT), 'abc'), COALESCE(NULL, CAST(NULL AS TEXT), ' 7', 'abc'), "
-     "CASE WHEN 1 > 0 THEN 'abc' ELSE CAST(NULL AS TEXT) END"),
+     "SELECT NULLIF(CAST(NULL AS TEXT), 'abc'), COALESCE(NULL, NULL, ' 7', 'abc'), "
+     "CASE WHEN 1 > 0 THEN 'abc' ELSE NULL END"),
     # ... and so of integers within its digits before the point, and of duckdb's DECIMAL of no precision, its
     # DECIMAL(18,3) ('0.000')
     ("duckdb", "postgres",
