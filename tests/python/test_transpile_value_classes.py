@@ -513,6 +513,10 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
+    # ... and so is duckdb's (4681.0, 2.0)
+    ("duckdb", "sqlite", "SELECT CAST(32767 AS float4) / '7', '14' / CAST(7 AS float4), CAST(32767 AS float4) / ' 7 '",
+     "SELECT CAST(32767 AS REAL) / CAST('7' AS REAL), '14' / CAST(CAST(7 AS REAL) AS REAL), "
+     "CAST(32767 AS REAL) / CAST(' 7 ' AS REAL)"),
     # postgres's string beside the float is of the float's type, sqlite's arithmetic reads its number (1, 3.5)
     ("postgres", "sqlite", "SELECT CAST('7' AS float4) / '7', CAST('7' AS float4) / ' 2 ', '14' / CAST(7 AS float4)",
      "SELECT CAST('7' AS REAL) / '7', CAST('7' AS REAL) / ' 2 ', '14' / CAST(7 AS REAL)"),

@@ -832,13 +832,14 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
   // numbers the text shows whose quotient a 4-byte float holds, as it holds
   // them: each width's quotient is that number (7 / CAST(' 7 ' AS REAL))
   // (a string of a plain number beside the float, which the source reads
-  // as the float's type and the target's arithmetic as its number:
-  // CAST('7' AS float4) / '7')
+  // as the float's type, as find_float_operands takes it, and the target's
+  // arithmetic as its number: CAST('7' AS float4) / '7')
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const auto number = [&](const Expr& x) -> std::optional<double> {
     const Literal* l = value_row_parts::string_literal(x);
     if (l == nullptr) return shown_number(source, x, source_text);
     const std::string_view spelt = value_row_parts::span_text(l->meta.span, source_text);
-    if (!target_arithmetic_facts(source).strings_take_operand_type ||
+    if (!(s.strings_take_operand_type || s.arithmetic_binds_no_strings) ||
         !target_arithmetic_facts(target).arithmetic_reads_digit_strings ||
         !value_row_parts::plain_number_string(spelt))
       return std::nullopt;
