@@ -343,7 +343,8 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
                        ctx.source) == ComparandCast::Bytes)
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
-  if (ctx.for_other_dialect() && unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
+  if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(arg.value) &&
+      unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
   if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
@@ -397,7 +398,10 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
                             ascii_iequals(bare_name_text(call.name, ctx.source), "concat");
     // (SUM and AVG take text as the number the source reads of it:
     // text_arithmetic.h)
-    const std::optional<TextNumberPlace> summed = summed_text_place(call, method, ctx);
+    const std::optional<TextNumberPlace> summed =
+        ctx.for_other_dialect() && text_rule(*ctx.options.source) != TextRule::None
+            ? summed_text_place(call, method, ctx)
+            : std::nullopt;
     for (uint32_t i = method ? 1 : 0; i < call.args.size(); ++i) {
       if (wrote_args) out.put(", ");
       const FunctionArg& arg = call.args[i];
@@ -480,7 +484,8 @@ namespace {
 // to the other branches' integers with its type as the target's integer
 // (unknown_branch_of_integers, value_rows.h).
 bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() && case_of_wrapped_unsigned(expr, ctx)) [[unlikely]]
+  if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(branch) &&
+      case_of_wrapped_unsigned(expr, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(branch, ctx, out)) return *written;
   if (ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =

@@ -663,7 +663,9 @@ bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e,
 }
 
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {
-  return nullif_of_equal_values(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
+  // (a source whose cast of text reads any number: most are not)
+  return target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber &&
+         nullif_of_equal_values(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
 }
 // NULL of the type the text's cast is written as
 bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, const MeaningWriter& p) {

@@ -125,19 +125,29 @@ struct OperandMeaningPrinter {
 // a zero divisor, read where it gives NULL (division.h)
 // text the source's arithmetic reads as a number, for a target whose
 // arithmetic binds no text (text_arithmetic.h)
+namespace {
+// Whether the operand of `side` is text written as its number beside a
+// number. Out of line: the rows' test of every operation is flattened, and
+// this one is asked only of a source whose arithmetic reads text.
+template <OperandSide side>
+[[gnu::noinline]] bool text_as_number_applies(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  const bool right = side == OperandSide::Right;
+  const std::optional<TextNumberPlace> place = operand_text_place(e.op, right);
+  return place && text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
+         beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_text_place(e.op, !right), ctx.source);
+}
+}  // namespace
+
 bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  const std::optional<TextNumberPlace> place = operand_text_place(e.op, false);
-  return place && text_written_as_number(*e.left, *place, ctx) &&
-         beside_number(*ctx.options.source, *e.right, *operand_text_place(e.op, true), ctx.source);
+  // (a source whose arithmetic reads text: most are none)
+  return text_rule(*ctx.options.source) != TextRule::None && text_as_number_applies<OperandSide::Left>(e, ctx);
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
   return write_text_number(*e.left, *operand_text_place(e.op, false), ctx, out);
 }
 bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  const std::optional<TextNumberPlace> place = operand_text_place(e.op, true);
-  return place && text_written_as_number(*e.right, *place, ctx) &&
-         beside_number(*ctx.options.source, *e.left, *operand_text_place(e.op, false), ctx.source);
+  return text_rule(*ctx.options.source) != TextRule::None && text_as_number_applies<OperandSide::Right>(e, ctx);
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
@@ -495,13 +505,20 @@ bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const
 // mostly of the operation's form, which need no call.
 template <OperandSide side>
 [[gnu::flatten]] bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
-#define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...) \
-  if constexpr (OperandSide::row_side == side) {             \
-    if (OperandMeaningWhen::name(e, w, ctx)) return true;    \
+  // (the rows of text read as a number last, whatever their place in the
+  // list, which orders the writing: their source's arithmetic reads text,
+  // and asked first they cost every operation a test of the source)
+  constexpr auto last = [](OperandMeaning m) {
+    return m == OperandMeaning::LeftTextAsNumber || m == OperandMeaning::RightTextAsNumber;
+  };
+#define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...)              \
+  if constexpr (OperandSide::row_side == side && !last(OperandMeaning::name)) { \
+    if (OperandMeaningWhen::name(e, w, ctx)) return true;                 \
   }
   KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_APPLIES_)
 #undef KORVEL_OPERAND_MEANING_APPLIES_
-  return false;
+  if constexpr (side == OperandSide::Left) return OperandMeaningWhen::LeftTextAsNumber(e, w, ctx);
+  return OperandMeaningWhen::RightTextAsNumber(e, w, ctx);
 }
 // Each row written is recorded for the read-back (substitutions.h), of the
 // operand it stands for; the cast the written division gives its right

@@ -97,8 +97,9 @@ std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, c
 }
 
 std::optional<TextNumberPlace> summed_text_place(const FunctionCall& call, bool method, const RenderContext& ctx) {
-  if (!ctx.for_other_dialect() || method || call.args.size() != 1 || call.wildcard || call.args.begin()[0].name ||
-      call.args.begin()[0].variadic || call.name.size() != 1 || text_rule(*ctx.options.source) == TextRule::None ||
+  if (!ctx.for_other_dialect() || text_rule(*ctx.options.source) == TextRule::None || method ||
+      call.args.size() != 1 || call.wildcard || call.args.begin()[0].name || call.args.begin()[0].variadic ||
+      call.name.size() != 1 ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const std::string_view name = bare_name_text(call.name, ctx.source);

@@ -115,13 +115,6 @@ namespace {
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 }  // namespace
 
-TextRule text_rule(Dialect source) {
-  const TargetArithmeticFacts& f = target_arithmetic_facts(source);
-  if (f.arithmetic_reads_digit_strings) return TextRule::LeadingNumber;
-  if (f.reads_strings_as_leading_double) return TextRule::LeadingDouble;
-  return TextRule::None;
-}
-
 std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_view d, TextNumberPlace place) {
   const TextRule rule = text_rule(source);
   if (rule == TextRule::None) return std::nullopt;
@@ -264,15 +257,6 @@ bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source
     return false;
   const std::optional<TextNumber> n = shown_text_number(dialect, e, source, TextNumberPlace::Operand);
   return n && n->plain;
-}
-
-std::optional<TextNumberPlace> operand_text_place(OperatorCode op, bool right) {
-  switch (op.code) {
-    case opcode::Plus: case opcode::Minus: case opcode::Multiply: return TextNumberPlace::Operand;
-    case opcode::Divide: return right ? TextNumberPlace::Divisor : TextNumberPlace::Dividend;
-    case opcode::Modulo: return right ? TextNumberPlace::RemainderDivisor : TextNumberPlace::Remainder;
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace korvel

@@ -20,7 +20,9 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/vocab/operator_code.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -37,7 +39,12 @@ std::optional<std::string> shown_text_cast_text(Dialect dialect, const Expr& e, 
 
 // The rule an engine's arithmetic reads text by, if any (above).
 enum class TextRule : uint8_t { None, LeadingNumber, LeadingDouble };
-TextRule text_rule(Dialect source);
+inline TextRule text_rule(Dialect source) {
+  const TargetArithmeticFacts& f = target_arithmetic_facts(source);
+  if (f.arithmetic_reads_digit_strings) return TextRule::LeadingNumber;
+  if (f.reads_strings_as_leading_double) return TextRule::LeadingDouble;
+  return TextRule::None;
+}
 
 // Where the text is taken as a number: an operand of +, -, *, / or % (the
 // divisor of / or % apart), a sign's operand, SUM's or AVG's argument.
@@ -67,6 +74,13 @@ bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source
 
 // The place of an operand of the operation `op` (the right one where
 // `right`): nothing for an operator that is no +, -, *, / or %.
-std::optional<TextNumberPlace> operand_text_place(OperatorCode op, bool right);
+inline std::optional<TextNumberPlace> operand_text_place(OperatorCode op, bool right) {
+  switch (op.code) {
+    case opcode::Plus: case opcode::Minus: case opcode::Multiply: return TextNumberPlace::Operand;
+    case opcode::Divide: return right ? TextNumberPlace::Divisor : TextNumberPlace::Dividend;
+    case opcode::Modulo: return right ? TextNumberPlace::RemainderDivisor : TextNumberPlace::Remainder;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace korvel

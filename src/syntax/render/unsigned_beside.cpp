@@ -38,6 +38,19 @@ bool unifying_call(const FunctionCall& call, SourceText source) {
 
 bool shows(const Expr& e, const RenderContext& ctx, int depth);
 
+// Whether a result of `c`, or an argument of `call`, may be of that type by
+// its form (may_show_wrapped_unsigned).
+bool case_may_show(const CaseExpr& c) {
+  for (const WhenClause& w : c.when_clauses)
+    if (may_show_wrapped_unsigned(*w.result)) return true;
+  return c.else_result.has_value() && may_show_wrapped_unsigned(*c.else_result);
+}
+bool call_may_show(const FunctionCall& call) {
+  for (const FunctionArg& arg : call.args)
+    if (may_show_wrapped_unsigned(arg.value)) return true;
+  return false;
+}
+
 bool case_shows(const CaseExpr& c, const RenderContext& ctx, int depth) {
   for (const WhenClause& w : c.when_clauses)
     if (shows(*w.result, ctx, depth + 1)) return true;
@@ -45,14 +58,14 @@ bool case_shows(const CaseExpr& c, const RenderContext& ctx, int depth) {
 }
 
 bool call_shows(const FunctionCall& call, const RenderContext& ctx, int depth) {
-  if (!unifying_call(call, ctx.source)) return false;
+  if (!call_may_show(call) || !unifying_call(call, ctx.source)) return false;
   for (const FunctionArg& arg : call.args)
     if (shows(arg.value, ctx, depth + 1)) return true;
   return false;
 }
 
 bool shows(const Expr& e, const RenderContext& ctx, int depth) {
-  if (depth > MOST_NESTED) return false;
+  if (depth > MOST_NESTED || !may_show_wrapped_unsigned(e)) return false;
   if (const auto* c = std::get_if<Expr::Case>(&e.v)) return case_shows(*c->case_, ctx, depth);
   if (const auto* f = std::get_if<Expr::Function>(&e.v)) return call_shows(*f->call, ctx, depth);
   return wrapped_unsigned_cast(e, ctx);
@@ -64,16 +77,16 @@ bool beside_wrapped_unsigned_written(const RenderContext& ctx) {
 
 }  // namespace
 
-bool shows_wrapped_unsigned(const Expr& e, const RenderContext& ctx) {
+bool shows_wrapped_unsigned_of(const Expr& e, const RenderContext& ctx) {
   return beside_wrapped_unsigned_written(ctx) && shows(e, ctx, 0);
 }
 
 bool unifies_wrapped_unsigned(const FunctionCall& call, const RenderContext& ctx) {
-  return beside_wrapped_unsigned_written(ctx) && call_shows(call, ctx, 0);
+  return call_may_show(call) && beside_wrapped_unsigned_written(ctx) && call_shows(call, ctx, 0);
 }
 
 bool case_of_wrapped_unsigned(const CaseExpr& c, const RenderContext& ctx) {
-  return beside_wrapped_unsigned_written(ctx) && case_shows(c, ctx, 0);
+  return case_may_show(c) && beside_wrapped_unsigned_written(ctx) && case_shows(c, ctx, 0);
 }
 
 std::optional<bool> render_beside_wrapped_unsigned(const Expr& e, const RenderContext& ctx, RenderOut& out) {
