@@ -1,5 +1,6 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
+#include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/text_operand_rows.h"
 
 #include <algorithm>
@@ -406,48 +407,6 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
   return out.put(')');
 }
 
-namespace {
-
-// The decimal literal of the number that the literal of an exponent `text`
-// spells (2.5e0 as 2.5, 25e-1 as 2.5, 1e3 as 1000), of at most 38 digits;
-// nothing for another text.
-std::optional<std::string> exponent_as_decimal(std::string_view text) {
-  const size_t e = text.find_first_of("eE");
-  if (e == std::string_view::npos) return std::nullopt;
-  std::string_view power = text.substr(e + 1);
-  const bool below = !power.empty() && power.front() == '-';
-  if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-  if (power.empty() || power.size() > 2 || power.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  std::string digits;
-  std::optional<size_t> point;
-  for (char c : text.substr(0, e)) {
-    if (c == '.' && !point) point = digits.size();
-    else if (c >= '0' && c <= '9') digits += c;
-    else return std::nullopt;
-  }
-  int shift = 0;
-  for (char c : power) shift = shift * 10 + (c - '0');
-  int64_t at = static_cast<int64_t>(point.value_or(digits.size())) + (below ? -shift : shift);
-  if (digits.empty()) return std::nullopt;
-  // zeros before the digits up to a 0 before the point, and after them up to it
-  if (at < 1) {
-    digits.insert(0, static_cast<size_t>(1 - at), '0');
-    at = 1;
-  }
-  if (at > static_cast<int64_t>(digits.size())) digits.append(static_cast<size_t>(at) - digits.size(), '0');
-  size_t lead = 0;
-  while (lead + 1 < static_cast<size_t>(at) && digits[lead] == '0') ++lead;
-  std::string number = digits.substr(lead, static_cast<size_t>(at) - lead);
-  if (static_cast<size_t>(at) < digits.size()) {
-    number += '.';
-    number.append(digits, static_cast<size_t>(at));
-  }
-  if (number.size() > 39) return std::nullopt;
-  return number;
-}
-
-}  // namespace
 
 namespace {
 
@@ -672,43 +631,6 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   }
   const ValueClass c = value_class(dialect, e, source);
   return c.is(ValueKind::Integer) ? c.width : 0;
-}
-
-// The bits of the string literal `text` (its quotes with it) as postgres's
-// bit input reads them (binary digits, or after an x hex digits of four bits
-// each), cut to `length` and, where not `varying`, padded with zeros to it
-// (the empty string too: CAST('' AS BIT(3)) is '000'); nothing for a text of
-// other characters, or for an empty bit string, which the rows of one judge.
-std::optional<std::string> bits_of_length(std::string_view text, uint32_t length, bool varying) {
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
-  text = text.substr(1, text.size() - 2);
-  std::string bits;
-  if (!text.empty() && (text.front() == 'x' || text.front() == 'X')) {
-    for (const char c : text.substr(1)) {
-      const char lower = char(c | 0x20);
-      const int v = c >= '0' && c <= '9' ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-      if (v < 0) return std::nullopt;
-      for (int b = 3; b >= 0; --b) bits.push_back((v >> b) & 1 ? '1' : '0');
-    }
-  } else {
-    if (text.find_first_not_of("01") != std::string_view::npos) return std::nullopt;
-    bits = text;
-  }
-  if (bits.size() > length) bits.resize(length);
-  if (!varying && bits.size() < length) bits.append(length - bits.size(), '0');
-  if (bits.empty()) return std::nullopt;
-  return bits;
-}
-
-// The bits of `e`, a binary bit string (B'100'), as the source's BIT(count)
-// keeps them (bits_of_length); none for another operand, or a count past 64.
-std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText source) {
-  const auto* b = std::get_if<Expr::Literal>(&e.v);
-  const auto* bits = b != nullptr ? std::get_if<LiteralKind::BitString>(&b->literal.kind.v) : nullptr;
-  if (bits == nullptr || bits->radix != BitStringRadix::Binary || count == 0 || count > 64) return std::nullopt;
-  std::string_view text = value_row_parts::span_text(b->literal.meta.span, source);
-  text.remove_prefix(std::min<size_t>(1, text.size()));  // the B before the quote
-  return bits_of_length(text, count, false);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The texts of literals a cast is written with (cast_literal_texts.cpp).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// The decimal literal of the number that the literal of an exponent `text`
+// spells (2.5e0 as 2.5, 25e-1 as 2.5, 1e3 as 1000), of at most 38 digits;
+// nothing for another text.
+std::optional<std::string> exponent_as_decimal(std::string_view text);
+// The bits of the string literal `text` (its quotes with it) as postgres's
+// bit input reads them, cut to `length` and, where not `varying`, padded with
+// zeros to it; nothing for a text of other characters or no bits.
+std::optional<std::string> bits_of_length(std::string_view text, uint32_t length, bool varying);
+// The bits of `e`, a binary bit string (B'100'), as the source's BIT(count)
+// keeps them; none for another operand, or a count past 64.
+std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText source);
+
+}  // namespace korvel

@@ -1,0 +1,109 @@
+// The refusal of a shift the target computes otherwise than the source:
+// each engine's width of the integer shifted and its rule for a count
+// outside that width (shift_rows.h).
+#include "syntax/render/shift_rows.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
+#include "syntax/vocab/operator_codes.h"
+
+namespace korvel {
+using namespace value_row_parts;
+
+namespace {
+
+// The width in bits the engine gives the integer shifted: a literal's
+// (sqlite's 64, postgres's and duckdb's 32 within nine digits), a cast's;
+// 0 where the text does not show it.
+int integer_bits(Dialect dialect, const Expr& e, SourceText source) {
+  const ValueClass c = value_class(dialect, e, source);
+  return c.is(ValueKind::Integer) && c.width != 0 ? c.width * 8 : 0;
+}
+
+// What `v` shifted by `c` is in a `bits`-wide integer of an engine that
+// shifts so (ShiftCount); nothing where the engine refuses it. A masked
+// shift of a 2-byte integer is of its 4-byte one, cut to 16 bits
+// (postgres's CAST(32767 AS SMALLINT) << 2 is -4, << 33 shifts by 1).
+std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, bool left) {
+  const auto wrap = [&](uint64_t x) -> int64_t {
+    if (bits == 16) return static_cast<int64_t>(static_cast<int16_t>(static_cast<uint16_t>(x)));
+    return bits == 32 ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(x))) : static_cast<int64_t>(x);
+  };
+  switch (how) {
+    case ShiftCount::Reversing:
+      if (c < 0) {
+        c = -c;
+        left = !left;
+      }
+      if (c >= 64) return left ? 0 : (v < 0 ? -1 : 0);
+      return left ? static_cast<int64_t>(static_cast<uint64_t>(v) << c) : v >> c;
+    case ShiftCount::Masked:
+      c &= (bits < 32 ? 32 : bits) - 1;
+      return left ? wrap(static_cast<uint64_t>(v) << c) : wrap(static_cast<uint64_t>(v >> c));
+    case ShiftCount::Checked: {
+      if (!left) return c < 0 || c >= bits ? 0 : v >> c;
+      if (v < 0 || c < 0 || c >= bits) return std::nullopt;
+      const int64_t top = bits == 32 ? INT32_MAX : INT64_MAX;
+      if (v != 0 && v > (top >> c)) return std::nullopt;
+      return v << c;
+    }
+    case ShiftCount::Unknown: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  const ShiftCount s = target_arithmetic_facts(source).shift_count;
+  const ShiftCount t = target_arithmetic_facts(target).shift_count;
+  if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
+  // (a string's number as the source's bit operators take it, '-2.5' and
+  // '-2' both -2, where its arithmetic reads one)
+  const auto shown_integer = [&](const Expr& x) -> std::optional<int64_t> {
+    const Literal* l = string_literal(x);
+    if (l == nullptr) return small_integer_value(x, text);
+    const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
+    if (!n) return std::nullopt;
+    return std::strtoll(string_integer_text(*n).c_str(), nullptr, 10);
+  };
+  const std::optional<int64_t> count = shown_integer(*e.right);
+  if (!count) return std::nullopt;  // a count the text does not show
+  const int source_bits = integer_bits(source, *e.left, text);
+  // the target's width of the text written: a literal widened to a BIGINT
+  // (target_forms.h), else its own reading
+  int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
+                        ? 64
+                        : integer_bits(target, *e.left, text);
+  const bool left = e.op.code == opcode::BitwiseShiftLeft;
+  // the number shifted: a literal, or one cast to the integer type, which
+  // is written as the target's type of the source's width (its one
+  // integer's, sqlite's 64 bits)
+  const Expr* shifted_operand = e.left.get();
+  if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
+    shifted_operand = c->expr.get();
+    if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
+  }
+  if (const std::optional<int64_t> value = shown_integer(*shifted_operand);
+      value && source_bits != 0 && target_bits != 0) {
+    // both engines' results of the two numbers
+    const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);
+    if (!meant) return std::nullopt;  // the source refuses it too
+    const std::optional<int64_t> got = shifted(t, target_bits, *value, *count, left);
+    return got == meant ? std::nullopt : std::optional<Refusal>(Refusal::ShiftOtherwise);
+  }
+  if (*count < 0) return Refusal::ShiftOtherwise;
+  const int bits = source_bits < target_bits ? source_bits : target_bits;
+  if (bits != 0 && *count >= bits) return Refusal::ShiftOtherwise;
+  return std::nullopt;
+}
+
+}  // namespace korvel

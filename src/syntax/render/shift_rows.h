@@ -1,0 +1,18 @@
+// The refusal of a shift the target computes otherwise (shift_rows.cpp).
+#pragma once
+#include <optional>
+
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// Whether the target shifts `e` otherwise than the source (its width of the
+// integer shifted, a count past it or negative, by each engine's
+// ShiftCount): ShiftOtherwise, or nothing where both give one value or the
+// text does not show the numbers.
+std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
+
+}  // namespace korvel
