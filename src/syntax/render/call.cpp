@@ -399,9 +399,7 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     // (SUM and AVG take text as the number the source reads of it:
     // text_arithmetic.h)
     const std::optional<TextNumberPlace> summed =
-        ctx.for_other_dialect() && text_rule(*ctx.options.source) != TextRule::None
-            ? summed_text_place(call, method, ctx)
-            : std::nullopt;
+        ctx.options.source_text_numbers ? summed_text_place(call, method, ctx) : std::nullopt;
     for (uint32_t i = method ? 1 : 0; i < call.args.size(); ++i) {
       if (wrote_args) out.put(", ");
       const FunctionArg& arg = call.args[i];

@@ -13,6 +13,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
@@ -51,6 +52,8 @@ void set_render_source(RenderOptions& options, Dialect source, bool requote_name
   options.source = source;
   options.source_hex_bytes = target_facts(source).hex_literals_are_bytes;
   options.refused_operations = REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(options.dialect)];
+  options.source_text_numbers = text_rule(source) != TextRule::None;
+  options.literals_widened = shifted_literal_widened(source, options.dialect);
   options.requote_names = requote_names;
   options.features.unary_plus_as_operand = target_facts(source).unary_plus_is_operand;
   const NameCaseCrossing crossing = name_case_crossing(source, options.dialect);

@@ -65,6 +65,12 @@ struct RenderOptions {
   // With `source`: the kinds of operation whose value the two engines may
   // give otherwise (value_rows.h, REFUSED_OPERATIONS; 0 without a source).
   uint8_t refused_operations = 0;
+  // With `source`, taken once a render, as the rows of every operation ask
+  // them: the source's arithmetic reads text as a number (text_rule,
+  // text_numbers.h), and its integer literals are 64 bits wide where the
+  // target's are 4 bytes (shifted_literal_widened, target_forms.h).
+  bool source_text_numbers = false;
+  bool literals_widened = false;
 };
 
 // Builds the options of one render for a target dialect.

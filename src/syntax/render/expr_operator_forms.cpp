@@ -140,14 +140,14 @@ template <OperandSide side>
 
 bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   // (a source whose arithmetic reads text: most are none)
-  return text_rule(*ctx.options.source) != TextRule::None && text_as_number_applies<OperandSide::Left>(e, ctx);
+  return ctx.options.source_text_numbers && text_as_number_applies<OperandSide::Left>(e, ctx);
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
   return write_text_number(*e.left, *operand_text_place(e.op, false), ctx, out);
 }
 bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return text_rule(*ctx.options.source) != TextRule::None && text_as_number_applies<OperandSide::Right>(e, ctx);
+  return ctx.options.source_text_numbers && text_as_number_applies<OperandSide::Right>(e, ctx);
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
@@ -175,7 +175,7 @@ bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenO
   const Literal* l = (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight)
                          ? shifted_integer_literal(e)
                          : nullptr;
-  if (l == nullptr || !shifted_literal_widened(*ctx.options.source, ctx.options.dialect)) return false;
+  if (l == nullptr || !ctx.options.literals_widened) return false;
   const std::string_view digits = literal_span_text(*l, ctx.source);
   return digits.size() < 19 || (digits.size() == 19 && digits < "9223372036854775808");
 }
@@ -196,7 +196,7 @@ bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const Writt
 // 4-byte integers and within the source's 64 bits (target_forms.h)
 bool OperandMeaningWhen::WidenedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return (e.op.code == opcode::Plus || e.op.code == opcode::Minus || e.op.code == opcode::Multiply) &&
-         shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
+         ctx.options.literals_widened &&
          literal_operation_past_32_bits(e, ctx.source);
 }
 bool OperandMeaningPrinter::WidenedAsBigint(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,

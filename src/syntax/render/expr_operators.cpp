@@ -302,7 +302,7 @@ std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderCo
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 
-bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+bool keep_boolean_text_truth_of_cast(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   const Expr::Cast* kept = boolean_text_truth_kept(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   if (kept == nullptr || out.keep_text_as_truth(kept)) [[likely]] return true;
   const Span span = written_span(ctx.source, e);

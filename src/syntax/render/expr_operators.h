@@ -80,7 +80,11 @@ inline bool render_condition(const Expr& expr, const RenderContext& ctx, RenderO
 // AND's or OR's, a condition) that the target's own text keeps
 // (value_rows.h, boolean_text_truth_kept): marks its cast to be written
 // so; false, with a failure, where too many are marked at once.
-bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut& out);
+// (a cast alone asks more: most operands are none)
+bool keep_boolean_text_truth_of_cast(const Expr& e, const RenderContext& ctx, RenderOut& out);
+inline bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  return !std::holds_alternative<Expr::Cast>(e.v) || keep_boolean_text_truth_of_cast(e, ctx, out);
+}
 
 // The refusal of a prefix operation `e` whose value the target computes
 // otherwise (value_rows.h: sqlite's NOT 'true', postgres's +'3'), quoting
