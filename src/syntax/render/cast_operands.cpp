@@ -534,24 +534,6 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 
 }  // namespace
 
-// Whether the cast `e` of NULL is a branch of the select item `item`, a
-// CASE, COALESCE or IFNULL whose other branches are strings and NULLs alone,
-// one a string at least: the source's NULL of no type, which the target's
-// form takes beside the strings as their text (COALESCE(NULL, CAST(NULL AS
-// NAME), '7') is '7'; of its INTEGER's NULL, 7).
-bool null_beside_strings(const Expr* item, const Expr::Cast& e, SourceText source_text) {
-  if (item == nullptr || !branching_form(*item, source_text) || nullif_form(*item, source_text) ||
-      !is_null_literal(*e.expr))
-    return false;
-  bool found = false, string = false;
-  const bool other = any_branch(*item, [&](const Expr& branch) {
-    if (const auto* c = std::get_if<Expr::Cast>(&branch.v); c == &e) return !(found = true);
-    if (value_row_parts::string_literal(branch) != nullptr) return !(string = true);
-    return !shown_null(branch, source_text);
-  });
-  return found && string && !other;
-}
-
 // sqlite's DECIMAL of an integer, the integer (a truth value's 1 or 0 too):
 // the target's cast to BIGINT of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
@@ -591,20 +573,24 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
           cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
-  if (out.select_item != out.condition && null_beside_strings(out.select_item, e, ctx.source)) return out.put("NULL");
+  // (a NULL branch beside strings: of no type in the select item's own
+  // form, else, for a target whose string literal takes its form's other
+  // branches' type, where its integer's NULL makes a string an error, its
+  // text's NULL, beside which it takes the strings as the source gives them)
+  switch (null_beside_strings(out.select_item, e, out.select_item != out.condition,
+                              !target_type_facts(ctx.options.dialect).literal_type_word.empty() &&
+                                  target_arithmetic_facts(source).branches_keep_their_class,
+                              ctx.source)) {
+    case NullBesideStrings::OfNoType: return out.put("NULL");
+    case NullBesideStrings::AsText: {
+      static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+      return cast_as(e, TEXT_TYPE, recorded, ctx, out);
+    }
+    case NullBesideStrings::None: break;
+  }
   // (a NULL that is the WHERE condition, for a target whose truth test
   // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
   static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
-  // (a NULL branch beside strings alone, one of no integer, for a target
-  // whose string literal takes its form's other branches' type, where its
-  // integer's NULL makes the string an error: its text's NULL, beside which
-  // it takes the strings as the source gives them)
-  if (!target_type_facts(ctx.options.dialect).literal_type_word.empty() &&
-      target_arithmetic_facts(source).branches_keep_their_class &&
-      null_branch_beside_strings(out.select_item, e, ctx.source)) {
-    static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
-    return cast_as(e, TEXT_TYPE, recorded, ctx, out);
-  }
   if (out.condition != nullptr && std::get_if<Expr::Cast>(&out.condition->v) == &e && is_null_literal(*e.expr) &&
       target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only)
     return cast_as(e, BOOLEAN_TYPE, recorded, ctx, out);

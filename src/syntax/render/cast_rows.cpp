@@ -447,36 +447,22 @@ bool no_integer_string(const Literal& l, SourceText text) {
   return s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos;
 }
 
-// Whether `form`'s branches but `self` and NULLs are strings, one of no
-// integer at least (null_branch_beside_strings).
-bool strings_beside(const Expr& form, const Expr& self, SourceText text) {
-  bool strings = true, any = false, no_integer = false;
-  any_branch(form, [&](const Expr& b) {
-    if (&b == &self || is_null_literal(b)) return false;
-    any = true;
-    const Literal* l = string_literal(b);
-    strings = strings && l != nullptr;
-    no_integer = no_integer || (l != nullptr && no_integer_string(*l, text));
-    return false;
-  });
-  return any && strings && no_integer;
-}
-
 }  // namespace
 
-bool null_branch_beside_strings(const Expr* item, const Expr::Cast& cast, SourceText source_text) {
-  if (!is_null_literal(*cast.expr)) return false;
-  bool beside = false;
+NullBesideStrings null_beside_strings(const Expr* item, const Expr::Cast& cast, bool of_no_type, bool as_text,
+                                      SourceText source_text) {
+  if ((!of_no_type && !as_text) || !is_null_literal(*cast.expr)) return NullBesideStrings::None;
+  // the form of the item that holds the NULL as a branch
+  const Expr* form = nullptr;
+  const Expr* self = nullptr;
   walk_item(item, [&](const Expr& e, const auto& push) {
-    const bool form = branching_form(e, source_text);
-    if (form) {
-      const Expr* self = nullptr;
+    if (branching_form(e, source_text)) {
       any_branch(e, [&](const Expr& b) {
         if (std::get_if<Expr::Cast>(&b.v) == &cast) self = &b;
         return self != nullptr;
       });
       if (self != nullptr) {
-        beside = strings_beside(e, *self, source_text);
+        form = &e;
         return true;
       }
       any_branch(e, [&](const Expr& b) {
@@ -493,7 +479,25 @@ bool null_branch_beside_strings(const Expr* item, const Expr::Cast& cast, Source
     }
     return false;
   });
-  return beside;
+  if (form == nullptr) return NullBesideStrings::None;
+  // its other branches: strings (one of no integer?), NULL literals, NULLs
+  // the text shows
+  bool string = false, no_integer = false, strings_and_null_literals = true, strings_and_nulls = true;
+  any_branch(*form, [&](const Expr& b) {
+    if (&b == self) return false;
+    if (const Literal* l = string_literal(b)) {
+      string = true;
+      no_integer = no_integer || no_integer_string(*l, source_text);
+    } else {
+      strings_and_null_literals = strings_and_null_literals && is_null_literal(b);
+      strings_and_nulls = strings_and_nulls && shown_null(b, source_text);
+    }
+    return false;
+  });
+  if (of_no_type && form == item && !nullif_form(*item, source_text) && string && strings_and_nulls)
+    return NullBesideStrings::OfNoType;
+  if (as_text && string && strings_and_null_literals && no_integer) return NullBesideStrings::AsText;
+  return NullBesideStrings::None;
 }
 
 OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text) {

@@ -330,13 +330,25 @@ bool walk_item(const Expr* item, Down down) {
   return false;
 }
 
-// Whether `cast`, of NULL, is a branch of a CASE, COALESCE, IFNULL or
-// NULLIF of `item` whose other branches but NULLs are string literals, one
-// at least of no integer (blanks, a sign and digits): the target's integer
-// would refuse to read it (COALESCE(NULL, CAST(NULL AS name), 'abc')), and
-// beside strings of integers alone it reads them, as README's mixed types
-// leave them.
-bool null_branch_beside_strings(const Expr* item, const Expr::Cast& cast, SourceText source_text);
+// How `cast`, of NULL, a branch of a CASE, COALESCE, IFNULL or NULLIF of
+// the select item `item` beside string literals, is written: the source's
+// NULL of no type, beside which each branch keeps its own class
+// (COALESCE(NULL, CAST(NULL AS NAME), '7') is '7'; of the target's
+// INTEGER's NULL, 7).
+//   OfNoType  where `of_no_type`: the item's own CASE, COALESCE or IFNULL,
+//             whose other branches are strings and NULLs the text shows,
+//             one a string at least: a NULL of no type, which the target's
+//             form takes beside the strings as their text;
+//   AsText    where `as_text` (a target whose string literal takes its
+//             form's other branches' type): a form whose other branches but
+//             NULLs are string literals, one at least of no integer (blanks,
+//             a sign and digits), which the target's integer would refuse to
+//             read (COALESCE(NULL, CAST(NULL AS name), 'abc')): the target's
+//             text's NULL; beside strings of integers alone it reads them,
+//             as README's mixed types leave them.
+enum class NullBesideStrings : uint8_t { None, OfNoType, AsText };
+NullBesideStrings null_beside_strings(const Expr* item, const Expr::Cast& cast, bool of_no_type, bool as_text,
+                                      SourceText source_text);
 
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word
