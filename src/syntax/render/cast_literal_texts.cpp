@@ -10,10 +10,7 @@
 
 namespace korvel {
 
-// The decimal literal of the number that the literal of an exponent `text`
-// spells (2.5e0 as 2.5, 25e-1 as 2.5, 1e3 as 1000), of at most 38 digits;
-// nothing for another text.
-std::optional<std::string> exponent_as_decimal(std::string_view text) {
+std::optional<std::string> exponent_digits(std::string_view text, bool trailing_zeros) {
   const size_t e = text.find_first_of("eE");
   if (e == std::string_view::npos) return std::nullopt;
   std::string_view power = text.substr(e + 1);
@@ -44,8 +41,17 @@ std::optional<std::string> exponent_as_decimal(std::string_view text) {
   if (static_cast<size_t>(at) < digits.size()) {
     number += '.';
     number.append(digits, static_cast<size_t>(at));
+    if (!trailing_zeros) {
+      while (number.back() == '0') number.pop_back();
+      if (number.back() == '.') number.pop_back();
+    }
   }
-  if (number.size() > 39) return std::nullopt;
+  return number;
+}
+
+std::optional<std::string> exponent_as_decimal(std::string_view text) {
+  std::optional<std::string> number = exponent_digits(text, true);
+  if (number && number->size() > 39) return std::nullopt;
   return number;
 }
 

@@ -10,9 +10,12 @@
 
 namespace korvel {
 
-// The decimal literal of the number that the literal of an exponent `text`
-// spells (2.5e0 as 2.5, 25e-1 as 2.5, 1e3 as 1000), of at most 38 digits;
-// nothing for another text.
+// The plain digits of the number that the literal of an exponent `text`
+// spells (2.5e0 as 2.5, 25e-1 as 2.5, 1e3 as 1000, 1.5e-7 as 0.00000015),
+// its zeros after the point kept where `trailing_zeros` (2.50e0 as 2.50,
+// else 2.5); nothing for a text of no exponent or of one past two digits.
+std::optional<std::string> exponent_digits(std::string_view text, bool trailing_zeros);
+// ... its zeros kept, of at most 38 digits: a decimal literal of the number.
 std::optional<std::string> exponent_as_decimal(std::string_view text);
 // The bits of the string literal `text` (its quotes with it) as postgres's
 // bit input reads them, cut to `length` and, where not `varying`, padded with

@@ -11,6 +11,7 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
@@ -445,27 +446,7 @@ std::optional<int32_t> taken_decimal_scale(Dialect source, Dialect target, const
 
 }  // namespace
 
-std::optional<std::string> plain_digits_of_exponent(std::string_view text) {
-  const size_t e = text.find_first_of("eE");
-  if (e == std::string_view::npos) return std::nullopt;
-  const std::string_view mantissa = text.substr(0, e);
-  std::string_view power = text.substr(e + 1);
-  const bool negative = !power.empty() && power.front() == '-';
-  if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-  if (power.empty() || power.size() > 2 || !small_integer_text(power)) return std::nullopt;
-  const int exponent = (negative ? -1 : 1) * std::stoi(std::string(power));
-  const size_t point = mantissa.find('.');
-  const std::string digits = std::string(mantissa.substr(0, point)) +
-                             std::string(point == std::string_view::npos ? "" : mantissa.substr(point + 1));
-  const int at = int(point == std::string_view::npos ? mantissa.size() : point) + exponent;
-  std::string plain;
-  if (at <= 0) plain = "0." + std::string(size_t(-at), '0') + digits;
-  else if (size_t(at) >= digits.size()) plain = digits + std::string(size_t(at) - digits.size(), '0');
-  else plain = digits.substr(0, size_t(at)) + "." + digits.substr(size_t(at));
-  while (plain.find('.') != std::string::npos && (plain.back() == '0' || plain.back() == '.')) plain.pop_back();
-  while (plain.size() > 1 && plain.front() == '0' && plain[1] != '.') plain.erase(0, 1);
-  return plain;
-}
+std::optional<std::string> plain_digits_of_exponent(std::string_view text) { return exponent_digits(text, false); }
 
 std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
                                                    SourceText source_text) {

@@ -259,8 +259,9 @@ bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText sourc
 std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
                                                    SourceText source_text);
 // The plain digits of the number literal `text` of an exponent ('1.5e-7'
-// is '0.00000015', '2.5e2' '250'), of no trailing zero after the point;
-// nothing for a text of no exponent or of one past two digits.
+// is '0.00000015', '2.5e2' '250'), of no trailing zero after the point
+// (exponent_digits, cast_literal_texts.h); nothing for a text of no exponent
+// or of one past two digits.
 std::optional<std::string> plain_digits_of_exponent(std::string_view text);
 // ... and whether that DECIMAL has a scale the text of the branch taken
 // shows no such call of (refused: the branch taken not shown, or a cast of

@@ -23,15 +23,21 @@ using value_row_parts::span_text;
 using value_row_parts::string_literal;
 using value_row_parts::literal_double;
 
+std::optional<int> shortest_precision(double x) {
+  char digits[48];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, x);
+    if (std::strtod(digits, nullptr) == x) return precision;
+  }
+  return std::nullopt;
+}
+
 std::string shortest_digits(double x) {
   char digits[48];
   if (x == std::trunc(x) && std::fabs(x) < 1e15) {
     std::snprintf(digits, sizeof digits, "%.0f", x);
   } else {
-    for (int precision = 1; precision <= 17; ++precision) {
-      std::snprintf(digits, sizeof digits, "%.*g", precision, x);
-      if (std::strtod(digits, nullptr) == x) break;
-    }
+    std::snprintf(digits, sizeof digits, "%.*g", shortest_precision(x).value_or(17), x);
   }
   return digits;
 }

@@ -27,6 +27,9 @@
 
 namespace korvel {
 
+// The fewest significant digits, up to 17, whose %g text reads back as the
+// double `x`; nothing where none does (a NaN).
+std::optional<int> shortest_precision(double x);
 // The shortest digits that read back as `x`: a whole number's below 1e15
 // without a point ("1000"), else by %g ("0.5", "1e+20").
 std::string shortest_digits(double x);

@@ -20,6 +20,7 @@
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/text_number_rows.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
@@ -121,28 +122,27 @@ bool float_text_of_exponent(Dialect dialect, const Expr& e, SourceText source) {
 // The count of significant digits of the shortest text that reads back as
 // the double `v` (as `float` too where `four`, the same digits); 99 where
 // the 4-byte float's digits are others.
-size_t shortest_digits(double v, bool four) {
-  char text[40];
-  for (int p = 1; p <= 17; ++p) {
+size_t shortest_digit_count(double v, bool four) {
+  const std::optional<int> shortest = shortest_precision(v);
+  if (!shortest) return 99;
+  const int p = std::clamp(*shortest, 1, 17);
+  if (four) {
+    char text[40];
     std::snprintf(text, sizeof text, "%.*g", p, v);
-    if (std::strtod(text, nullptr) != v) continue;
-    if (four && std::strtof(text, nullptr) != static_cast<float>(v)) return 99;
-    if (four) {
-      // and no fewer digits read back as the 4-byte float
-      for (int q = 1; q < p; ++q) {
-        std::snprintf(text, sizeof text, "%.*g", q, static_cast<double>(static_cast<float>(v)));
-        if (std::strtof(text, nullptr) == static_cast<float>(v)) return 99;
-      }
+    if (std::strtof(text, nullptr) != static_cast<float>(v)) return 99;
+    // and no fewer digits read back as the 4-byte float
+    for (int q = 1; q < p; ++q) {
+      std::snprintf(text, sizeof text, "%.*g", q, static_cast<double>(static_cast<float>(v)));
+      if (std::strtof(text, nullptr) == static_cast<float>(v)) return 99;
     }
-    return static_cast<size_t>(p);
   }
-  return 99;
+  return static_cast<size_t>(p);
 }
 
 // The number of the literal `e`, a number literal or a string of a plain
 // decimal number ('123.4', between blanks only where `blanks`; no
 // hexadecimal, inf or nan), and the
-// count of significant digits of its shortest text (shortest_digits);
+// count of significant digits of its shortest text (shortest_digit_count);
 // nothing for another form.
 std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceText source, bool four,
                                                        bool blanks = false) {
@@ -150,7 +150,7 @@ std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceTex
   if (l == nullptr) return std::nullopt;
   const std::optional<double> v = literal_double(l->literal, span_text(l->literal.meta.span, source), blanks);
   if (!v) return std::nullopt;
-  return std::pair<double, size_t>{std::fabs(*v), shortest_digits(*v, four)};
+  return std::pair<double, size_t>{std::fabs(*v), shortest_digit_count(*v, four)};
 }
 
 // Whether both engines write the text of the float `e`, a float's cast of a
@@ -572,7 +572,7 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
   const double v = std::fabs(scale ? std::round(*x * unit) / unit : *x);
   if (v == std::floor(v)) return v < (own.width == 8 ? 1e15 : 16777216) && s.float_text == t.float_text;
   // (a fraction of up to 15 digits, from 1e-4: the digits alike)
-  return !rounds && own.width == 8 && v >= 1e-4 && v < 1e15 && shortest_digits(v, false) <= 15;
+  return !rounds && own.width == 8 && v >= 1e-4 && v < 1e15 && shortest_digit_count(v, false) <= 15;
 }
 
 namespace {
