@@ -17,6 +17,19 @@ import pytest
 # one character of each width a str holds, the rest of each text ASCII
 from test_results_across_sizes import CHARS
 
+# The scripts' call of `run` on a thread of its own, of a stack of `stack`
+# bytes (0: the default), and its result.
+ON_THREAD = r"""
+def on_thread(run, stack=0):
+    out = []
+    threading.stack_size(stack)
+    thread = threading.Thread(target=lambda: out.append(run()))
+    thread.start()
+    thread.join()
+    threading.stack_size(0)
+    return out[0]
+"""
+
 # Faults counted in small pages: a huge page is one fault however much of
 # it a call writes, and whether one is granted depends on the machine.
 LEFT_ONCE = r"""
@@ -36,13 +49,7 @@ def faults():
     return resource.getrusage(resource.RUSAGE_SELF).ru_minflt
 
 
-def on_thread(run):
-    out = []
-    thread = threading.Thread(target=lambda: out.append(run()))
-    thread.start()
-    thread.join()
-    return out[0]
-
+""" + ON_THREAD + r"""
 
 def made():
     # (its length and ends looked at, not its hash, which would keep it
@@ -124,15 +131,7 @@ def made(n, fill):
 deep_length = {}
 
 
-def on_thread(run, stack=0):
-    out = []
-    threading.stack_size(stack)
-    thread = threading.Thread(target=lambda: out.append(run()))
-    thread.start()
-    thread.join()
-    threading.stack_size(0)
-    return out[0]
-
+""" + ON_THREAD + r"""
 
 # Every third result held to the end, every third read back by the module
 # (which has its str keep its UTF-8) and then dropped, the rest dropped at
@@ -189,13 +188,7 @@ def counted():
     return resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before, length
 
 
-def on_thread(run):
-    out = []
-    thread = threading.Thread(target=lambda: out.append(run()))
-    thread.start()
-    thread.join()
-    return out[0]
-
+""" + ON_THREAD + r"""
 
 runs = [on_thread(counted) for _ in range(12)]
 assert len({length for _, length in runs}) == 1, runs
