@@ -6,12 +6,7 @@ names by PGHOST; the postgres rows skip without it); a mysql source is judged by
 import pytest
 
 from helpers import transpile_refusal, transpiled
-from test_transpile_value_classes import rows_on, tool
-
-
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
+from test_transpile_value_classes import postgres_runs, rows_on, written_with_sources_value
 
 
 WRITTEN = [
@@ -77,8 +72,7 @@ WRITTEN = [
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
-    assert transpiled(sql, source, target) == text
-    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+    written_with_sources_value(source, target, sql, text, postgres_runs)
 
 
 # mysql's integer literal past 2^63 - 1 is an unsigned BIGINT, its bit operations' result the unsigned 64 bits;

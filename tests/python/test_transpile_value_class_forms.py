@@ -8,7 +8,7 @@ import pytest
 
 from helpers import transpile_refusal, transpiled
 from test_transpile_value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER, POSTGRES_FLOAT_TEXT, STRING_NUMBER,
-                                          TEXT, rows_on, tool)
+                                          TEXT, postgres_runs, rows_on, written_with_sources_value)
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
@@ -18,11 +18,6 @@ ROUNDED = "rounds the number to the scale, where the source engine's cast keeps 
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 BYTES_APART = "finds the bytes never equal to the string, all text before them, where the source engine compares them " \
     "as bytes"
-
-
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
 
 
 WRITTEN = [
@@ -654,8 +649,7 @@ WRITTEN = [
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
-    assert transpiled(sql, source, target) == text
-    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+    written_with_sources_value(source, target, sql, text, postgres_runs)
 
 
 # sqlite's % of a fraction takes its integer toward zero, in each target's spelling of the truncation: mysql's

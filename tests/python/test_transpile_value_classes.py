@@ -35,6 +35,12 @@ def rows_on(engine, sql, postgres_runs):
     return tool.normal_rows(rows)
 
 
+def written_with_sources_value(source, target, sql, text, postgres_runs):
+    """`sql` of `source` is written `text` for `target`, whose rows on the target's engine are the source's."""
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
 # ---- written in the target's words: the same value on both engines ----------------------------------------------
 
 ONE_TWO_FOUR = "SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 4"
@@ -409,8 +415,7 @@ WRITTEN = [
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
-    assert transpiled(sql, source, target) == text
-    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+    written_with_sources_value(source, target, sql, text, postgres_runs)
 
 
 # sqlite's arithmetic reads a string that spells no number as 0 ('0x10' * 2 is 0 there, duckdb's 32; 'inf' + 0.5 is
