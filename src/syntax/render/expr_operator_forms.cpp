@@ -499,6 +499,15 @@ bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const
   return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out);
 }
 
+// Whether the operand rows are asked of `e`, written with `w`: not of AND
+// or OR, whose operands the truth meaning rows write (facts/meanings.h), and
+// which no operand row is of (asked inline: about a third of the operations
+// of a query are those).
+namespace {
+bool operand_rows_asked(const Expr::BinaryOp& e, const WrittenOperator& w) {
+  return !logical(e.op) || !logical(w.op);
+}
+}  // namespace
 // Whether a row of `side` applies to its operand of `e`; the first that
 // applies writes it (asked of an operand a row applies to). Flattened: it is
 // asked of every operation for another dialect, and its rows' tests are
@@ -550,7 +559,7 @@ bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, co
 }
 
 bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Left>(e, w, ctx);
+  return ctx.for_other_dialect() && operand_rows_asked(e, w) && operand_meaning_applies<OperandSide::Left>(e, w, ctx);
 }
 
 // The left operand of a binary operation written with the operator `lo`.
@@ -592,7 +601,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.left, ctx))
       return render_text_operand(*row, *e.left, ctx, out);
   }
-  if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Left>(e, lo.w, ctx)) [[unlikely]]
+  if (ctx.for_other_dialect() && operand_rows_asked(e, lo.w) && operand_meaning_applies<OperandSide::Left>(e, lo.w, ctx))
+      [[unlikely]]
     return write_operand_meaning<OperandSide::Left>(e, lo.w, ctx, out);
   if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
     out.put('(');  // in parenthesized mode too: a name has no pair of its own there
@@ -632,7 +642,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
   if (ctx.for_other_dialect() && logical(w.op)) [[unlikely]] {
     if (std::optional<bool> written = render_truth_meaning(right, ctx, out)) return *written;
   }
-  if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
+  if (ctx.for_other_dialect() && operand_rows_asked(e, w) && operand_meaning_applies<OperandSide::Right>(e, w, ctx))
+      [[unlikely]]
     return write_operand_meaning<OperandSide::Right>(e, w, ctx, out, recorded);
   if (source_hex_is_bytes(ctx) && !w.cast_right) [[unlikely]] {
     bool written = false;

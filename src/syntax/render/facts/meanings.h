@@ -305,7 +305,9 @@ enum class OperatorPlace : uint8_t { Apart, Link };
 //          (render_left_operand) or Right (render_right_operand,
 //          render/expr_operator_forms.cpp), where the other rows of an
 //          operand are asked
-// The printer writes an operand by the first row of its side that applies.
+// The printer writes an operand by the first row of its side that applies;
+// no row is of an operand of AND or OR (the truth meaning rows below write
+// those), whose operands ask none.
 // Each row has two printer parts in render/expr_operator_forms.cpp:
 // `OperandMeaningWhen::Name`, whether the row applies to the operation's
 // operand, and `OperandMeaningPrinter::Name`, which writes it, writing the
