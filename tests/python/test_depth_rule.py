@@ -348,22 +348,38 @@ before = threads()
 opening, closing = sys.argv[1].split("|")
 repeats = n // int(sys.argv[2])
 nested = "SELECT " + opening * repeats + "1" + closing * repeats
-outcome = [getattr(korvel, call)(nested, "postgres", recursion_limit=n + 10)[:30] for call in ("parse", "render_sql")]
+def run():
+    for call in ("parse", "render_sql"):
+        getattr(korvel, call)(nested, "postgres", recursion_limit=n + 10)
+stack = int(sys.argv[3])
+if stack:
+    import threading
+    threading.stack_size(stack)
+    thread = threading.Thread(target=run)
+    thread.start()
+    thread.join()
+else:
+    run()
 print(threads() - before)
 """
 
 
-# (shape, levels a repeat of it nests, whether the call leaves its thread)
-@pytest.mark.parametrize("shape, levels, leaves", [
-    ("f(|, 'a')", 1, False),
-    ("(|)", 1, False),
-    ("CASE WHEN a THEN | END", 1, True),
-    ("f(1, |)", 1, True),
-    ("CAST(| AS INT)", 1, True),
-    ("COALESCE(|, 2)", 1, True),
-    ("(f(|))", 2, True),
-], ids=["call_first", "paren", "case", "call_later", "cast", "coalesce", "paren_call"])
-def test_a_nesting_read_in_a_loop_stays_on_its_callers_stack(shape, levels, leaves):
+# (shape, levels a repeat of it nests, the caller's stack (0: the main
+# thread's), whether the call leaves its thread): a call chain takes so
+# little that a thread of 256 KB holds it, a run of parentheses does not
+@pytest.mark.parametrize("shape, levels, stack, leaves", [
+    ("f(|, 'a')", 1, 0, False),
+    ("(|)", 1, 0, False),
+    ("CASE WHEN a THEN | END", 1, 0, True),
+    ("f(1, |)", 1, 0, True),
+    ("CAST(| AS INT)", 1, 0, True),
+    ("COALESCE(|, 2)", 1, 0, True),
+    ("(f(|))", 2, 0, True),
+    ("f(|, 'a')", 1, 256 << 10, False),
+    ("(|)", 1, 256 << 10, True),
+], ids=["call_first", "paren", "case", "call_later", "cast", "coalesce", "paren_call", "call_first_256k",
+        "paren_256k"])
+def test_a_nesting_read_in_a_loop_stays_on_its_callers_stack(shape, levels, stack, leaves):
     import os
     import subprocess
     import sys
@@ -372,6 +388,6 @@ def test_a_nesting_read_in_a_loop_stays_on_its_callers_stack(shape, levels, leav
         pytest.skip("the process's threads are not listed here")
     if frames_far_larger_than_plain():
         pytest.skip("a sanitizer or unoptimized build's frames: the looped nestings' levels are larger there")
-    run = subprocess.run([sys.executable, "-c", THREADS_AFTER, shape, str(levels)], capture_output=True, text=True, timeout=300)
+    run = subprocess.run([sys.executable, "-c", THREADS_AFTER, shape, str(levels), str(stack)], capture_output=True, text=True, timeout=300)
     assert run.returncode == 0, run.stderr[-2000:]
     assert int(run.stdout.split()[-1]) == (1 if leaves else 0)

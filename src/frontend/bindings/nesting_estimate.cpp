@@ -70,17 +70,18 @@ size_t same_bytes_ahead(std::string_view s, size_t i, char c) {
 
 namespace {
 
-// A level of nesting in sixteenths: a bracket opened right inside another
-// of its own form costs the stack a sixteenth of another level. The parser
-// reads such runs in a loop: a call nested in the first argument of a call
-// (`f(g(h(x)))`, some 6 bytes of stack a level through every call), and a
-// parenthesis right inside a parenthesis (`((x))`, some 120 bytes), where a
-// CASE arm, a subquery or a call in a later argument takes 2-4 KB. Counted
-// as whole levels, such a text of 4,000 levels went to the other thread's
+// Levels of nesting in 256ths: a bracket opened right inside another of its
+// own form costs the stack a small part of another level. The parser reads
+// such runs in a loop: a call nested in the first argument of a call
+// (`f(g(h(x)))`, some 6 bytes of stack a level through every call, counted
+// as 16) and a parenthesis right inside a parenthesis (`((x))`, some 120
+// bytes, counted as 256), where a CASE arm, a subquery or a call in a later
+// argument takes 2-4 KB (a whole level, LEVEL_STACK_TYPICAL). Counted as
+// whole levels, such a text of 4,000 levels went to the other thread's
 // stack from every caller's, though it needs 24 KB of it. A call word that
 // is a keyword (CAST, COALESCE, ROW) has a reading of its own, which nests
 // in frames, and counts whole.
-constexpr uint64_t WHOLE = 16, LOOPED = 1;
+constexpr uint64_t WHOLE = 256, LOOPED_PAREN = 16, LOOPED_CALL = 1;
 
 // The brackets open at a point of the scan, as runs of one weight (a run
 // of `((((`, or of `f(g(h(`, is one entry), so that each closing takes off
@@ -173,13 +174,16 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
           if (before == Before::PAREN) {
             const size_t eights = same_bytes_ahead(s, i, '(');
             if (eights > 0) {
-              brackets.open(LOOPED, eights);
+              brackets.open(LOOPED_PAREN, eights);
               i += eights;
               continue;
             }
           }
           const bool call = (before == Before::WORD || before == Before::CALL_WORD) && word_end == i;
-          brackets.open(before == Before::PAREN || (call && before == Before::CALL_WORD) ? LOOPED : WHOLE, 1);
+          brackets.open(before == Before::PAREN                      ? LOOPED_PAREN
+                        : call && before == Before::CALL_WORD ? LOOPED_CALL
+                                                              : WHOLE,
+                        1);
           before = call ? Before::CALL : Before::PAREN;
           ++i;
         }
