@@ -74,13 +74,14 @@ namespace {
 // own form costs the stack a small part of another level. The parser reads
 // such runs in a loop: a call nested in the first argument of a call
 // (`f(g(h(x)))`, some 6 bytes of stack a level through every call, counted
-// as 16) and a parenthesis right inside a parenthesis (`((x))`, some 120
-// bytes, counted as 256), where a CASE arm, a subquery or a call in a later
-// argument takes 2-4 KB (a whole level, LEVEL_STACK_TYPICAL). Counted as
-// whole levels, such a text of 4,000 levels went to the other thread's
-// stack from every caller's, though it needs 24 KB of it. A call word that
-// is a keyword (CAST, COALESCE, ROW) has a reading of its own, which nests
-// in frames, and counts whole.
+// as a 256th of a level, 16 bytes in an optimized build) and a parenthesis
+// right inside a parenthesis (`((x))`, some 120 bytes, counted as a 16th,
+// 256 bytes), where a CASE arm, a subquery or a call in a later argument
+// takes 2-4 KB (a whole level, LEVEL_STACK_TYPICAL). Counted as whole
+// levels, such a text of 4,000 levels went to the other thread's stack from
+// every caller's, though it needs 24 KB of it. A call word that is a keyword
+// (CAST, COALESCE, ROW) has a reading of its own, which nests in frames, and
+// counts whole.
 constexpr uint64_t WHOLE = 256, LOOPED_PAREN = 16, LOOPED_CALL = 1;
 
 // The brackets open at a point of the scan, as runs of one weight (a run
