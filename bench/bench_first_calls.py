@@ -94,6 +94,12 @@ WORKLOADS = {
     # the first deep call of a caller whose calls so far kept memory warm
     # on its own thread: the call that leaves it takes that memory along
     "parse, f(f(...)) of 4,000 levels, after shallow calls": ("parse_deep_after_shallow", 4_000, 4, 0),
+    # parentheses in parentheses, read in a loop: some 120 bytes of stack a
+    # level, which the caller's stack holds
+    "parse, ((...)) of 4,000 levels": ("parse_deep_paren", 4_000, 4, 0),
+    # an empty rendering of a long source: a str made at the estimate in
+    # the heap and given up (its pages new to the process left unwritten)
+    "render_sql, 1 MB line comment": ("render_sql_comment", 1 << 20, 8, 0),
     # huge pages that turn cheap after the first call (as where other
     # processes give memory back): the calls after a dear page need not
     # all take small pages
@@ -123,6 +129,10 @@ def text_of(function: str, count: int) -> str:
         return tpch_script(count)
     if function.endswith("_short"):
         return "SELECT a, b FROM t WHERE x = 1"
+    if function == "parse_deep_paren":
+        return "SELECT " + "(" * count + "1" + ")" * count
+    if function == "render_sql_comment":
+        return "-- " + "x" * count
     if function.startswith("parse_deep"):
         return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
     if function == "parse_shallow_thread":
@@ -188,6 +198,8 @@ def run_one(name: str) -> None:
             64 << 20, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
         "parse_shallow_thread": lambda: on_fresh_thread(0, lambda: korvel.parse(text, "postgres")),
         "parse_deep_after_shallow": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
+        "parse_deep_paren": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
+        "render_sql_comment": lambda: korvel.render_sql(text, "postgres"),
         "format_cjk": lambda: korvel.format(text, "postgres"),
         "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
     }[function]
@@ -247,6 +259,8 @@ def main() -> None:
     ap = argparse.ArgumentParser()
     build_arguments(ap, rounds=5, repetitions=1)
     ap.add_argument("--workload", action="append", help="only these workloads (repeatable)")
+    ap.add_argument("--spread", action="store_true",
+                    help="print each build's least and most first and second call over the rounds too")
     ap.add_argument("--one", help=argparse.SUPPRESS)
     ap.add_argument("--machine", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
@@ -289,6 +303,16 @@ def main() -> None:
             else:
                 cells += "%62s" % (("%s / - / - / - (%%.0f)" % ms) % (first, faults))
         print("%-52s%s" % (name, cells))
+        if args.spread:
+            spans = ""
+            for label, _ in builds:
+                firsts = [x["first"] for x in runs[label]]
+                seconds = [x["later"][0] for x in runs[label] if x["later"]]
+                span = ("first %s-%s" % (ms, ms)) % (min(firsts), max(firsts))
+                if seconds:
+                    span += (", second %s-%s" % (ms, ms)) % (min(seconds), max(seconds))
+                spans += "%62s" % span
+            print("%-52s%s" % ("  (spread)", spans))
         sys.stdout.flush()
 
 

@@ -329,3 +329,65 @@ def test_a_short_call_on_the_kept_thread_gives_what_a_large_stack_gives(call, le
     for size in (64 << 10, 256 << 10):
         # (the second call finds the buffer the first grew)
         assert outcome_on_stack(size, lambda: [DEEP_CALLS[call](sql) for _ in range(2)]) == ("ok", [expected[1]] * 2)
+
+
+# Nestings the parser reads in a loop (a call in the first argument of a
+# call, a parenthesis right inside one) take a few bytes of stack a level,
+# and run where they are called, on the main thread's stack; those that
+# nest a frame a level (a CASE, a call in a later argument, a keyword's call
+# such as CAST) go to the thread kept for deep calls at once. Which threads
+# the process has tells where a call ran: the first deep call starts that
+# thread, which stays.
+THREADS_AFTER = r"""
+import os, sys
+import korvel
+n = 4000
+def threads():
+    return len(os.listdir("/proc/self/task"))
+before = threads()
+opening, closing = sys.argv[1].split("|")
+repeats = n // int(sys.argv[2])
+nested = "SELECT " + opening * repeats + "1" + closing * repeats
+def run():
+    for call in ("parse", "render_sql"):
+        getattr(korvel, call)(nested, "postgres", recursion_limit=n + 10)
+stack = int(sys.argv[3])
+if stack:
+    import threading
+    threading.stack_size(stack)
+    thread = threading.Thread(target=run)
+    thread.start()
+    thread.join()
+else:
+    run()
+print(threads() - before)
+"""
+
+
+# (shape, levels a repeat of it nests, the caller's stack (0: the main
+# thread's), whether the call leaves its thread): a call chain takes so
+# little that a thread of 256 KB holds it, a run of parentheses does not
+@pytest.mark.parametrize("shape, levels, stack, leaves", [
+    ("f(|, 'a')", 1, 0, False),
+    ("(|)", 1, 0, False),
+    ("CASE WHEN a THEN | END", 1, 0, True),
+    ("f(1, |)", 1, 0, True),
+    ("CAST(| AS INT)", 1, 0, True),
+    ("COALESCE(|, 2)", 1, 0, True),
+    ("(f(|))", 2, 0, True),
+    ("f(|, 'a')", 1, 256 << 10, False),
+    ("(|)", 1, 256 << 10, True),
+], ids=["call_first", "paren", "case", "call_later", "cast", "coalesce", "paren_call", "call_first_256k",
+        "paren_256k"])
+def test_a_nesting_read_in_a_loop_stays_on_its_callers_stack(shape, levels, stack, leaves):
+    import os
+    import subprocess
+    import sys
+
+    if not os.path.isdir("/proc/self/task"):
+        pytest.skip("the process's threads are not listed here")
+    if frames_far_larger_than_plain():
+        pytest.skip("a sanitizer or unoptimized build's frames: the looped nestings' levels are larger there")
+    run = subprocess.run([sys.executable, "-c", THREADS_AFTER, shape, str(levels), str(stack)], capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert int(run.stdout.split()[-1]) == (1 if leaves else 0)

@@ -227,3 +227,38 @@ def test_a_long_script_document_holds_the_trees_a_rendering_holds(unit):
         return min(beside_result(call, unit) for _ in range(3))
 
     assert least("parse") <= least("render_sql") + (2 << 20)
+
+
+# The first and second calls of a fresh process whose result is empty (a
+# source of comments alone): the str made at the estimate in the heap and
+# given up clears only the pages the heap had used before. Cleared whole, the
+# second call (the first in the heap: the first's str is mapped, its size
+# never met) faulted in the whole estimate, some 300 pages for 1 MB.
+EMPTY_RESULT_FAULTS = NO_HUGE_PAGES + """
+import json, resource, sys, korvel
+# (under AddressSanitizer every block is its allocator's, shadow and all)
+if "libasan" in open("/proc/self/maps").read():
+    print("null")
+    sys.exit(0)
+sql = sys.stdin.read()
+function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
+counts = []
+for _ in range(3):
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    assert function(sql, *args) == ""
+    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+print(json.dumps(counts))
+"""
+
+
+@pytest.mark.parametrize("call, args", [("render_sql", ["postgres"]), ("transpile", ["postgres", "mysql"])])
+@pytest.mark.parametrize("sql", ["-- " + "x" * (1 << 20), "/* " + "y" * (1 << 20) + " */"], ids=["line", "block"])
+def test_an_empty_result_faults_in_no_page_of_its_estimate(call, args, sql):
+    run = subprocess.run([sys.executable, "-c", EMPTY_RESULT_FAULTS, call, json.dumps(args)], input=sql,
+                         capture_output=True, text=True, timeout=120)
+    assert run.returncode == 0, run.stderr[-2000:]
+    counts = json.loads(run.stdout)
+    if counts is None:
+        pytest.skip("a sanitizer build's allocator")
+    # (the estimate is some 300 pages)
+    assert max(counts[1:]) < 64, counts

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "syntax/vocab/keywords.h"
 
 namespace korvel::py {
 
@@ -67,12 +70,73 @@ size_t same_bytes_ahead(std::string_view s, size_t i, char c) {
 
 namespace {
 
+// Levels of nesting in 256ths: a bracket opened right inside another of its
+// own form costs the stack a small part of another level. The parser reads
+// such runs in a loop: a call nested in the first argument of a call
+// (`f(g(h(x)))`, some 6 bytes of stack a level through every call, counted
+// as a 256th of a level, 16 bytes in an optimized build) and a parenthesis
+// right inside a parenthesis (`((x))`, some 120 bytes, counted as a 16th,
+// 256 bytes), where a CASE arm, a subquery or a call in a later argument
+// takes 2-4 KB (a whole level, LEVEL_STACK_TYPICAL). Counted as whole
+// levels, such a text of 4,000 levels went to the other thread's stack from
+// every caller's, though it needs 24 KB of it. A call word that is a keyword
+// (CAST, COALESCE, ROW) has a reading of its own, which nests in frames, and
+// counts whole.
+constexpr uint64_t WHOLE = 256, LOOPED_PAREN = 16, LOOPED_CALL = 1;
+
+// The brackets open at a point of the scan, as runs of one weight (a run
+// of `((((`, or of `f(g(h(`, is one entry), so that each closing takes off
+// what its opening added.
+class OpenBrackets {
+ public:
+  void open(uint64_t weight, uint64_t n) {
+    if (!runs_.empty() && runs_.back().weight == weight) {
+      runs_.back().count += n;
+    } else {
+      runs_.push_back(Run{weight, n});
+    }
+    units_ += weight * n;
+  }
+  // (a closing with none open is passed over)
+  void close(uint64_t n) {
+    while (n > 0 && !runs_.empty()) {
+      Run& r = runs_.back();
+      const uint64_t k = std::min(n, r.count);
+      r.count -= k;
+      n -= k;
+      units_ -= k * r.weight;
+      if (r.count == 0) runs_.pop_back();
+    }
+  }
+  uint64_t units() const { return units_; }
+
+ private:
+  struct Run {
+    uint64_t weight, count;
+  };
+  std::vector<Run> runs_;
+  uint64_t units_ = 0;
+};
+
+// What the last token the scan read was, for the weight of a bracket right
+// after it.
+enum class Before : uint8_t {
+  OTHER,
+  PAREN,      // a `(` that opens no call
+  CALL,       // the `(` of a call
+  WORD,       // a word: a `(` right after it opens a call
+  CALL_WORD,  // a word not a keyword, right inside a call's `(`
+};
+
 // The estimate of a text whose line breaks are written `line_break`: a line
 // break, or the escape of one in a document's source.
 uint64_t nesting_of(std::string_view s, std::string_view line_break) {
-  uint64_t brackets = 0, cases = 0, prefix_run = 0, deepest = 0;
+  OpenBrackets brackets;
+  uint64_t cases = 0, prefix_run = 0, deepest = 0;
+  Before before = Before::OTHER;
+  size_t word_end = 0;  // where the last word read ends
   auto note = [&] {
-    const uint64_t here = brackets + cases + prefix_run;
+    const uint64_t here = brackets.units() + (cases + prefix_run) * WHOLE;
     if (here > deepest) deepest = here;
   };
   size_t i = 0;
@@ -85,6 +149,7 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
     }
     if (kind == PLAIN) {
       prefix_run = 0;
+      before = Before::OTHER;
       ++i;
       continue;
     }
@@ -95,30 +160,47 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
       case '\'': case '"': case '`':
         i = skip_quoted(s, i, static_cast<char>(c));
         prefix_run = 0;
+        before = Before::OTHER;
         continue;
-      case '(': case '[': {
-        // a run of openings at once, eight at a step where it holds them:
-        // the deepest point is at its end
-        const size_t eights = same_bytes_ahead(s, i, '(');
-        brackets += eights;
-        i += eights;
+      case '(': case '[':
+        // a run of openings at once, eight at a step where a parenthesis
+        // is in parentheses: the deepest point is at its end
         while (i < s.size() && (s[i] == '(' || s[i] == '[')) {
-          ++brackets;
+          if (s[i] == '[') {
+            brackets.open(WHOLE, 1);
+            before = Before::OTHER;
+            ++i;
+            continue;
+          }
+          if (before == Before::PAREN) {
+            const size_t eights = same_bytes_ahead(s, i, '(');
+            if (eights > 0) {
+              brackets.open(LOOPED_PAREN, eights);
+              i += eights;
+              continue;
+            }
+          }
+          const bool call = (before == Before::WORD || before == Before::CALL_WORD) && word_end == i;
+          brackets.open(before == Before::PAREN                      ? LOOPED_PAREN
+                        : call && before == Before::CALL_WORD ? LOOPED_CALL
+                                                              : WHOLE,
+                        1);
+          before = call ? Before::CALL : Before::PAREN;
           ++i;
         }
         prefix_run = 0;
         note();
         continue;
-      }
       case ')': case ']': {
         const size_t eights = same_bytes_ahead(s, i, ')');
-        brackets = brackets > eights ? brackets - eights : 0;
+        brackets.close(eights);
         i += eights;
         while (i < s.size() && (s[i] == ')' || s[i] == ']')) {
-          if (brackets > 0) --brackets;
+          brackets.close(1);
           ++i;
         }
         prefix_run = 0;
+        before = Before::OTHER;
         continue;
       }
       case '-':
@@ -134,6 +216,7 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
         [[fallthrough]];
       case '+': case '~': case '!':
         ++prefix_run;
+        before = Before::OTHER;
         ++i;
         note();
         continue;
@@ -149,8 +232,12 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
           const size_t start = i;
           while (i < s.size() && word_byte(static_cast<unsigned char>(s[i]))) ++i;
           const std::string_view w = s.substr(start, i - start);
+          word_end = i;
+          // (a keyword is looked up only right inside a call)
+          before = before == Before::CALL && lookup_keyword(w) == NO_KEYWORD ? Before::CALL_WORD : Before::WORD;
           if (word_is(w, "NOT")) {
             ++prefix_run;
+            before = Before::OTHER;
             note();
             continue;
           }
@@ -166,9 +253,10 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
         break;
     }
     prefix_run = 0;
+    before = Before::OTHER;
     ++i;
   }
-  return deepest;
+  return (deepest + WHOLE - 1) / WHOLE;
 }
 
 }  // namespace

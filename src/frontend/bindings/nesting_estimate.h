@@ -15,7 +15,8 @@ namespace korvel::py {
 
 // The deepest point of the text by its brackets, its CASE ... END and its
 // runs of prefix operators (`- - x`, `NOT NOT x`), strings, quoted names and
-// comments skipped.
+// comments skipped; a bracket the parser reads in a loop with the one it is
+// in (`((x))`, `f(g(x))`) counted as a small part of a level.
 uint64_t nesting_estimate(std::string_view sql);
 
 // The same for a parse document: that of the source it names among its

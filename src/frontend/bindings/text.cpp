@@ -539,7 +539,7 @@ void StrStorage::drop() {
   // fault in the whole estimate of a document)
   if (data_ != nullptr) {
     const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
-    std::memset(data_, 0, std::min(dirty, capacity_));
+    clear_unhanded(std::min(dirty, capacity_));
     // A block mapped for the str alone is kept as a dropped result is: the
     // next call's text is made in its pages, not in pages mapped and
     // faulted in afresh (an error after a long token mapped its estimate
@@ -556,6 +556,22 @@ void StrStorage::drop() {
   Py_CLEAR(str_);
   data_ = nullptr;
   capacity_ = offered_ = 0;
+}
+
+void StrStorage::clear_unhanded(size_t dirty) {
+  // A large block of the heap is taken as a whole at the writer's estimate,
+  // and a short text (a rendering of comments, an error) writes little of
+  // it: past what was written, only the pages the heap had used before are
+  // cleared. Its pages new to the process read as zero already, and
+  // writing zeros there faulted in the whole estimate on the call after a
+  // first (some 320 pages for an empty rendering of a 1 MB comment).
+  const size_t written = finished_ || abandoned_ ? std::min(used_, dirty) : 0;
+  if (mapped_ || dirty - written < MAPPED_BUFFER_MIN) {
+    std::memset(data_, 0, dirty);
+    return;
+  }
+  std::memset(data_, 0, written);
+  zero_written_pages(data_ + written, dirty - written);
 }
 
 void StrStorage::note_heap_outgrown() {

@@ -97,6 +97,8 @@ class StrStorage final : public OutputStorage {
   size_t mapped_bytes() const;
   // Gives up the str, cleared as far as it may hold anything.
   void drop();
+  // Clears the first `dirty` bytes of a str never handed out.
+  void clear_unhanded(size_t dirty);
   // The str goes to the caller: what its heap pages were tells whether the
   // caller keeps its results.
   void note_handed_out();
