@@ -269,9 +269,25 @@ namespace {
 // shows it: an integer literal, TRUE or FALSE, a cast to an integer type 0;
 // a decimal literal its digits after the point; a cast to DECIMAL(p, s) s
 // (the engine's default scale without a precision); SUM, MIN and MAX of
-// one such argument its scale. Nothing for a float, a string, a column.
-std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText source_text) {
+// one such argument its scale; a CASE, COALESCE or IFNULL of such branches
+// but NULLs the widest of their scales (mysql's COALESCE(NULL,
+// 9223372036854775807, 2.5) is the DECIMAL 9223372036854775807.0). Nothing
+// for a float, a string, a column.
+std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText source_text, int nesting = 0) {
   const Expr* at = &under_signs(e);
+  if ((std::holds_alternative<Expr::Case>(at->v) || std::holds_alternative<Expr::Function>(at->v)) && nesting < 8 &&
+      branching_form(*at, source_text) && !nullif_form(*at, source_text)) {
+    std::optional<int32_t> widest;
+    bool exact = true;
+    value_row_parts::every_branch(*at, [&](const Expr& b) {
+      if (value_row_parts::null_literal(under_signs(b))) return true;
+      const std::optional<int32_t> scale = exact_scale(dialect, b, source_text, nesting + 1);
+      exact = exact && scale.has_value();
+      if (scale) widest = std::max(widest.value_or(0), *scale);
+      return exact;
+    });
+    return exact ? widest : std::nullopt;
+  }
   // (a NULLIF is of its first argument's type, where the engine's is: mysql's)
   for (int depth = 0; depth < 8 && !target_arithmetic_facts(dialect).nullif_common_type && nullif_form(*at, source_text);
        ++depth)

@@ -668,9 +668,12 @@ bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const R
          nullif_of_equal_values(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
 }
 // NULL of the type the text's cast is written as
+// (of a string literal, the target's TEXT)
 bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, const MeaningWriter& p) {
+  static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  const auto* cast = std::get_if<Expr::Cast>(&e.call->args[0].value.v);
   p.out.put("CAST(NULL AS ");
-  KORVEL_RENDER_TRY(render_cast_type(*std::get<Expr::Cast>(e.call->args[0].value.v).data_type, p.ctx, p.out));
+  KORVEL_RENDER_TRY(render_cast_type(cast != nullptr ? *cast->data_type : TEXT_TYPE, p.ctx, p.out));
   return p.out.put(')');
 }
 

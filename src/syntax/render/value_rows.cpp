@@ -245,8 +245,9 @@ namespace {
 // string of a plain number is that decimal's value, its NUMERIC's.
 template <class EachOther>
 UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
-                                      SourceText source_text) {
-  if (!std::holds_alternative<Expr::Cast>(branch.v) || !target_arithmetic_facts(source).strings_take_operand_type ||
+                                      SourceText source_text, bool bare = false) {
+  if (!(bare || std::holds_alternative<Expr::Cast>(branch.v)) ||
+      !target_arithmetic_facts(source).strings_take_operand_type ||
       target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
       !engines_differ(source, target))
     return UnknownNotRead;
@@ -266,7 +267,10 @@ UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
   });
-  if (any && !integer && exact && types_by_affinity(target)) return UnknownAsNumeric;
+  if (any && !integer && exact)
+    return types_by_affinity(target)                           ? UnknownAsNumeric
+           : text.find_first_of("eE") == std::string_view::npos ? UnknownAsDecimal
+                                                                : UnknownNotRead;
   if (!any || !integer || !integer_text) return UnknownNotRead;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
@@ -289,13 +293,37 @@ UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const 
 
 UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                             SourceText source_text) {
-  if (call.args.size() < 2 || call.name.size() != 1) return UnknownNotRead;
+  if (call.args.size() < 2 || call.name.size() != 1 || !target_arithmetic_facts(source).strings_take_operand_type)
+    return UnknownNotRead;
   const std::string_view name = bare_name_text(call.name, source_text);
   if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return UnknownNotRead;
   const auto each = [&](const auto& f) {
     for (const FunctionArg& a : call.args) f(a.value);
   };
-  return unknown_among_integers(source, target, arg, each, source_text);
+  // (a string literal alone is of unknown too, and the first argument is
+  // NULLIF's value: postgres's NULLIF('100', 0) is the integer 100)
+  const bool bare = std::holds_alternative<Expr::Literal>(arg.v);
+  if (bare && (&arg != &call.args.begin()[0].value || !ascii_iequals(name, "nullif"))) return UnknownNotRead;
+  return unknown_among_integers(source, target, arg, each, source_text, bare);
+}
+
+std::string unknown_type_text(Dialect source, Dialect target, UnknownReading reading, const Expr& arg,
+                              SourceText source_text) {
+  const Literal* l = operand_string_literal(source, arg, source_text);
+  std::string_view d = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
+  if (d.size() >= 2) d = d.substr(1, d.size() - 2);
+  while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (reading == UnknownAsNumeric) return "NUMERIC";
+  if (reading == UnknownAsDecimal) {
+    // (the string's own digits after the point: its number and its text
+    // are postgres's NUMERIC read of it, '123.40' of two)
+    const size_t point = d.find('.');
+    return "DECIMAL(38, " + std::to_string(point == std::string_view::npos ? 0 : d.size() - point - 1) + ")";
+  }
+  // (the target's INTEGER of four bytes, beside a source's BIGINT: duckdb's)
+  const bool wide = !types_by_affinity(target) && std::strtoll(std::string(d).c_str(), nullptr, 10) > INT32_MAX - 1;
+  return wide ? "BIGINT" : "INTEGER";
 }
 
 namespace {
