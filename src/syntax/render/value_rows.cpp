@@ -651,6 +651,61 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   return std::nullopt;
 }
 
+namespace {
+
+// The sign and width of the integer type `e`, a cast, is of in the source's
+// engine (`wide`: of 128 bits); nothing of another form.
+struct CastInteger {
+  bool signed_;
+  bool wide;
+};
+std::optional<CastInteger> cast_integer(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || cast->try_cast) return std::nullopt;
+  const DataType& type = *cast->data_type;
+  if (const auto* fixed = std::get_if<DataType::FixedWidthInt>(&type.v))
+    return CastInteger{fixed->signed_, fixed->width == FixedIntWidth::W128};
+  // (a word of the engine's list: duckdb's UHUGEINT, UINT128, UBIGINT)
+  if (const auto* u = std::get_if<DataType::UserDefined>(&type.v); u != nullptr && u->name.size() == 1) {
+    const std::string_view word = span_text(u->name.begin()[0].meta.span, source_text);
+    for (const TypeWordMeaning& row : target_type_facts(source).type_word_meanings)
+      if (ascii_iequals(row.word, word)) {
+        const BuiltinType b = row.meaning;
+        const bool unsigned_ = b == BuiltinType::UInt8 || b == BuiltinType::UInt16 || b == BuiltinType::UInt32 ||
+                               b == BuiltinType::UInt64 || b == BuiltinType::UInt128;
+        if (unsigned_ || b == BuiltinType::Int128)
+          return CastInteger{!unsigned_, b == BuiltinType::UInt128 || b == BuiltinType::Int128};
+        break;
+      }
+  }
+  if (type_word_class(source, type, source_text).kind == WordClass::Integer) return CastInteger{true, false};
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Whether the remainder `e` is of a 128-bit integer beside a decimal or a
+// float, or of the unsigned one beside a signed integer (a negative
+// literal, a signed type), which the source takes as DOUBLEs: duckdb's
+// CAST(99999999999999999999 AS UHUGEINT) % -3 is 1.0, the double's, where
+// the exact number's is 0.
+bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, SourceText source_text) {
+  for (int side = 0; side < 2; ++side) {
+    const std::optional<CastInteger> wide = cast_integer(source, side == 0 ? *e.left : *e.right, source_text);
+    if (!wide || !wide->wide) continue;
+    const Expr& other = side == 0 ? *e.right : *e.left;
+    if (value_class(source, other, source_text).fraction()) return true;
+    if (wide->signed_) continue;
+    if (const std::optional<CastInteger> c = cast_integer(source, other, source_text)) {
+      if (c->signed_) return true;
+      continue;
+    }
+    const auto* u = std::get_if<Expr::UnaryOp>(&other.v);
+    if (u != nullptr && u->op == UnaryOperator::Minus) return true;
+  }
+  return false;
+}
+
 bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
                   SourceText source_text) {
   if (null_literal(one)) return true;
@@ -860,6 +915,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       std::snprintf(held, sizeof held, "%.0f", std::strtod(std::string(digits).c_str(), nullptr));
       if (digits != held) return Refusal::RemainderOfFloat;
     }
+    if (s.wide_integer_beside_other_is_double && wide_integer_remainder_as_double(source, e, source_text))
+      return Refusal::RemainderOfFloat;
   }
   // a DECIMAL written as the target's double of a float literal (sqlite's
   // REAL), whose integer the source's remainder and bit operations take:
