@@ -429,6 +429,11 @@ std::optional<int32_t> branches_decimal_scale(Dialect source, Dialect target, co
         // (a cast's scale where the class has none: the engine's default DECIMAL's)
         if (c.is(ValueKind::Decimal) && c.scale < 0)
           if (const std::optional<int32_t> cast = decimal_text_scale(source, target, branch)) c.scale = int16_t(*cast);
+        // (a NULL's cast is of its type's scale too, which the common type
+        // takes: duckdb's COALESCE(NULL, CAST(NULL AS DECIMAL), 0) is '0.000')
+        if (const DataType::Decimal* d = c.is(ValueKind::Decimal) && c.scale < 0 ? decimal_cast(branch) : nullptr;
+            d != nullptr && shown_null(branch, source_text))
+          c.scale = int16_t(d->precision ? d->scale.value_or(0) : decimal->scale);
         if (c.is(ValueKind::Decimal) && c.scale >= 0) scale = std::max<int32_t>(scale, c.scale);
         return !(c.is(ValueKind::Decimal) && c.scale >= 0) && !c.is(ValueKind::Integer) && !c.is(ValueKind::Null) &&
                !(c.is(ValueKind::Text) && std::holds_alternative<Expr::Literal>(branch.v));
@@ -548,8 +553,10 @@ std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect targe
 bool decimal_branches_text_refused(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const std::optional<int32_t> scale = branches_decimal_scale(source, target, operand, source_text);
   if (!scale || *scale == 0 || decimal_branches_text_scale(source, target, operand, source_text)) return false;
-  // (a NULL taken, under casts, is NULL in both)
+  // (a NULL taken, under casts, is NULL in both; so is a form of NULLs alone)
   const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr && value_row_parts::every_branch(operand, [&](const Expr& b) { return shown_null(b, source_text); }))
+    return false;
   for (int depth = 0; taken != nullptr && depth < 16; ++depth) {
     const auto* c = std::get_if<Expr::Cast>(&taken->v);
     if (c == nullptr) return !is_null_literal(*taken);
