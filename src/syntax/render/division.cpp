@@ -215,14 +215,26 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose
   // branch taken is one, the integer division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
+    // (an integer taken past a double's 53 bits, which the target's common
+    // type of it and a float rounds before the cast to its integer: duckdb's
+    // COALESCE(NULL, 9223372036854775807, 1e1) is 9.223372036854776e18)
+    if (branching_form(operand, source_text) && !nullif_form(operand, source_text))
+      if (const Expr* taken = taken_branch(operand, source_text)) {
+        const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
+        const std::string_view digits = l != nullptr ? literal_span_text(l->literal, source_text) : std::string_view{};
+        if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && digits.size() > 15 &&
+            std::fabs(std::strtod(std::string(digits).c_str(), nullptr)) > 9007199254740992.0 &&
+            value_class(target, operand, source_text).is(ValueKind::Float))
+          return true;
+      }
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
     // (a NULL taken, of any cast, is NULL divided in every engine)
     if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
-    return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
-                                !(std::holds_alternative<Expr::Function>(operand.v) &&
-                                  visibly_integer(source, operand, source_text)) &&
-                                !integer_case_taken(source, target, operand, source_text));
+    if (taken == nullptr) return true;
+    return !value_class(source, *taken, source_text).fraction() &&
+           !(std::holds_alternative<Expr::Function>(operand.v) && visibly_integer(source, operand, source_text)) &&
+           !integer_case_taken(source, target, operand, source_text);
   };
   return unspelt(*e.left, left) || unspelt(*e.right, right);
 }

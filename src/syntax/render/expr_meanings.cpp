@@ -30,6 +30,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/dialect/precedence.h"
@@ -385,6 +386,11 @@ bool text_beside_boolean(const Expr& value, const Items& items, const RenderCont
 // CAST(NULL AS INTEGER) BETWEEN 'abc' AND 7 fails of 'abc', where its IN
 // ('abc', 7) is NULL.)
 bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
+  // (a target that binds a NULL's IN beside any items, or every comparison:
+  // sqlite's)
+  if ((target_arithmetic_facts(ctx.options.dialect).null_in_any_items || types_by_affinity(ctx.options.dialect)) &&
+      shown_null(*e.expr, ctx.source))
+    return true;
   for (const Expr& item : e.items->list)
     if (!null_operand(*ctx.options.source, ctx.options.dialect, *e.expr, item, true, ctx.source)) return false;
   return true;
@@ -541,7 +547,8 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
 // above) and `e` is alike as it stands, which is how it is written then.
 bool in_casts_written(const Expr::InList& e, const RenderContext& ctx) {
   const ComparandCasts casts = in_casts(e, ctx);
-  if (!casts.any) return false;
+  // (NULL IN (...) is NULL, whatever the casts)
+  if (!casts.any || null_in_value(e, ctx)) return false;
   bool refused = casts.mixed;
   for (const Expr& item : e.items->list)
     refused = refused || compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source);

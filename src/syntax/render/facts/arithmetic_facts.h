@@ -218,6 +218,11 @@ struct TargetArithmeticFacts {
   // UHUGEINT) % -3) and of CAST(99 AS HUGEINT) % 2.5 are DOUBLE, where
   // UHUGEINT % 3 stays a UHUGEINT)
   bool wide_integer_beside_other_is_double;
+  // an IN whose value is a NULL constant is NULL whatever its items, of
+  // types its binder compares with the value's or not (duckdb:
+  // CAST(NULL AS TIME) IN ('abc', 7) is NULL, where a TIME beside 7 binds no
+  // comparison)
+  bool null_in_any_items;
 
   BooleanText boolean_text;
   BooleanStrings boolean_strings;

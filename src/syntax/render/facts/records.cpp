@@ -428,6 +428,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.bits_of_integers_only = true;
   f.decimal_beside_string_is_double = true;
   f.wide_integer_beside_other_is_double = true;
+  f.null_in_any_items = true;
   f.bit_strings_not_empty = true;
   f.mediumint_as_integer = true;
   f.interval_in_words = true;
