@@ -685,6 +685,13 @@ WRITTEN = [
      "COALESCE(NULL, CAST(ROUND(NULL, 10) AS DECIMAL(38, 10)), NULL) || ''"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS numeric), 0) || ''",
      "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(18, 3)), 0) AS NUMERIC(18, 3)) || ''"),
+    # sqlite's truth value cast to a name of NUMERIC affinity is its integer, equal to TRUE's; duckdb's text of it
+    # 'true', which it reads back as TRUE: alike in both; NULL made text is NULL beside a truth value too
+    ("sqlite", "duckdb", "SELECT CAST(TRUE AS string(3)) = TRUE, NULLIF(CAST(NULL AS varchar), TRUE)",
+     "SELECT CAST(TRUE AS BIGINT) = TRUE, NULLIF(CAST(NULL AS VARCHAR), TRUE)"),
+    # sqlite's COALESCE of -2^63, which a double holds, beside a float: its integer's division in duckdb too
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-9223372036854775808 AS int), 1e1) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(-9223372036854775808 AS BIGINT), 1e1) AS BIGINT) // 2"),
     # duckdb's IN of a NULL constant is NULL whatever the items' types, as sqlite's is
     ("sqlite", "duckdb", "SELECT CAST(NULL AS time) IN ('abc', 7), CAST(NULL AS real) NOT IN ('abc', 7)",
      "SELECT CAST(NULL AS TIME) IN ('abc', 7), CAST(NULL AS DOUBLE PRECISION) NOT IN ('abc', 7)"),
@@ -904,12 +911,16 @@ def test_duckdbs_text_taken_as_a_truth_value_is_postgres_boolean_of_it(word, pos
     ("SELECT CAST(99999999999999999999 AS uhugeint) % 3", False),
     ("SELECT CAST(99999999999999999999 AS uhugeint) % CAST(3 AS ubigint)", False),
     ("SELECT CAST(99999999999999999999 AS hugeint) % -3", False),
+    # ... and of numbers both doubles exactly, the doubles' remainder is the exact one (2^63 is a double)
+    ("SELECT CAST(127 AS hugeint) % 2.5", False),
+    ("SELECT CAST(9223372036854775808 AS int128) % 1e1", False),
+    ("SELECT CAST(7 AS hugeint) % 0.1", True),
 ])
 def test_duckdbs_remainder_of_a_wide_integer_taken_as_doubles_is_refused_for_postgres(sql, refused, postgres_runs):
     duckdb = pytest.importorskip("duckdb")
     kind = duckdb.connect().execute(f"SELECT typeof({sql[len('SELECT '):]})").fetchone()[0]
-    assert (kind == "DOUBLE") == refused
     if refused:
+        assert kind == "DOUBLE"
         assert transpile_refusal(sql, "duckdb", "postgres") == \
             f"postgres has no remainder of a float: `{sql[len('SELECT '):]}` at bytes 7..{len(sql)}"
     else:

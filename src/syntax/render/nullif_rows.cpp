@@ -237,7 +237,9 @@ std::optional<Refusal> truth_beside_text_refusal(Dialect source, Dialect target,
   for (int side = 0; side < 2; ++side) {
     const Expr& text = call.args.begin()[side].value;
     const Expr& truth = call.args.begin()[1 - side].value;
-    if (!shows_boolean(truth) || (string_literal(text) == nullptr && !std::holds_alternative<Expr::Cast>(text.v)))
+    // (NULL made text is NULL beside anything)
+    if (!shows_boolean(truth) || (string_literal(text) == nullptr && !std::holds_alternative<Expr::Cast>(text.v)) ||
+        shown_null(text, source_text))
       continue;
     if (const auto* cast = std::get_if<Expr::Cast>(&text.v); cast != nullptr && shows_boolean(*cast->expr)) continue;
     if (string_literal(text) == nullptr && type_word_class(source, *std::get<Expr::Cast>(text.v).data_type,

@@ -631,20 +631,27 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
   // TRUE): duckdb reads its word as a boolean (false), sqlite compares
   // it with the integer 1, which no text equals (1)
+  // (but of `=` or `<>` a cast of a truth value, sqlite's '1' or '0' beside
+  // the boolean its TEXT affinity makes the same text, or its number of a
+  // numeric affinity the boolean's, and the target's text of it, which it
+  // reads back as the boolean: CAST(1 < 2 AS TEXT) <> TRUE and CAST(TRUE AS
+  // STRING(3)) = TRUE are alike in both; not sqlite's bytes of it, never
+  // equal to a number)
+  const auto truth_kept = [&](const Expr& one) {
+    const auto* cast = std::get_if<Expr::Cast>(&one.v);
+    if (!equality || cast == nullptr || cast->try_cast || !shows_boolean(*cast->expr) ||
+        target_arithmetic_facts(target).boolean_strings != BooleanStrings::Words || !types_by_affinity(source))
+      return false;
+    const WordClass kept = type_word_class(source, *cast->data_type, source_text).kind;
+    return kept == WordClass::Text || kept == WordClass::Numeric || kept == WordClass::Integer ||
+           kept == WordClass::Float;
+  };
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
     if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
     if (source_never && text_truth_differs(target, one, source_text, source)) {
-      // (but of `=` or `<>` the text of a truth value, sqlite's '1' or '0'
-      // beside the boolean its TEXT affinity makes the same text, the
-      // target's, which it reads back as the boolean: CAST(1 < 2 AS TEXT)
-      // <> TRUE is false in both)
-      const auto* cast = std::get_if<Expr::Cast>(&one.v);
-      if (equality && cast != nullptr && !cast->try_cast &&
-          target_arithmetic_facts(target).boolean_strings == BooleanStrings::Words &&
-          type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text && shows_boolean(*cast->expr))
-        continue;
+      if (truth_kept(one)) continue;
       return Refusal::BooleanBesideString;
     }
   }
@@ -736,7 +743,13 @@ bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, S
     const std::optional<double> v =
         l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
     if (is_null_literal(own) || shown_null(other, source_text)) continue;
-    if (doubles && !(v && std::fabs(*v) < 9007199254740992.0 && exact_double_shown(other, source_text))) return true;
+    // (an integer literal past 2^53 a double holds exactly: 2^63)
+    char held[48] = "";
+    if (v && l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+      std::snprintf(held, sizeof held, "%.0f", *v);
+    const bool wide_exact = v && (std::fabs(*v) < 9007199254740992.0 ||
+                                  (held[0] != '\0' && span_text(l->literal.meta.span, source_text) == held));
+    if (doubles && !(wide_exact && exact_double_shown(other, source_text))) return true;
   }
   return false;
 }
