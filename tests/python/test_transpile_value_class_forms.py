@@ -8,7 +8,8 @@ import pytest
 
 from helpers import transpile_refusal, transpiled
 from test_transpile_value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER, POSTGRES_FLOAT_TEXT, STRING_NUMBER,
-                                          TEXT, postgres_runs, rows_on, written_with_sources_value)
+                                          TEXT, mysql_rule, postgres_runs, rows_on, tool,
+                                          written_with_sources_value)
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
@@ -18,6 +19,13 @@ ROUNDED = "rounds the number to the scale, where the source engine's cast keeps 
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 BYTES_APART = "finds the bytes never equal to the string, all text before them, where the source engine compares them " \
     "as bytes"
+
+
+BOOLEAN_READ = "reads the string as a boolean, where the source engine compares the integer of the boolean with text"
+BRANCHES_ONE_FRACTION = "takes the branches of an integer and a fraction as one fraction, where the source engine " \
+    "divides the branch taken as it is"
+TEXT_BESIDE_TRUTH = "compares the text with the integer of the boolean, where the source engine reads the text as a " \
+    "boolean word"
 
 
 WRITTEN = [
@@ -644,6 +652,45 @@ WRITTEN = [
     # NULL IN (...) is NULL in every engine that binds it, whatever the items
     ("duckdb", "sqlite", "SELECT CAST(NULL AS dec(5,2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')",
      "SELECT CAST(ROUND(NULL, 2) AS DECIMAL(5, 2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')"),
+    # postgres's NULLIF of a string first beside a number resolves the string (of unknown) to the number's type:
+    # the integer 100, of a decimal literal its numeric of the string's own digits; sqlite's and duckdb's NULLIF is
+    # of its first argument's type, the text '100'
+    ("postgres", "duckdb", "SELECT NULLIF('100', 0), NULLIF('7', 7), NULLIF('3000000000', 3000000000), "
+     "NULLIF('123.40', 2.5) || '', NULLIF(CAST('007' AS unknown), 2.5)",
+     "SELECT NULLIF(CAST('100' AS INTEGER), 0), NULLIF(CAST('7' AS INTEGER), 7), "
+     "NULLIF(CAST('3000000000' AS BIGINT), 3000000000), NULLIF(CAST('123.40' AS DECIMAL(38, 2)), 2.5) || '', "
+     "NULLIF(CAST('007' AS DECIMAL(38, 0)), 2.5)"),
+    ("postgres", "sqlite", "SELECT NULLIF('100', 1e1), NULLIF(' 7 ', 2) / 2, NULLIF('-7', -3)",
+     "SELECT NULLIF(CAST('100' AS NUMERIC), 1e1), NULLIF(CAST(' 7 ' AS INTEGER), 2) / 2, "
+     "NULLIF(CAST('-7' AS INTEGER), -3)"),
+    # ... and duckdb's `=` reads the string as the number's type, as postgres's does: NULL of the same digits in
+    # both; a string beside a string is text in every engine
+    ("duckdb", "postgres", "SELECT NULLIF('2.5', 2.5), NULLIF('-3', -3)", "SELECT NULLIF('2.5', 2.5), NULLIF('-3', -3)"),
+    ("sqlite", "postgres", "SELECT NULLIF('100', '7')", "SELECT NULLIF('100', '7')"),
+    # duckdb's NULLIF reads a text beside a truth value as a boolean word ('1', 't': NULL of TRUE), sqlite's finds
+    # text unequal to the integer of the truth (its NULLIF applies no affinity): NULL written where they are equal
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 AS nchar), TRUE), NULLIF('t', TRUE), NULLIF('f', TRUE)",
+     "SELECT CAST(NULL AS CHARACTER), CAST(NULL AS TEXT), NULLIF('f', TRUE)"),
+    ("sqlite", "duckdb", "SELECT NULLIF(TRUE, 'f'), NULLIF(CAST(0 AS text), TRUE)",
+     "SELECT NULLIF(TRUE, 'f'), NULLIF(CAST(0 AS TEXT), TRUE)"),
+    # duckdb's CASE or COALESCE of a DECIMAL's NULL and a number is of the DECIMAL's scale ('0.000'); of NULLs
+    # alone NULL made text in both
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS numeric), 0) || '', "
+     "COALESCE(NULL, CAST(NULL AS dec(38,10)), NULL) || ''",
+     "SELECT printf('%.3f', COALESCE(NULL, CAST(ROUND(NULL, 3) AS DECIMAL(18, 3)), 0)) || '', "
+     "COALESCE(NULL, CAST(ROUND(NULL, 10) AS DECIMAL(38, 10)), NULL) || ''"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS numeric), 0) || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(18, 3)), 0) AS NUMERIC(18, 3)) || ''"),
+    # sqlite's truth value cast to a name of NUMERIC affinity is its integer, equal to TRUE's; duckdb's text of it
+    # 'true', which it reads back as TRUE: alike in both; NULL made text is NULL beside a truth value too
+    ("sqlite", "duckdb", "SELECT CAST(TRUE AS string(3)) = TRUE, NULLIF(CAST(NULL AS varchar), TRUE)",
+     "SELECT CAST(TRUE AS BIGINT) = TRUE, NULLIF(CAST(NULL AS VARCHAR), TRUE)"),
+    # sqlite's COALESCE of -2^63, which a double holds, beside a float: its integer's division in duckdb too
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-9223372036854775808 AS int), 1e1) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(-9223372036854775808 AS BIGINT), 1e1) AS BIGINT) // 2"),
+    # duckdb's IN of a NULL constant is NULL whatever the items' types, as sqlite's is
+    ("sqlite", "duckdb", "SELECT CAST(NULL AS time) IN ('abc', 7), CAST(NULL AS real) NOT IN ('abc', 7)",
+     "SELECT CAST(NULL AS TIME) IN ('abc', 7), CAST(NULL AS DOUBLE PRECISION) NOT IN ('abc', 7)"),
 ]
 
 
@@ -772,6 +819,17 @@ REFUSED = [
      "`CAST('7' AS blob) IN ('7', 7)` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT CAST('A' AS BLOB) BETWEEN 'A' AND 'B'", BYTES,
      "`CAST('A' AS BLOB) BETWEEN 'A' AND 'B'` at bytes 7..44"),
+    # sqlite's NULLIF of text beside a truth value is the text ('1', 't'); duckdb's and postgres's read it as a
+    # boolean word (NULL of TRUE), and postgres's of a string first is the boolean (false of 'f')
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 AS text), TRUE)", BOOLEAN_READ,
+     "`NULLIF(CAST(1 AS text), TRUE)` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT NULLIF('t', TRUE)", BOOLEAN_READ, "`NULLIF('t', TRUE)` at bytes 7..24"),
+    ("sqlite", "postgres", "SELECT NULLIF('f', TRUE)", BOOLEAN_READ, "`NULLIF('f', TRUE)` at bytes 7..24"),
+    ("duckdb", "sqlite", "SELECT NULLIF(TRUE, 't')", TEXT_BESIDE_TRUTH, "`NULLIF(TRUE, 't')` at bytes 7..24"),
+    # sqlite's COALESCE of an integer past 2^53 beside a float is the integer, divided as one; duckdb's the double
+    # that rounds it (9.223372036854776e18, past its BIGINT's range)
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 2", BRANCHES_ONE_FRACTION,
+     "`COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 2` at bytes 7..63"),
 ]
 
 
@@ -835,3 +893,51 @@ def test_duckdbs_text_taken_as_a_truth_value_is_postgres_boolean_of_it(word, pos
         text = transpiled(sql, "duckdb", "postgres")
         assert f"CAST(CAST('{word}' AS VARCHAR) AS BOOLEAN)" in text, text
         assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs), (sql, text)
+
+
+# duckdb's remainder of a 128-bit integer beside a decimal, or of the unsigned one beside a signed integer, is of
+# DOUBLEs (1.0 of 99999999999999999999 % -3, whose exact remainder is 0), which postgres has none of; the unsigned
+# one beside an unsigned or a positive integer stays exact
+@pytest.mark.parametrize("sql, refused", [
+    ("SELECT CAST(99999999999999999999 AS uhugeint) % -3", True),
+    ("SELECT CAST(9223372036854775807 AS uint128) % 2.5", True),
+    ("SELECT CAST(99999999999999999999 AS hugeint) % 2.5", True),
+    ("SELECT CAST(99999999999999999999 AS uhugeint) % CAST(3 AS integer)", True),
+    ("SELECT CAST(99999999999999999999 AS uhugeint) % 3", False),
+    ("SELECT CAST(99999999999999999999 AS uhugeint) % CAST(3 AS ubigint)", False),
+    ("SELECT CAST(99999999999999999999 AS hugeint) % -3", False),
+    # ... and of numbers both doubles exactly, the doubles' remainder is the exact one (2^63 is a double)
+    ("SELECT CAST(127 AS hugeint) % 2.5", False),
+    ("SELECT CAST(9223372036854775808 AS int128) % 1e1", False),
+    ("SELECT CAST(7 AS hugeint) % 0.1", True),
+])
+def test_duckdbs_remainder_of_a_wide_integer_taken_as_doubles_is_refused_for_postgres(sql, refused, postgres_runs):
+    duckdb = pytest.importorskip("duckdb")
+    kind = duckdb.connect().execute(f"SELECT typeof({sql[len('SELECT '):]})").fetchone()[0]
+    if refused:
+        assert kind == "DOUBLE"
+        assert transpile_refusal(sql, "duckdb", "postgres") == \
+            f"postgres has no remainder of a float: `{sql[len('SELECT '):]}` at bytes 7..{len(sql)}"
+    else:
+        text = transpiled(sql, "duckdb", "postgres")
+        assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs)
+
+
+# mysql's quotient of exact numbers is of the dividend's scale and 4 digits more; of a CASE or COALESCE of exact
+# numbers, the widest scale of its branches (mysql's documented rule, tools/mysql_rule.py): written as postgres's
+# NUMERIC of those digits, whose quotient keeps the digits past 2^53
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT COALESCE(NULL, 9223372036854775807, 2.5) / 2",
+     ("bin", "/", ("coalesce", ("lit", "null", "NULL"), ("lit", "int", "9223372036854775807"), ("lit", "dec", "2.5")),
+      ("lit", "int", "2")),
+     "SELECT ROUND(CAST(COALESCE(NULL, 9223372036854775807, 2.5) AS NUMERIC(1000, 5)) / 2, 5)"),
+    ("SELECT CASE WHEN 1 > 0 THEN 99999999999999999999 ELSE 2.5 END / 2",
+     ("bin", "/", ("case", ("lit", "int", "99999999999999999999"), ("lit", "dec", "2.5")), ("lit", "int", "2")),
+     "SELECT ROUND(CAST(CASE WHEN 1 > 0 THEN 99999999999999999999 ELSE 2.5 END AS NUMERIC(1000, 5)) / 2, 5)"),
+])
+def test_mysqls_quotient_of_branches_keeps_their_widest_scale(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)

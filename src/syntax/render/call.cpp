@@ -329,6 +329,31 @@ bool render_table_function_call(const FunctionCall& call, const RenderContext& c
 
 namespace {
 
+// A branch or argument `e` of a string the source reads as of unknown, that
+// resolves to the others' type (`reading`): its cast's type written as the
+// target's type of it, a string literal alone cast to that type.
+template <class Render>
+bool render_unknown_read(const Expr& e, UnknownReading reading, const RenderContext& ctx, RenderOut& out,
+                         Render render) {
+  const std::string type = unknown_type_text(*ctx.options.source, ctx.options.dialect, reading, e, ctx.source);
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) {
+    const void* outer = std::exchange(out.unknown_as_integer, cast->data_type.get());
+    const std::string_view outer_type = std::exchange(out.unknown_type_text, type);
+    const bool ok = render();
+    out.unknown_as_integer = outer;
+    out.unknown_type_text = outer_type;
+    return ok;
+  }
+  // (recorded as the operand the source compares as it takes it)
+  return write_substitution(&e, MeaningFamily::Operand, OperandMeaning::LeftComparedAsSource, out, [&] {
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(e, ctx, out));
+    out.put(" AS ");
+    out.put(type);
+    return out.put(')');
+  });
+}
+
 // An argument of a call; of a COALESCE or NULLIF, a cast to the source's
 // type of unknown that resolves to the other arguments' integers with its
 // type as the target's integer (unknown_argument_of_integers, value_rows.h).
@@ -346,16 +371,12 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(arg.value) &&
       unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
-  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
+  if ((std::holds_alternative<Expr::Cast>(arg.value.v) ||
+       (&arg == &call.args.begin()[0] && std::holds_alternative<Expr::Literal>(arg.value.v))) &&
+      ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
-            unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
-      const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(arg.value.v).data_type.get());
-      const bool numeric = std::exchange(out.unknown_as_numeric, reading == UnknownAsNumeric);
-      const bool ok = render_arg(arg, ctx, out);
-      out.unknown_as_integer = outer;
-      out.unknown_as_numeric = numeric;
-      return ok;
-    }
+            unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      return render_unknown_read(arg.value, reading, ctx, out, [&] { return render_arg(arg, ctx, out); });
   return render_arg(arg, ctx, out);
 }
 
@@ -487,14 +508,8 @@ bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderCo
     if (std::optional<bool> written = render_beside_wrapped_unsigned(branch, ctx, out)) return *written;
   if (ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
-            unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) {
-      const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(branch.v).data_type.get());
-      const bool numeric = std::exchange(out.unknown_as_numeric, reading == UnknownAsNumeric);
-      const bool ok = render_expr(branch, ctx, out);
-      out.unknown_as_integer = outer;
-      out.unknown_as_numeric = numeric;
-      return ok;
-    }
+            unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source))
+      return render_unknown_read(branch, reading, ctx, out, [&] { return render_expr(branch, ctx, out); });
   return render_expr(branch, ctx, out);
 }
 

@@ -419,8 +419,8 @@ class RenderOut {
   // unknown_branch_of_integers), written as the target's integer type; null
   // elsewhere.
   const void* unknown_as_integer = nullptr;
-  // ... written as the target's NUMERIC instead, beside a decimal
-  bool unknown_as_numeric = false;
+  // ... the text of the type it is written as (unknown_type_text)
+  std::string_view unknown_type_text;
   // The DECIMAL of no precision of the cast being written, and the digits of
   // the number the tree shows its operand to be (cast_operands.cpp).
   ShownDigits decimal_of_digits;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -216,14 +217,29 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose
   // branch taken is one, the integer division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
+    // (an integer taken past a double's 53 bits that no double holds, which
+    // the target's common type of it and a float rounds before the cast to
+    // its integer: duckdb's COALESCE(NULL, 9223372036854775807, 1e1) is
+    // 9.223372036854776e18; -2^63 is a double's)
+    if (branching_form(operand, source_text) && !nullif_form(operand, source_text))
+      if (const Expr* taken = taken_branch(operand, source_text)) {
+        const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
+        const std::string_view digits = l != nullptr ? literal_span_text(l->literal, source_text) : std::string_view{};
+        char held[48] = "";
+        if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && digits.size() > 15)
+          std::snprintf(held, sizeof held, "%.0f", std::strtod(std::string(digits).c_str(), nullptr));
+        if (held[0] != '\0' && digits != held && value_class(source, *taken, source_text).is(ValueKind::Integer) &&
+            value_class(target, operand, source_text).is(ValueKind::Float))
+          return true;
+      }
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
     // (a NULL taken, of any cast, is NULL divided in every engine)
     if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
-    return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
-                                !(std::holds_alternative<Expr::Function>(operand.v) &&
-                                  visibly_integer(source, operand, source_text)) &&
-                                !integer_case_taken(source, target, operand, source_text));
+    if (taken == nullptr) return true;
+    return !value_class(source, *taken, source_text).fraction() &&
+           !(std::holds_alternative<Expr::Function>(operand.v) && visibly_integer(source, operand, source_text)) &&
+           !integer_case_taken(source, target, operand, source_text);
   };
   return unspelt(*e.left, left) || unspelt(*e.right, right);
 }
@@ -270,9 +286,25 @@ namespace {
 // shows it: an integer literal, TRUE or FALSE, a cast to an integer type 0;
 // a decimal literal its digits after the point; a cast to DECIMAL(p, s) s
 // (the engine's default scale without a precision); SUM, MIN and MAX of
-// one such argument its scale. Nothing for a float, a string, a column.
-std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText source_text) {
+// one such argument its scale; a CASE, COALESCE or IFNULL of such branches
+// but NULLs the widest of their scales (mysql's COALESCE(NULL,
+// 9223372036854775807, 2.5) is the DECIMAL 9223372036854775807.0). Nothing
+// for a float, a string, a column.
+std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText source_text, int nesting = 0) {
   const Expr* at = &under_signs(e);
+  if ((std::holds_alternative<Expr::Case>(at->v) || std::holds_alternative<Expr::Function>(at->v)) && nesting < 8 &&
+      branching_form(*at, source_text) && !nullif_form(*at, source_text)) {
+    std::optional<int32_t> widest;
+    bool exact = true;
+    value_row_parts::every_branch(*at, [&](const Expr& b) {
+      if (value_row_parts::null_literal(under_signs(b))) return true;
+      const std::optional<int32_t> scale = exact_scale(dialect, b, source_text, nesting + 1);
+      exact = exact && scale.has_value();
+      if (scale) widest = std::max(widest.value_or(0), *scale);
+      return exact;
+    });
+    return exact ? widest : std::nullopt;
+  }
   // (a NULLIF is of its first argument's type, where the engine's is: mysql's)
   for (int depth = 0; depth < 8 && !target_arithmetic_facts(dialect).nullif_common_type && nullif_form(*at, source_text);
        ++depth)
@@ -414,6 +446,11 @@ std::optional<int32_t> branches_decimal_scale(Dialect source, Dialect target, co
         // (a cast's scale where the class has none: the engine's default DECIMAL's)
         if (c.is(ValueKind::Decimal) && c.scale < 0)
           if (const std::optional<int32_t> cast = decimal_text_scale(source, target, branch)) c.scale = int16_t(*cast);
+        // (a NULL's cast is of its type's scale too, which the common type
+        // takes: duckdb's COALESCE(NULL, CAST(NULL AS DECIMAL), 0) is '0.000')
+        if (const DataType::Decimal* d = c.is(ValueKind::Decimal) && c.scale < 0 ? decimal_cast(branch) : nullptr;
+            d != nullptr && shown_null(branch, source_text))
+          c.scale = int16_t(d->precision ? d->scale.value_or(0) : decimal->scale);
         if (c.is(ValueKind::Decimal) && c.scale >= 0) scale = std::max<int32_t>(scale, c.scale);
         return !(c.is(ValueKind::Decimal) && c.scale >= 0) && !c.is(ValueKind::Integer) && !c.is(ValueKind::Null) &&
                !(c.is(ValueKind::Text) && std::holds_alternative<Expr::Literal>(branch.v));
@@ -513,8 +550,10 @@ std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect targe
 bool decimal_branches_text_refused(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const std::optional<int32_t> scale = branches_decimal_scale(source, target, operand, source_text);
   if (!scale || *scale == 0 || decimal_branches_text_scale(source, target, operand, source_text)) return false;
-  // (a NULL taken, under casts, is NULL in both)
+  // (a NULL taken, under casts, is NULL in both; so is a form of NULLs alone)
   const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr && value_row_parts::every_branch(operand, [&](const Expr& b) { return shown_null(b, source_text); }))
+    return false;
   for (int depth = 0; taken != nullptr && depth < 16; ++depth) {
     const auto* c = std::get_if<Expr::Cast>(&taken->v);
     if (c == nullptr) return !is_null_literal(*taken);

@@ -30,6 +30,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/dialect/precedence.h"
@@ -385,6 +386,11 @@ bool text_beside_boolean(const Expr& value, const Items& items, const RenderCont
 // CAST(NULL AS INTEGER) BETWEEN 'abc' AND 7 fails of 'abc', where its IN
 // ('abc', 7) is NULL.)
 bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
+  // (a target that binds a NULL's IN beside any items, or every comparison:
+  // sqlite's)
+  if ((target_arithmetic_facts(ctx.options.dialect).null_in_any_items || types_by_affinity(ctx.options.dialect)) &&
+      shown_null(*e.expr, ctx.source))
+    return true;
   for (const Expr& item : e.items->list)
     if (!null_operand(*ctx.options.source, ctx.options.dialect, *e.expr, item, true, ctx.source)) return false;
   return true;
@@ -541,7 +547,8 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
 // above) and `e` is alike as it stands, which is how it is written then.
 bool in_casts_written(const Expr::InList& e, const RenderContext& ctx) {
   const ComparandCasts casts = in_casts(e, ctx);
-  if (!casts.any) return false;
+  // (NULL IN (...) is NULL, whatever the casts)
+  if (!casts.any || null_in_value(e, ctx)) return false;
   bool refused = casts.mixed;
   for (const Expr& item : e.items->list)
     refused = refused || compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source);
@@ -668,9 +675,12 @@ bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const R
          nullif_of_equal_values(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
 }
 // NULL of the type the text's cast is written as
+// (of a string literal, the target's TEXT)
 bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, const MeaningWriter& p) {
+  static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  const auto* cast = std::get_if<Expr::Cast>(&e.call->args[0].value.v);
   p.out.put("CAST(NULL AS ");
-  KORVEL_RENDER_TRY(render_cast_type(*std::get<Expr::Cast>(e.call->args[0].value.v).data_type, p.ctx, p.out));
+  KORVEL_RENDER_TRY(render_cast_type(cast != nullptr ? *cast->data_type : TEXT_TYPE, p.ctx, p.out));
   return p.out.put(')');
 }
 

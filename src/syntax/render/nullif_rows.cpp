@@ -203,6 +203,66 @@ bool decimal_read_apart(const Expr& one, const Expr& other, SourceText source_te
   return y->first != x->first && y->first < bound && -y->first < bound;
 }
 
+// The truth the engine `reader` reads of the text `e`, as its comparison
+// with a boolean reads a string: a string literal by its words (duckdb's
+// 't', '1'), a cast to a text type of the integer literal 1 or 0 by its
+// digits; nothing of another form or text (of another integer the reader
+// fails). `typed`: `e` is a cast, which a reader whose strings alone take
+// the operand's type compares with no boolean (postgres: text = boolean).
+std::optional<bool> text_truth_word(Dialect source, Dialect reader, const Expr& e, SourceText source_text, bool& typed) {
+  typed = false;
+  if (const Literal* l = string_literal(e)) return string_read_as_boolean(reader, span_text(l->meta.span, source_text));
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || cast->try_cast || type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+    return std::nullopt;
+  typed = true;
+  const std::optional<int64_t> n = small_integer_value(*cast->expr, source_text);
+  if (!n || (*n != 0 && *n != 1) || &under_signs(*cast->expr) != cast->expr.get()) return std::nullopt;
+  return *n == 1;
+}
+
+// A truth value beside text in NULLIF, between a source and a target of
+// which one finds text unequal to every number (sqlite, whose NULLIF
+// applies no affinity: NULLIF(CAST(1 AS TEXT), TRUE) and NULLIF('t', TRUE)
+// are '1' and 't') and the other reads the text as a boolean word
+// (duckdb's are NULL, as postgres's NULLIF('t', TRUE) is): refused where the
+// truths the tree shows are equal as the reader reads the text, or not
+// shown, but for a source's NULLIF of equal values the target writes as
+// NULL (nullif_of_equal_values). Texts of a truth value are
+// text_beside_boolean_refusal's.
+std::optional<Refusal> truth_beside_text_refusal(Dialect source, Dialect target, const FunctionCall& call,
+                                                 SourceText source_text) {
+  const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
+  const Dialect reader = source_never ? target : source;
+  for (int side = 0; side < 2; ++side) {
+    const Expr& text = call.args.begin()[side].value;
+    const Expr& truth = call.args.begin()[1 - side].value;
+    // (NULL made text is NULL beside anything)
+    if (!shows_boolean(truth) || (string_literal(text) == nullptr && !std::holds_alternative<Expr::Cast>(text.v)) ||
+        shown_null(text, source_text))
+      continue;
+    if (const auto* cast = std::get_if<Expr::Cast>(&text.v); cast != nullptr && shows_boolean(*cast->expr)) continue;
+    if (string_literal(text) == nullptr && type_word_class(source, *std::get<Expr::Cast>(text.v).data_type,
+                                                           source_text).kind != WordClass::Text)
+      continue;
+    bool typed = false;
+    const std::optional<bool> word = text_truth_word(source, reader, text, source_text, typed);
+    const std::optional<bool> holds = shown_condition(truth, source_text);
+    // (a reader whose strings take the operand's type fails on typed text,
+    // and its NULLIF of a string first is the boolean: postgres's
+    // NULLIF('f', TRUE) is false)
+    const bool typed_reader = target_arithmetic_facts(reader).strings_take_operand_type;
+    const bool boolean_kept = typed_reader && (typed || side == 0);
+    if (source_never) {
+      if (!word || !holds || *word == *holds || boolean_kept) return Refusal::BooleanBesideString;
+    } else if (boolean_kept || (word && holds && *word == *holds &&
+                                !(side == 0 && nullif_of_equal_values(source, target, call, source_text)))) {
+      return Refusal::TextBesideBoolean;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
@@ -213,6 +273,9 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   const Expr& a = call.args[0].value;
   const Expr& b = call.args[1].value;
   if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, a, b, source_text)) return r;
+  if (target_arithmetic_facts(source).text_never_equals_number !=
+      target_arithmetic_facts(target).text_never_equals_number)
+    if (std::optional<Refusal> r = truth_beside_text_refusal(source, target, call, source_text)) return r;
   // a string literal beside a number, which NULLIF compares as `=` does but
   // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
   // to every number; duckdb's and postgres's NULL, the string read as the
@@ -295,13 +358,23 @@ bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& 
       !target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target) ||
       call.args.size() != 2 || call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
     return false;
+  // (a string its `=` reads as a boolean word beside a truth value: duckdb's
+  // NULLIF('t', TRUE))
+  bool typed = false, other_truth = false;
+  const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, other_truth);
+  if (string_literal(call.args[0].value) != nullptr) {
+    const std::optional<bool> word = text_truth_word(source, source, call.args[0].value, source_text, typed);
+    return other_truth && word && *word == (*other == 1);
+  }
   const auto* cast = std::get_if<Expr::Cast>(&call.args[0].value.v);
   if (cast == nullptr || cast->try_cast || type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
     return false;
-  bool text_truth = false, other_truth = false;
+  bool text_truth = false;
   const std::optional<int64_t> text = shown_integer_or_truth(*cast->expr, source_text, text_truth);
-  const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, other_truth);
-  return text && other && text_truth == other_truth && *text == *other;
+  // (the text of 1 or 0 beside a truth value, which duckdb reads as that
+  // truth's word: NULLIF(CAST(1 AS VARCHAR), TRUE) is NULL)
+  return text && other && (text_truth == other_truth || (other_truth && (*text == 0 || *text == 1))) &&
+         *text == *other;
 }
 
 }  // namespace korvel

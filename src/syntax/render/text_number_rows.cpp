@@ -343,8 +343,30 @@ bool nullif_of_string_typed_otherwise(Dialect source, Dialect target, const Expr
       !target_arithmetic_facts(target).strings_take_operand_type || !nullif_form(e, text))
     return false;
   const FunctionCall& call = *std::get<Expr::Function>(e.v).call;
-  return call.args.size() == 2 && string_literal(call.args[0].value) != nullptr &&
-         value_class(source, call.args[1].value, text).number();
+  const Literal* s = call.args.size() == 2 ? string_literal(call.args[0].value) : nullptr;
+  // (a string beside a string is text in every engine: NULLIF('100', '7'))
+  if (s == nullptr || string_literal(call.args[1].value) != nullptr ||
+      !value_class(source, call.args[1].value, text).number())
+    return false;
+  // (NULL in both where the source's `=` reads the string as the number's
+  // type and its digits are the literal's: duckdb's NULLIF('2.5', 2.5))
+  const Expr& number = call.args[1].value;
+  const auto* minus = std::get_if<Expr::UnaryOp>(&number.v);
+  const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : number;
+  const auto* l = std::get_if<Expr::Literal>(&digits.v);
+  if (l != nullptr && !target_arithmetic_facts(source).text_never_equals_number &&
+      (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ||
+       std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+       std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))) {
+    const std::string_view quoted = span_text(s->meta.span, text);
+    std::string_view inner = quoted.size() >= 2 ? quoted.substr(1, quoted.size() - 2) : std::string_view{};
+    if (&digits != &number) {
+      if (!inner.starts_with('-')) return true;
+      inner.remove_prefix(1);
+    }
+    return inner != span_text(l->literal.meta.span, text);
+  }
+  return true;
 }
 
 // Whether `operand` is a cast to DECIMAL(p, p), whose text one engine

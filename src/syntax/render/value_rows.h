@@ -369,15 +369,32 @@ const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const 
 // which is a decimal, a string of a plain number for a target of types by
 // affinity, written as its NUMERIC (postgres's COALESCE(NULL, CAST('007' AS
 // unknown), 1e1) is the numeric 7).
-enum UnknownReading : uint8_t { UnknownNotRead, UnknownAsInteger, UnknownAsNumeric };
+// Beside exact numbers one of which is a decimal, for another target, a
+// string of a plain number of no exponent is that decimal of the string's
+// own digits (its DECIMAL(38, s)).
+enum UnknownReading : uint8_t { UnknownNotRead, UnknownAsInteger, UnknownAsNumeric, UnknownAsDecimal };
 UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
                                           SourceText source_text);
 // ... and whether the argument `arg` of the COALESCE or NULLIF `call` is
 // one likewise: postgres's NULLIF(CAST('-7' AS unknown), 3000000000) is the
 // bigint -7 (its `=` resolves the unknown to the other's type), sqlite's
-// and duckdb's of TEXT the text '-7'.
+// and duckdb's of TEXT the text '-7'. So is a NULLIF's first argument of a
+// string literal alone, of unknown there too: NULLIF('100', 0) is the
+// integer 100 in postgres, the text '100' in sqlite and duckdb (whose
+// NULLIF is of its first argument's type), written as a cast.
 UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                             SourceText source_text);
+// The target's type of the reading of the string `arg` (a string literal,
+// or its cast to unknown): INTEGER (BIGINT past a four-byte INTEGER's
+// range, where the target's INTEGER is four bytes), NUMERIC, DECIMAL(38, s).
+std::string unknown_type_text(Dialect source, Dialect target, UnknownReading reading, const Expr& arg,
+                              SourceText source_text);
+
+// Whether the remainder `e` is of a 128-bit integer the source takes with
+// its other operand as DOUBLEs (TargetArithmeticFacts::
+// wide_integer_beside_other_is_double): beside a decimal or a float, or the
+// unsigned one beside a signed integer.
+bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, SourceText source_text);
 
 // Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
 // 0 for false, TRUE or an integer literal but 0 for true (under no sign).

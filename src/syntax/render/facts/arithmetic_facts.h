@@ -213,6 +213,16 @@ struct TargetArithmeticFacts {
   // CAST(0.3 AS DECIMAL(5, 2)) % '0.1' is 0.09999999999999998), where an
   // integer takes the string as its own type (decimal_beside_string.h)
   bool decimal_beside_string_is_double;
+  // a 128-bit integer beside a decimal, or the unsigned one beside a signed
+  // integer, is taken with it as DOUBLEs (duckdb: typeof(CAST(99 AS
+  // UHUGEINT) % -3) and of CAST(99 AS HUGEINT) % 2.5 are DOUBLE, where
+  // UHUGEINT % 3 stays a UHUGEINT)
+  bool wide_integer_beside_other_is_double;
+  // an IN whose value is a NULL constant is NULL whatever its items, of
+  // types its binder compares with the value's or not (duckdb:
+  // CAST(NULL AS TIME) IN ('abc', 7) is NULL, where a TIME beside 7 binds no
+  // comparison)
+  bool null_in_any_items;
 
   BooleanText boolean_text;
   BooleanStrings boolean_strings;
