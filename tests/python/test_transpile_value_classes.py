@@ -1330,6 +1330,30 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     # ... and TRUE beside it the target's integer of it, which duckdb's binder mixes with a double
     ("mysql", "duckdb", "SELECT ' 2.5 ' BETWEEN TRUE AND 10",
      "SELECT CAST(' 2.5 ' AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS INTEGER) AND 10", ("n", "1")),
+    # its cast of a string to a DECIMAL reads the leading number, digits as they are (0 where none leads: '', 'abc',
+    # '0x10', 'inf'), which postgres's and duckdb's NUMERIC refuse or read whole: the number, an exponent's as its
+    # decimal digits (1.005e0 is 1.01 as mysql rounds it, where duckdb's double literal would give 1.00)
+    ("mysql", "postgres", "SELECT CAST('' AS DECIMAL(5,2))", "SELECT CAST(0 AS NUMERIC(5, 2))", ("n", "0")),
+    ("mysql", "postgres", "SELECT CAST('12abc' AS DECIMAL(5,2))", "SELECT CAST(12 AS NUMERIC(5, 2))", ("n", "12")),
+    ("mysql", "duckdb", "SELECT CAST('0x10' AS DECIMAL(38,10))", "SELECT CAST(0 AS NUMERIC(38, 10))", ("n", "0")),
+    ("mysql", "duckdb", "SELECT -CAST(' -2.5x' AS DECIMAL)", "SELECT -CAST(-2.5 AS NUMERIC(10, 0))", ("n", "3")),
+    ("mysql", "duckdb", "SELECT CAST('1.005e0 m' AS DECIMAL(5,2))", "SELECT CAST(1.005 AS NUMERIC(5, 2))",
+     ("n", "1.01")),
+    ("mysql", "postgres", "SELECT CAST('inf' AS DECIMAL) + 1", "SELECT CAST(0 AS NUMERIC(10, 0)) + 1", ("n", "1")),
+    # ... and a string of a plain number, which every engine's DECIMAL reads alike, stays as it is
+    ("mysql", "duckdb", "SELECT CAST(' 7 ' AS DECIMAL(3,0))", "SELECT CAST(' 7 ' AS NUMERIC(3, 0))", ("n", "7")),
+    ("mysql", "postgres", "SELECT CAST('123456789012345678901234.5' AS DECIMAL(38,1))",
+     "SELECT CAST('123456789012345678901234.5' AS NUMERIC(38, 1))", ("n", "1.23456789e+23")),
+    # ... as its comparison of a string no number leads with a number is of the double 0 ('' <> 2.5 is 1), which
+    # the target's number refuses: its double of the source's number, in IN and BETWEEN too
+    ("mysql", "postgres", "SELECT '' <> 2.5", "SELECT CAST(0 AS DOUBLE PRECISION) <> 2.5", ("n", "1")),
+    ("mysql", "duckdb", "SELECT 'abc' = 0", "SELECT 0e0 = 0", ("n", "1")),
+    ("mysql", "postgres", "SELECT ' 7x' < 8", "SELECT CAST(7 AS DOUBLE PRECISION) < 8", ("n", "1")),
+    ("mysql", "postgres", "SELECT CAST('123.4' AS SIGNED INTEGER) = 'abc'",
+     "SELECT CAST(123 AS BIGINT) = CAST(0 AS DOUBLE PRECISION)", ("n", "0")),
+    ("mysql", "duckdb", "SELECT 'abc' IN (0, 2)", "SELECT 0e0 IN (0, 2)", ("n", "1")),
+    ("mysql", "postgres", "SELECT '123.4' BETWEEN 'abc' AND 200",
+     "SELECT CAST('123.4' AS DOUBLE PRECISION) BETWEEN CAST(0 AS DOUBLE PRECISION) AND 200", ("n", "1")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),
@@ -1350,6 +1374,11 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "str", "0x10"), "DOUBLE"), ("n", "0")),
     (("cast", ("lit", "str", " -7.5e1x"), "DOUBLE"), ("n", "-75")),
     (("cast", ("lit", "str", "inf"), "REAL"), ("n", "0")),
+    (("cast", ("lit", "str", "12abc"), "DECIMAL(5,2)"), ("n", "12")),
+    (("cast", ("lit", "str", "1.005e0 m"), "DECIMAL(5,2)"), ("n", "1.01")),
+    (("neg", ("cast", ("lit", "str", " -2.5x"), "DECIMAL")), ("n", "3")),
+    (("bin", "<>", ("lit", "str", ""), ("lit", "dec", "2.5")), ("n", "1")),
+    (("bin", "<", ("lit", "str", " 7x"), ("lit", "int", "8")), ("n", "1")),
     (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
     (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
     (("bin", "/", ("lit", "int", "7"), ("lit", "int", "20000")), ("n", "0.0004")),

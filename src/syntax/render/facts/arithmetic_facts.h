@@ -132,6 +132,11 @@ struct TargetArithmeticFacts {
   FifteenDigitText fifteen_digit_text;
   // what a cast of a string to an integer type reads
   IntegerTextCast integer_text_cast;
+  // a cast of a string to a DECIMAL reads its leading number, digits as
+  // they are, 0 where none leads (mysql: CAST('12abc' AS DECIMAL(5,2)) is
+  // 12.00, CAST('' AS DECIMAL) and CAST('0x10' AS DECIMAL) 0), where the
+  // others' read a number the whole string spells or refuse it
+  bool decimal_text_cast_of_leading_number;
   // how an integer is shifted by any count
   ShiftCount shift_count;
   // how a number is truncated toward zero

@@ -688,12 +688,14 @@ enum class PredicateMeaning : uint8_t {
     "integer is the source's") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
-    "CAST('inf' AS REAL) (0.0)", \
-    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres); " \
+    "CAST('inf' AS REAL) (0.0); mysql's CAST('12abc' AS DECIMAL(5,2)) (12.00), CAST('' AS DECIMAL) (0)", \
+    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION), " \
+    "CAST(12 AS NUMERIC(5, 2)) (duckdb, postgres); " \
     "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
-    "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
-    "digits: the number the source's cast reads written as the operand is the source's") \
+    "none leads, as mysql's does (of a DECIMAL the digits as they are); duckdb's rounds the number the string " \
+    "spells, exponent and all; postgres's refuses all but digits: the number the source's cast reads written as " \
+    "the operand is the source's") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
     "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \
