@@ -450,6 +450,14 @@ WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER), CAST('0x1F' AS int16) = 31",
      "SELECT CAST(16 AS INTEGER), CAST(31 AS INTEGER) = 31"),
     ("duckdb", "postgres", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(16 AS INTEGER)"),
+    # ... of a wide or unsigned integer too, which the target writes as its NUMERIC or a wider integer, whose cast
+    # refuses the string; one of more digits than the rounding here reads is left to the target's NUMERIC
+    ("duckdb", "postgres", "SELECT CAST('0x10' AS HUGEINT), CAST('.5' AS UINT16), CAST('2.5' AS UBIGINT), "
+     "CAST(' 1e3 ' AS uinteger), CAST('123456789012345678901234' AS hugeint)",
+     "SELECT CAST(16 AS NUMERIC(39, 0)), CAST(1 AS INTEGER), CAST(3 AS NUMERIC(20, 0)), CAST(1000 AS BIGINT), "
+     "CAST('123456789012345678901234' AS NUMERIC(39, 0))"),
+    ("duckdb", "sqlite", "SELECT CAST('.5' AS UINT16), CAST('0x10' AS utinyint)",
+     "SELECT CAST(1 AS INTEGER), CAST(16 AS INTEGER)"),
     ("duckdb", "sqlite", "SELECT CAST('inf' AS REAL) > 1e300, CAST('-Infinity' AS FLOAT4) < -1e300, "
      "CAST('inf' AS float4) = -3",
      "SELECT CAST(9e999 AS REAL) > 1e300, CAST(-9e999 AS REAL) < -1e300, CAST(9e999 AS REAL) = -3"),
@@ -464,6 +472,18 @@ WRITTEN += [
     ("postgres", "duckdb", "SELECT CAST('0x10' AS float4) = 16, CAST('inf' AS float8)",
      "SELECT CAST(16 AS REAL) = CAST(16 AS DOUBLE PRECISION), CAST('inf' AS DOUBLE PRECISION)"),
 ]
+
+# sqlite's bit operators take text as the integer its cast to INTEGER reads, of the leading digits ('2.5' is 2, '1e3'
+# 1, '.5' 0), which duckdb's and postgres's bind no operator of: the integer written, a shifted one as the 64-bit
+# integer sqlite's is, where the count is one both shift alike (past 63 the text is left as it stands)
+BIT_TEXTS = ("SELECT CAST('100' AS varchar) << 2, CAST('2.5' AS nchar(3)) >> 1, CAST('1e3' AS text) & 7, "
+             "7 | CAST(' 7x' AS clob), 1 << CAST('3' AS text), CAST('.5' AS text) | 0, CAST('100' AS varchar) << 40, "
+             "CAST('-2.5' AS text) | 0, CASE WHEN 1 > 0 THEN CAST('7' AS char) ELSE 'abc' END & 3")
+WRITTEN += [
+    ("sqlite", target, BIT_TEXTS,
+     "SELECT CAST(100 AS BIGINT) << 2, CAST(2 AS BIGINT) >> 1, 1 & 7, 7 | 7, CAST(1 AS BIGINT) << 3, 0 | 0, "
+     "CAST(100 AS BIGINT) << 40, -2 | 0, 7 & 3")
+    for target in ("duckdb", "postgres")]
 
 # A float made text that each engine writes alike: the shortest digits of a literal's double (of its 4-byte float
 # the same), up to 15; with an exponent, of two digits or more ('1.5e-07'), of one where neither is sqlite

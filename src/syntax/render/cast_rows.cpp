@@ -131,13 +131,20 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
   if (l == nullptr) return {};
   const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
   integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  // (a source whose cast rounds any number a string spells does so for a
+  // wide or unsigned integer too: duckdb's CAST('0x10' AS HUGEINT) is 16,
+  // CAST('.5' AS UINT16) 1, which the target's NUMERIC or INTEGER refuses;
+  // where it rounds none here the string is left to the target's cast)
+  const bool rounded = word.kind == WordClass::Integer && !integer &&
+                       target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::AnyNumber;
   const bool decimal =
       word.kind == WordClass::Decimal && target_arithmetic_facts(source).decimal_text_cast_of_leading_number;
-  if (!integer && word.kind != WordClass::Float && !decimal) return {};
+  if (!integer && !rounded && word.kind != WordClass::Float && !decimal) return {};
   const std::string_view text = span_text(l->meta.span, source_text);
-  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text)) ||
-      (decimal && decimal_digits_string(text)))
+  if (text.size() < 2 || ((integer || rounded) ? plain_integer_string(text) : plain_number_string(text)) ||
+      (decimal && decimal_digits_string(text)) || (rounded && !rounded_integer_string(text)))
     return {};
+  integer = integer || rounded;
   return text;
 }
 

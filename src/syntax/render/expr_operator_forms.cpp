@@ -126,15 +126,32 @@ struct OperandMeaningPrinter {
 // text the source's arithmetic reads as a number, for a target whose
 // arithmetic binds no text (text_arithmetic.h)
 namespace {
+// Whether a shift's count is one the tree shows within 0 .. 63, which the
+// source's and the target's shifts of a 64-bit integer take alike.
+bool count_within_width(const Expr& count, const RenderContext& ctx) {
+  if (const std::optional<TextNumber> n =
+          shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
+    return n->whole >= 0 && n->whole < 64;
+  const auto* l = std::get_if<Expr::Literal>(&count.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view digits = literal_span_text(l->literal, ctx.source);
+  return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+         (digits.size() == 1 || digits < "64");
+}
 // Whether the operand of `side` is text written as its number beside a
-// number. Out of line: the rows' test of every operation is flattened, and
-// this one is asked only of a source whose arithmetic reads text.
+// number (of a bit operator too, a shift's of a count both take alike).
+// Out of line: the rows' test of every operation is flattened, and this one
+// is asked only of a source whose arithmetic reads text.
 template <OperandSide side>
 [[gnu::noinline]] bool text_as_number_applies(const Expr::BinaryOp& e, const RenderContext& ctx) {
   const bool right = side == OperandSide::Right;
-  const std::optional<TextNumberPlace> place = operand_text_place(e.op, right);
-  return place && text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
-         beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_text_place(e.op, !right), ctx.source);
+  const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
+  if (!place) return false;
+  const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
+  return (!shift || count_within_width(*e.right, ctx)) &&
+         text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
+         beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
+                       ctx.source);
 }
 }  // namespace
 
@@ -144,14 +161,14 @@ bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const Written
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
-  return write_text_number(*e.left, *operand_text_place(e.op, false), ctx, out);
+  return write_text_number(*e.left, *operand_or_bits_place(e.op, false), ctx, out);
 }
 bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return text_rule(*ctx.options.source) != TextRule::None && text_as_number_applies<OperandSide::Right>(e, ctx);
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
-  return write_text_number(*e.right, *operand_text_place(e.op, true), ctx, out);
+  return write_text_number(*e.right, *operand_or_bits_place(e.op, true), ctx, out);
 }
 
 bool OperandMeaningWhen::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator& w,

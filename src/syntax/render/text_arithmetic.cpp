@@ -71,7 +71,12 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
                       target_arithmetic_facts(*ctx.options.source).zero_division == ZeroDivision::Null &&
                       target_arithmetic_facts(ctx.options.dialect).zero_division != ZeroDivision::Null;
   if (nullif) out.put("NULLIF(");
-  if (n.integer) {
+  if (n.integer && place == TextNumberPlace::Shifted) {
+    // (sqlite's integer is of 64 bits, which the target's shift keeps)
+    out.put("CAST(");
+    out.put(std::to_string(n.whole));
+    out.put(" AS BIGINT)");
+  } else if (n.integer) {
     out.put(std::to_string(n.whole));
   } else {
     const std::string digits = shortest_digits(n.value);
