@@ -1374,6 +1374,16 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "duckdb", "SELECT 'abc' IN (0, 2)", "SELECT 0e0 IN (0, 2)", ("n", "1")),
     ("mysql", "postgres", "SELECT '123.4' BETWEEN 'abc' AND 200",
      "SELECT CAST('123.4' AS DOUBLE PRECISION) BETWEEN CAST(0 AS DOUBLE PRECISION) AND 200", ("n", "1")),
+    # its bit operators take a DECIMAL's integer rounded half away from zero (2.5 is 3), of which postgres's and
+    # duckdb's take none: their BIGINT of it, whose cast rounds alike
+    ("mysql", "duckdb", "SELECT CAST('007' AS DECIMAL(3,0)) | 0", "SELECT CAST(CAST('007' AS NUMERIC(3, 0)) AS BIGINT) | 0",
+     ("n", "7")),
+    ("mysql", "postgres", "SELECT CAST(7 AS DECIMAL(3,0)) << 2",
+     "SELECT CAST(CAST(7 AS NUMERIC(3, 0)) AS BIGINT) << 2", ("n", "28")),
+    ("mysql", "postgres", "SELECT 7 & CAST('2.5' AS DECIMAL(38,10))",
+     "SELECT 7 & CAST(CAST('2.5' AS NUMERIC(38, 10)) AS BIGINT)", ("n", "3")),
+    ("mysql", "duckdb", "SELECT CAST('' AS DECIMAL(38,10)) >> 1", "SELECT CAST(CAST(0 AS NUMERIC(38, 10)) AS BIGINT) >> 1",
+     ("n", "0")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),
@@ -1399,6 +1409,8 @@ mysql_rule = load_tool("mysql_rule")
     (("neg", ("cast", ("lit", "str", " -2.5x"), "DECIMAL")), ("n", "3")),
     (("bin", "<>", ("lit", "str", ""), ("lit", "dec", "2.5")), ("n", "1")),
     (("bin", "<", ("lit", "str", " 7x"), ("lit", "int", "8")), ("n", "1")),
+    (("bin", "|", ("cast", ("lit", "str", "007"), "DECIMAL(3,0)"), ("lit", "int", "0")), ("n", "7")),
+    (("bin", "<<", ("cast", ("lit", "int", "7"), "DECIMAL(3,0)"), ("lit", "int", "2")), ("n", "28")),
     (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
     (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
     (("bin", "/", ("lit", "int", "7"), ("lit", "int", "20000")), ("n", "0.0004")),

@@ -291,8 +291,11 @@ namespace {
 // (out of line: the rows' tests are flattened into every operation's)
 [[gnu::noinline]] bool shows_fraction(const Expr& operand, const RenderContext& ctx) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
+  if (!target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only) return false;
+  // (a DECIMAL's rounded integer, where the source's bit operators take it
+  // so: the target's cast of it to BIGINT rounds alike)
+  if (s.bits_of_rounded_decimals) return value_class(*ctx.options.source, operand, ctx.source).is(ValueKind::Decimal);
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
-         target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();
 }
 // a float the text shows, an operand of a bit operator where the source's
@@ -321,6 +324,15 @@ bool truncated(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
 bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
   KORVEL_RENDER_TRY(truncated(operand, ctx, out));
+  return out.put(" AS BIGINT)");
+}
+// ... of a bit operator's operand: CAST(operand AS BIGINT) of a DECIMAL the
+// source rounds (shows_fraction)
+bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  if (!target_arithmetic_facts(*ctx.options.source).bits_of_rounded_decimals)
+    return truncated_as_bigint(operand, ctx, out);
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" AS BIGINT)");
 }
 // TRUNC(operand), the operand recorded as the row's: of a float for a
@@ -410,14 +422,14 @@ bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenO
 }
 bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                         RenderOut& out) {
-  return truncated_as_bigint(*e.left, ctx, out);
+  return bits_operand_as_bigint(*e.left, ctx, out);
 }
 bool OperandMeaningWhen::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return float_of_bits<OperandSide::Right>(e, ctx);
 }
 bool OperandMeaningPrinter::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
-  return truncated_as_bigint(*e.right, ctx, out);
+  return bits_operand_as_bigint(*e.right, ctx, out);
 }
 
 namespace {

@@ -154,6 +154,9 @@ struct TargetArithmeticFacts {
   // exist: double precision & integer"; duckdb's binder finds no `&` of a
   // DOUBLE or a DECIMAL), where sqlite's take a float's integer, truncated
   bool bits_of_integers_only;
+  // ... and take a DECIMAL's integer rounded half away from zero (mysql:
+  // CAST(2.5 AS DECIMAL(3,1)) | 0 is 3, as its CAST(2.5 AS SIGNED) is)
+  bool bits_of_rounded_decimals;
   // a comparison of text and a number finds them unequal, every number
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number

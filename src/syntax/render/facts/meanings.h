@@ -349,10 +349,11 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "overflows there, its double of the left one makes the operation the source's of doubles") \
   X(LeftBitsOfFloat, Left, \
     "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
-    "zero: 0, -2, 3)", \
-    "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3 (duckdb, postgres)", \
-    "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds, its TRUNC of it is " \
-    "the integer the source's engine takes") \
+    "zero: 0, -2, 3); mysql's CAST('7' AS DECIMAL(3,0)) | 0, 2.5 << 2 (a DECIMAL's integer rounded: 7, 12)", \
+    "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3, CAST(CAST('7' AS NUMERIC(3, 0)) AS BIGINT) | 0 " \
+    "(duckdb, postgres)", \
+    "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds half away from zero, " \
+    "as mysql's of a DECIMAL does, its TRUNC of it is the integer sqlite's engine takes") \
   X(RightBitsOfFloat, Right, \
     "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
     "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
