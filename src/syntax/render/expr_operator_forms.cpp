@@ -294,7 +294,7 @@ namespace {
   if (!target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only) return false;
   // (a DECIMAL's rounded integer, where the source's bit operators take it
   // so: the target's cast of it to BIGINT rounds alike)
-  if (s.bits_of_rounded_decimals) return value_class(*ctx.options.source, operand, ctx.source).is(ValueKind::Decimal);
+  if (s.bits_of_unsigned_64) return value_class(*ctx.options.source, operand, ctx.source).is(ValueKind::Decimal);
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();
 }
@@ -327,9 +327,10 @@ bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOu
   return out.put(" AS BIGINT)");
 }
 // ... of a bit operator's operand: CAST(operand AS BIGINT) of a DECIMAL the
-// source rounds (shows_fraction)
-bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  if (!target_arithmetic_facts(*ctx.options.source).bits_of_rounded_decimals)
+// source rounds (shows_fraction). Out of line: the rows' printers are
+// flattened into every operation's
+[[gnu::noinline]] bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64)
     return truncated_as_bigint(operand, ctx, out);
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));

@@ -154,9 +154,6 @@ struct TargetArithmeticFacts {
   // exist: double precision & integer"; duckdb's binder finds no `&` of a
   // DOUBLE or a DECIMAL), where sqlite's take a float's integer, truncated
   bool bits_of_integers_only;
-  // ... and take a DECIMAL's integer rounded half away from zero (mysql:
-  // CAST(2.5 AS DECIMAL(3,1)) | 0 is 3, as its CAST(2.5 AS SIGNED) is)
-  bool bits_of_rounded_decimals;
   // a comparison of text and a number finds them unequal, every number
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
@@ -242,7 +239,8 @@ struct TargetArithmeticFacts {
   bool concatenation_is_text;
   // the bit operators work on unsigned 64-bit integers, a negative operand
   // its two's complement (mysql: -1 >> 1 is 9223372036854775807, -7 | 0
-  // 18446744073709551609)
+  // 18446744073709551609), a DECIMAL's its integer rounded half away from
+  // zero, as its cast to SIGNED is (CAST(2.5 AS DECIMAL(3,1)) | 0 is 3)
   bool bits_of_unsigned_64;
   // a quotient of two exact numbers, as a column of the result, has the
   // dividend's scale plus these digits, rounded half away from zero (mysql's

@@ -312,7 +312,6 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.integer_text_cast = IntegerTextCast::LeadingDigits;
   f.decimal_text_cast_of_leading_number = true;
   f.bits_of_unsigned_64 = true;
-  f.bits_of_rounded_decimals = true;
   f.exact_quotient_digits = 4;
   f.compares_text_with_number_as_doubles = true;
   f.reads_strings_as_leading_double = true;
