@@ -418,6 +418,11 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
 WRITTEN += [
     ("sqlite", "duckdb", "SELECT '0x10' * 2, 'inf' + 0.5", "SELECT 0 * 2, 0 + 0.5"),
     ("sqlite", "postgres", "SELECT 'abc' + 1", "SELECT 0 + 1"),
+    # ... and the string a CASE or COALESCE of strings alone takes, which the target's form keeps as text
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 'abc' END * 2, COALESCE(NULL, ' 2.5x', 'abc') - 1",
+     "SELECT 7 * 2, CAST(2.5 AS DOUBLE PRECISION) - 1"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 'abc' END * 2, COALESCE(NULL, ' 2.5x', 'abc') - 1",
+     "SELECT 7 * 2, 2.5e0 - 1"),
 ]
 
 
@@ -1374,6 +1379,11 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "duckdb", "SELECT 'abc' IN (0, 2)", "SELECT 0e0 IN (0, 2)", ("n", "1")),
     ("mysql", "postgres", "SELECT '123.4' BETWEEN 'abc' AND 200",
      "SELECT CAST('123.4' AS DOUBLE PRECISION) BETWEEN CAST(0 AS DOUBLE PRECISION) AND 200", ("n", "1")),
+    # a CASE or COALESCE of strings alone is the string taken, which its arithmetic reads as its double, the
+    # target's form the text it binds no operator of
+    ("mysql", "duckdb", "SELECT CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2", "SELECT 7e0 / 2", ("n", "3.5")),
+    ("mysql", "postgres", "SELECT COALESCE(NULL, '7', NULL) / 2",
+     "SELECT CAST(7 AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION)", ("n", "3.5")),
     # its bit operators take a DECIMAL's integer rounded half away from zero (2.5 is 3), of which postgres's and
     # duckdb's take none: their BIGINT of it, whose cast rounds alike
     ("mysql", "duckdb", "SELECT CAST('007' AS DECIMAL(3,0)) | 0", "SELECT CAST(CAST('007' AS NUMERIC(3, 0)) AS BIGINT) | 0",
