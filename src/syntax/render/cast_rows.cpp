@@ -104,14 +104,11 @@ std::optional<std::string> rounded_integer_string(std::string_view text) {
 // digits ('12345678901234567890.5'): what every engine's cast to a DECIMAL
 // reads as the same number.
 bool decimal_digits_string(std::string_view text) {
-  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
-  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  const std::optional<std::string_view> body = unsigned_string_body(text);
+  if (!body) return false;
   size_t digits = 0;
   bool seen_point = false;
-  for (char c : d) {
+  for (char c : *body) {
     if (c == '.' && !seen_point) seen_point = true;
     else if (c >= '0' && c <= '9') ++digits;
     else return false;
