@@ -423,6 +423,11 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
 WRITTEN += [
     ("sqlite", "duckdb", "SELECT '0x10' * 2, 'inf' + 0.5", "SELECT 0 * 2, 0 + 0.5"),
     ("sqlite", "postgres", "SELECT 'abc' + 1", "SELECT 0 + 1"),
+    # ... and the string a CASE or COALESCE of strings alone takes, which the target's form keeps as text
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 'abc' END * 2, COALESCE(NULL, ' 2.5x', 'abc') - 1",
+     "SELECT 7 * 2, CAST(2.5 AS DOUBLE PRECISION) - 1"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 'abc' END * 2, COALESCE(NULL, ' 2.5x', 'abc') - 1",
+     "SELECT 7 * 2, 2.5e0 - 1"),
 ]
 
 
@@ -455,6 +460,14 @@ WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER), CAST('0x1F' AS int16) = 31",
      "SELECT CAST(16 AS INTEGER), CAST(31 AS INTEGER) = 31"),
     ("duckdb", "postgres", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(16 AS INTEGER)"),
+    # ... of a wide or unsigned integer too, which the target writes as its NUMERIC or a wider integer, whose cast
+    # refuses the string; one of more digits than the rounding here reads is left to the target's NUMERIC
+    ("duckdb", "postgres", "SELECT CAST('0x10' AS HUGEINT), CAST('.5' AS UINT16), CAST('2.5' AS UBIGINT), "
+     "CAST(' 1e3 ' AS uinteger), CAST('123456789012345678901234' AS hugeint)",
+     "SELECT CAST(16 AS NUMERIC(39, 0)), CAST(1 AS INTEGER), CAST(3 AS NUMERIC(20, 0)), CAST(1000 AS BIGINT), "
+     "CAST('123456789012345678901234' AS NUMERIC(39, 0))"),
+    ("duckdb", "sqlite", "SELECT CAST('.5' AS UINT16), CAST('0x10' AS utinyint)",
+     "SELECT CAST(1 AS INTEGER), CAST(16 AS INTEGER)"),
     ("duckdb", "sqlite", "SELECT CAST('inf' AS REAL) > 1e300, CAST('-Infinity' AS FLOAT4) < -1e300, "
      "CAST('inf' AS float4) = -3",
      "SELECT CAST(9e999 AS REAL) > 1e300, CAST(-9e999 AS REAL) < -1e300, CAST(9e999 AS REAL) = -3"),
@@ -469,6 +482,18 @@ WRITTEN += [
     ("postgres", "duckdb", "SELECT CAST('0x10' AS float4) = 16, CAST('inf' AS float8)",
      "SELECT CAST(16 AS REAL) = CAST(16 AS DOUBLE PRECISION), CAST('inf' AS DOUBLE PRECISION)"),
 ]
+
+# sqlite's bit operators take text as the integer its cast to INTEGER reads, of the leading digits ('2.5' is 2, '1e3'
+# 1, '.5' 0), which duckdb's and postgres's bind no operator of: the integer written, a shifted one as the 64-bit
+# integer sqlite's is, where the count is one both shift alike (past 63 the text is left as it stands)
+BIT_TEXTS = ("SELECT CAST('100' AS varchar) << 2, CAST('2.5' AS nchar(3)) >> 1, CAST('1e3' AS text) & 7, "
+             "7 | CAST(' 7x' AS clob), 1 << CAST('3' AS text), CAST('.5' AS text) | 0, CAST('100' AS varchar) << 40, "
+             "CAST('-2.5' AS text) | 0, CASE WHEN 1 > 0 THEN CAST('7' AS char) ELSE 'abc' END & 3")
+WRITTEN += [
+    ("sqlite", target, BIT_TEXTS,
+     "SELECT CAST(100 AS BIGINT) << 2, CAST(2 AS BIGINT) >> 1, 1 & 7, 7 | 7, CAST(1 AS BIGINT) << 3, 0 | 0, "
+     "CAST(100 AS BIGINT) << 40, -2 | 0, 7 & 3")
+    for target in ("duckdb", "postgres")]
 
 # A float made text that each engine writes alike: the shortest digits of a literal's double (of its 4-byte float
 # the same), up to 15; with an exponent, of two digits or more ('1.5e-07'), of one where neither is sqlite
@@ -1335,6 +1360,45 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     # ... and TRUE beside it the target's integer of it, which duckdb's binder mixes with a double
     ("mysql", "duckdb", "SELECT ' 2.5 ' BETWEEN TRUE AND 10",
      "SELECT CAST(' 2.5 ' AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS INTEGER) AND 10", ("n", "1")),
+    # its cast of a string to a DECIMAL reads the leading number, digits as they are (0 where none leads: '', 'abc',
+    # '0x10', 'inf'), which postgres's and duckdb's NUMERIC refuse or read whole: the number, an exponent's as its
+    # decimal digits (1.005e0 is 1.01 as mysql rounds it, where duckdb's double literal would give 1.00)
+    ("mysql", "postgres", "SELECT CAST('' AS DECIMAL(5,2))", "SELECT CAST(0 AS NUMERIC(5, 2))", ("n", "0")),
+    ("mysql", "postgres", "SELECT CAST('12abc' AS DECIMAL(5,2))", "SELECT CAST(12 AS NUMERIC(5, 2))", ("n", "12")),
+    ("mysql", "duckdb", "SELECT CAST('0x10' AS DECIMAL(38,10))", "SELECT CAST(0 AS NUMERIC(38, 10))", ("n", "0")),
+    ("mysql", "duckdb", "SELECT -CAST(' -2.5x' AS DECIMAL)", "SELECT -CAST(-2.5 AS NUMERIC(10, 0))", ("n", "3")),
+    ("mysql", "duckdb", "SELECT CAST('1.005e0 m' AS DECIMAL(5,2))", "SELECT CAST(1.005 AS NUMERIC(5, 2))",
+     ("n", "1.01")),
+    ("mysql", "postgres", "SELECT CAST('inf' AS DECIMAL) + 1", "SELECT CAST(0 AS NUMERIC(10, 0)) + 1", ("n", "1")),
+    # ... and a string of a plain number, which every engine's DECIMAL reads alike, stays as it is
+    ("mysql", "duckdb", "SELECT CAST(' 7 ' AS DECIMAL(3,0))", "SELECT CAST(' 7 ' AS NUMERIC(3, 0))", ("n", "7")),
+    ("mysql", "postgres", "SELECT CAST('123456789012345678901234.5' AS DECIMAL(38,1))",
+     "SELECT CAST('123456789012345678901234.5' AS NUMERIC(38, 1))", ("n", "1.23456789e+23")),
+    # ... as its comparison of a string no number leads with a number is of the double 0 ('' <> 2.5 is 1), which
+    # the target's number refuses: its double of the source's number, in IN and BETWEEN too
+    ("mysql", "postgres", "SELECT '' <> 2.5", "SELECT CAST(0 AS DOUBLE PRECISION) <> 2.5", ("n", "1")),
+    ("mysql", "duckdb", "SELECT 'abc' = 0", "SELECT 0e0 = 0", ("n", "1")),
+    ("mysql", "postgres", "SELECT ' 7x' < 8", "SELECT CAST(7 AS DOUBLE PRECISION) < 8", ("n", "1")),
+    ("mysql", "postgres", "SELECT CAST('123.4' AS SIGNED INTEGER) = 'abc'",
+     "SELECT CAST(123 AS BIGINT) = CAST(0 AS DOUBLE PRECISION)", ("n", "0")),
+    ("mysql", "duckdb", "SELECT 'abc' IN (0, 2)", "SELECT 0e0 IN (0, 2)", ("n", "1")),
+    ("mysql", "postgres", "SELECT '123.4' BETWEEN 'abc' AND 200",
+     "SELECT CAST('123.4' AS DOUBLE PRECISION) BETWEEN CAST(0 AS DOUBLE PRECISION) AND 200", ("n", "1")),
+    # a CASE or COALESCE of strings alone is the string taken, which its arithmetic reads as its double, the
+    # target's form the text it binds no operator of
+    ("mysql", "duckdb", "SELECT CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2", "SELECT 7e0 / 2", ("n", "3.5")),
+    ("mysql", "postgres", "SELECT COALESCE(NULL, '7', NULL) / 2",
+     "SELECT CAST(7 AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION)", ("n", "3.5")),
+    # its bit operators take a DECIMAL's integer rounded half away from zero (2.5 is 3), of which postgres's and
+    # duckdb's take none: their BIGINT of it, whose cast rounds alike
+    ("mysql", "duckdb", "SELECT CAST('007' AS DECIMAL(3,0)) | 0", "SELECT CAST(CAST('007' AS NUMERIC(3, 0)) AS BIGINT) | 0",
+     ("n", "7")),
+    ("mysql", "postgres", "SELECT CAST(7 AS DECIMAL(3,0)) << 2",
+     "SELECT CAST(CAST(7 AS NUMERIC(3, 0)) AS BIGINT) << 2", ("n", "28")),
+    ("mysql", "postgres", "SELECT 7 & CAST('2.5' AS DECIMAL(38,10))",
+     "SELECT 7 & CAST(CAST('2.5' AS NUMERIC(38, 10)) AS BIGINT)", ("n", "3")),
+    ("mysql", "duckdb", "SELECT CAST('' AS DECIMAL(38,10)) >> 1", "SELECT CAST(CAST(0 AS NUMERIC(38, 10)) AS BIGINT) >> 1",
+     ("n", "0")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),
@@ -1355,6 +1419,13 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "str", "0x10"), "DOUBLE"), ("n", "0")),
     (("cast", ("lit", "str", " -7.5e1x"), "DOUBLE"), ("n", "-75")),
     (("cast", ("lit", "str", "inf"), "REAL"), ("n", "0")),
+    (("cast", ("lit", "str", "12abc"), "DECIMAL(5,2)"), ("n", "12")),
+    (("cast", ("lit", "str", "1.005e0 m"), "DECIMAL(5,2)"), ("n", "1.01")),
+    (("neg", ("cast", ("lit", "str", " -2.5x"), "DECIMAL")), ("n", "3")),
+    (("bin", "<>", ("lit", "str", ""), ("lit", "dec", "2.5")), ("n", "1")),
+    (("bin", "<", ("lit", "str", " 7x"), ("lit", "int", "8")), ("n", "1")),
+    (("bin", "|", ("cast", ("lit", "str", "007"), "DECIMAL(3,0)"), ("lit", "int", "0")), ("n", "7")),
+    (("bin", "<<", ("cast", ("lit", "int", "7"), "DECIMAL(3,0)"), ("lit", "int", "2")), ("n", "28")),
     (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
     (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
     (("bin", "/", ("lit", "int", "7"), ("lit", "int", "20000")), ("n", "0.0004")),

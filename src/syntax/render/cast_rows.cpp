@@ -9,6 +9,7 @@
 #include <string>
 
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
@@ -98,20 +99,49 @@ std::optional<std::string> rounded_integer_string(std::string_view text) {
   return (negative && whole != "0" ? "-" : "") + whole;
 }
 
+// Whether the string literal's text, blanks around it taken off, is
+// decimal digits with at most one point under a sign, of any number of
+// digits ('12345678901234567890.5'): what every engine's cast to a DECIMAL
+// reads as the same number.
+bool decimal_digits_string(std::string_view text) {
+  const std::optional<std::string_view> body = unsigned_string_body(text);
+  if (!body) return false;
+  size_t digits = 0;
+  bool seen_point = false;
+  for (char c : *body) {
+    if (c == '.' && !seen_point) seen_point = true;
+    else if (c >= '0' && c <= '9') ++digits;
+    else return false;
+  }
+  return digits > 0;
+}
+
 // The text of the string literal the cast `e` makes a number of in the
 // source's engine, of its class (type_word_class.h): an integer of up to 8
 // bytes, which the target writes as its integer type (wider or unsigned
-// ones are its NUMERIC, whose cast of '123.4' rounds), or a float
-// (`integer` false); where the string is no plain number every engine reads
-// alike. Empty otherwise.
+// ones are its NUMERIC, whose cast of '123.4' rounds), a float (`integer`
+// false), or a DECIMAL of a source whose cast reads its leading number
+// (mysql's); where the string is no plain number every engine reads alike.
+// Empty otherwise.
 std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, SourceText source_text, bool& integer) {
   const Literal* l = string_literal(*e.expr);
   if (l == nullptr) return {};
   const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
   integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
-  if (!integer && word.kind != WordClass::Float) return {};
+  // (a source whose cast rounds any number a string spells does so for a
+  // wide or unsigned integer too: duckdb's CAST('0x10' AS HUGEINT) is 16,
+  // CAST('.5' AS UINT16) 1, which the target's NUMERIC or INTEGER refuses;
+  // where it rounds none here the string is left to the target's cast)
+  const bool rounded = word.kind == WordClass::Integer && !integer &&
+                       target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::AnyNumber;
+  const bool decimal =
+      word.kind == WordClass::Decimal && target_arithmetic_facts(source).decimal_text_cast_of_leading_number;
+  if (!integer && !rounded && word.kind != WordClass::Float && !decimal) return {};
   const std::string_view text = span_text(l->meta.span, source_text);
-  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text))) return {};
+  if (text.size() < 2 || ((integer || rounded) ? plain_integer_string(text) : plain_number_string(text)) ||
+      (decimal && decimal_digits_string(text)) || (rounded && !rounded_integer_string(text)))
+    return {};
+  integer = integer || rounded;
   return text;
 }
 
@@ -238,12 +268,21 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   const std::string_view read = d.substr(0, end);
   if (read.empty() || read == ".") return std::string("0");
   // past 18 digits sqlite's integer is its largest, its float another
-  // number's (left refused)
+  // number's (left refused); a DECIMAL's digits are kept, up to the
+  // target's literal's 38
+  const bool decimal = !integer && type_word_class(source, *e.data_type, source_text).kind == WordClass::Decimal;
   size_t digits = 0;
   for (char c : read)
     if (c >= '0' && c <= '9') ++digits;
-  if (digits > 18) return std::nullopt;
-  // (a float's text with a point or an exponent: `.5`, `1e3`)
+  if (digits > (decimal ? 38 : 18)) return std::nullopt;
+  // (a float's text with a point or an exponent: `.5`, `1e3`; a DECIMAL's
+  // exponent as its decimal digits, which the target's cast rounds as the
+  // source's does, where its literal of an exponent is a double)
+  if (decimal && read.find_first_of("eE") != std::string_view::npos) {
+    const std::optional<std::string> exact = exponent_as_decimal(read);
+    if (!exact) return std::nullopt;
+    return number + *exact;
+  }
   number += read;
   if (number.back() == '.') number.pop_back();
   return number == "-" ? std::string("0") : number;

@@ -126,15 +126,32 @@ struct OperandMeaningPrinter {
 // text the source's arithmetic reads as a number, for a target whose
 // arithmetic binds no text (text_arithmetic.h)
 namespace {
+// Whether a shift's count is one the tree shows within 0 .. 63, which the
+// source's and the target's shifts of a 64-bit integer take alike.
+bool count_within_width(const Expr& count, const RenderContext& ctx) {
+  if (const std::optional<TextNumber> n =
+          shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
+    return n->whole >= 0 && n->whole < 64;
+  const auto* l = std::get_if<Expr::Literal>(&count.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view digits = literal_span_text(l->literal, ctx.source);
+  return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+         (digits.size() == 1 || digits < "64");
+}
 // Whether the operand of `side` is text written as its number beside a
-// number. Out of line: the rows' test of every operation is flattened, and
-// this one is asked only of a source whose arithmetic reads text.
+// number (of a bit operator too, a shift's of a count both take alike).
+// Out of line: the rows' test of every operation is flattened, and this one
+// is asked only of a source whose arithmetic reads text.
 template <OperandSide side>
 [[gnu::noinline]] bool text_as_number_applies(const Expr::BinaryOp& e, const RenderContext& ctx) {
   const bool right = side == OperandSide::Right;
-  const std::optional<TextNumberPlace> place = operand_text_place(e.op, right);
-  return place && text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
-         beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_text_place(e.op, !right), ctx.source);
+  const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
+  if (!place) return false;
+  const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
+  return (!shift || count_within_width(*e.right, ctx)) &&
+         text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
+         beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
+                       ctx.source);
 }
 }  // namespace
 
@@ -144,14 +161,14 @@ bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const Written
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
-  return write_text_number(*e.left, *operand_text_place(e.op, false), ctx, out);
+  return write_text_number(*e.left, *operand_or_bits_place(e.op, false), ctx, out);
 }
 bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return ctx.options.source_text_numbers && text_as_number_applies<OperandSide::Right>(e, ctx);
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
-  return write_text_number(*e.right, *operand_text_place(e.op, true), ctx, out);
+  return write_text_number(*e.right, *operand_or_bits_place(e.op, true), ctx, out);
 }
 
 bool OperandMeaningWhen::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator& w,
@@ -274,8 +291,11 @@ namespace {
 // (out of line: the rows' tests are flattened into every operation's)
 [[gnu::noinline]] bool shows_fraction(const Expr& operand, const RenderContext& ctx) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
+  if (!target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only) return false;
+  // (a DECIMAL's rounded integer, where the source's bit operators take it
+  // so: the target's cast of it to BIGINT rounds alike)
+  if (s.bits_of_unsigned_64) return value_class(*ctx.options.source, operand, ctx.source).is(ValueKind::Decimal);
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
-         target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();
 }
 // a float the text shows, an operand of a bit operator where the source's
@@ -304,6 +324,16 @@ bool truncated(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
 bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
   KORVEL_RENDER_TRY(truncated(operand, ctx, out));
+  return out.put(" AS BIGINT)");
+}
+// ... of a bit operator's operand: CAST(operand AS BIGINT) of a DECIMAL the
+// source rounds (shows_fraction). Out of line: the rows' printers are
+// flattened into every operation's
+[[gnu::noinline]] bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64)
+    return truncated_as_bigint(operand, ctx, out);
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" AS BIGINT)");
 }
 // TRUNC(operand), the operand recorded as the row's: of a float for a
@@ -393,14 +423,14 @@ bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenO
 }
 bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                         RenderOut& out) {
-  return truncated_as_bigint(*e.left, ctx, out);
+  return bits_operand_as_bigint(*e.left, ctx, out);
 }
 bool OperandMeaningWhen::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return float_of_bits<OperandSide::Right>(e, ctx);
 }
 bool OperandMeaningPrinter::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
-  return truncated_as_bigint(*e.right, ctx, out);
+  return bits_operand_as_bigint(*e.right, ctx, out);
 }
 
 namespace {

@@ -29,11 +29,18 @@ namespace {
 // IFNULL takes in every engine where the tree shows it (taken_branch), whose
 // value the form is: CASE WHEN 1 > 0 THEN CAST('.5' AS TEXT) ELSE -3 END is
 // the text '.5' in sqlite, which its division reads as 0.5. (A cast's: a
-// string literal branch the target's binder reads as the others' type.)
+// string literal branch the target's binder reads as the others' type, but
+// where every branch is a string literal or NULL, whose form is text there
+// too: CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2.)
 const Expr& arithmetic_text(const Expr& e, SourceText source) {
   if (!branching_form(e, source) || nullif_form(e, source)) return e;
   const Expr* taken = taken_branch(e, source);
-  return taken != nullptr && std::holds_alternative<Expr::Cast>(taken->v) ? *taken : e;
+  if (taken == nullptr) return e;
+  if (std::holds_alternative<Expr::Cast>(taken->v)) return *taken;
+  const bool strings = value_row_parts::string_literal(*taken) != nullptr && value_row_parts::every_branch(e, [](const Expr& b) {
+    return value_row_parts::string_literal(b) != nullptr || value_row_parts::null_literal(b);
+  });
+  return strings ? *taken : e;
 }
 
 }  // namespace
@@ -71,7 +78,12 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
                       target_arithmetic_facts(*ctx.options.source).zero_division == ZeroDivision::Null &&
                       target_arithmetic_facts(ctx.options.dialect).zero_division != ZeroDivision::Null;
   if (nullif) out.put("NULLIF(");
-  if (n.integer) {
+  if (n.integer && place == TextNumberPlace::Shifted) {
+    // (sqlite's integer is of 64 bits, which the target's shift keeps)
+    out.put("CAST(");
+    out.put(std::to_string(n.whole));
+    out.put(" AS BIGINT)");
+  } else if (n.integer) {
     out.put(std::to_string(n.whole));
   } else {
     const std::string digits = shortest_digits(n.value);

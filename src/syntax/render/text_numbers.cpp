@@ -127,6 +127,20 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
   size_t i = 0;
   while (i < d.size() && blank(d[i])) ++i;
   const size_t start = i;
+  if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
+    // (sqlite's bit operators: the integer of the leading digits, within
+    // 18 of them; mysql's are left as they stand)
+    if (rule != TextRule::LeadingNumber) return std::nullopt;
+    size_t j = start < d.size() && (d[start] == '+' || d[start] == '-') ? start + 1 : start;
+    const size_t first = j;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    if (j - first > 18) return std::nullopt;
+    TextNumber n;
+    n.integer = true;
+    if (j > first) n.whole = std::strtoll(std::string(d.substr(start, j - start)).c_str(), nullptr, 10);
+    n.value = static_cast<double>(n.whole);
+    return n;
+  }
   if (i < d.size() && (d[i] == '+' || d[i] == '-')) ++i;
   // the digits that count: past leading zeros (007 is 7), but for 0 itself
   size_t digits = 0, significant = 0;
@@ -232,7 +246,8 @@ std::optional<TextNumber> affinity_text_number(Dialect source, const Expr::Cast&
                      !(negative && written == "9223372036854775808") &&
                      written.find_first_not_of("0123456789") == std::string_view::npos);
   const std::optional<double> x = real ? literal_double(l->literal, written, false) : std::nullopt;
-  if (!x || !std::isfinite(*x) || place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor)
+  if (!x || !std::isfinite(*x) || place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor ||
+      place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted)
     return std::nullopt;
   char digits[40];
   std::snprintf(digits, sizeof digits, "%.15g", negative ? -*x : *x);

@@ -10,6 +10,8 @@
 //            '.5' 0.5); 0 where none leads ('abc', '0x10', 'inf', ''). Its
 //            SUM takes an integer only of characters that are an integer
 //            whole ('7abc' sums to 7.0), its AVG a REAL always
+//            Its bit operators take the integer its cast to INTEGER reads,
+//            of the leading digits alone ('2.5' is 2, '1e3' 1, '.5' 0)
 //   mysql    the double of the leading number, 0 where none leads
 //            (tools/mysql_rule.py's model)
 #pragma once
@@ -50,8 +52,12 @@ inline TextRule text_rule(Dialect source) {
 }
 
 // Where the text is taken as a number: an operand of +, -, *, / or % (the
-// divisor of / or % apart), a sign's operand, SUM's or AVG's argument.
-enum class TextNumberPlace : uint8_t { Operand, Dividend, Divisor, Remainder, RemainderDivisor, Negated, Sum, Average };
+// divisor of / or % apart), a sign's operand, SUM's or AVG's argument, an
+// operand of |, & or a shift's count (Bits), a shift's shifted operand
+// (Shifted: sqlite's integer of 64 bits).
+enum class TextNumberPlace : uint8_t {
+  Operand, Dividend, Divisor, Remainder, RemainderDivisor, Negated, Sum, Average, Bits, Shifted
+};
 
 // The number the source's engine reads of the characters in `place`.
 struct TextNumber {
@@ -83,6 +89,15 @@ inline std::optional<TextNumberPlace> operand_text_place(OperatorCode op, bool r
     case opcode::Divide: return right ? TextNumberPlace::Divisor : TextNumberPlace::Dividend;
     case opcode::Modulo: return right ? TextNumberPlace::RemainderDivisor : TextNumberPlace::Remainder;
     default: return std::nullopt;
+  }
+}
+// ... of an operand of +, -, *, / or %, or of |, & or a shift.
+inline std::optional<TextNumberPlace> operand_or_bits_place(OperatorCode op, bool right) {
+  switch (op.code) {
+    case opcode::BitwiseOr: case opcode::BitwiseAnd: return TextNumberPlace::Bits;
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
+      return right ? TextNumberPlace::Bits : TextNumberPlace::Shifted;
+    default: return operand_text_place(op, right);
   }
 }
 

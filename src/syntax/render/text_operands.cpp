@@ -21,6 +21,8 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/text_number_rows.h"
+#include "syntax/render/text_arithmetic.h"
+#include "syntax/render/compared_values.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/render/visibly_integer.h"
@@ -159,6 +161,12 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
     KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
     return out.put(", ' ')");
   }
+  // (the double of a text the target's reads otherwise, the number itself:
+  // mysql's '' <> 2.5 as CAST(0 AS DOUBLE PRECISION) <> 2.5, comparand_cast)
+  if (cast == ComparandCast::Real && !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
+      !text_read_as_double(*ctx.options.source, operand, ctx.source) &&
+      shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand))
+    return write_text_number(operand, TextNumberPlace::Operand, ctx, out);
   out.put("CAST(");
   // (made text, the source's text of it: sqlite's 1e1 is '10.0' beside
   // text, postgres's numeric's '10')

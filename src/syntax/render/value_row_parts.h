@@ -139,15 +139,25 @@ bool every_branch(const Expr& e, Pred pred) {
   return true;
 }
 
-// Whether the string literal's text, quotes and spaces around it taken off,
-// is an optional sign and decimal digits: what every engine's cast to an
-// integer reads as the same number.
-inline bool plain_integer_string(std::string_view text) {
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+// The characters of the string literal's text `text` between its quotes,
+// the spaces around them and a sign before them taken off; nothing for a
+// text of no quotes.
+inline std::optional<std::string_view> unsigned_string_body(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
   while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
   if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  return d;
+}
+
+// Whether the string literal's text, quotes and spaces around it taken off,
+// is an optional sign and decimal digits: what every engine's cast to an
+// integer reads as the same number.
+inline bool plain_integer_string(std::string_view text) {
+  const std::optional<std::string_view> body = unsigned_string_body(text);
+  if (!body) return false;
+  const std::string_view d = *body;
   if (d.empty() || d.size() > 18) return false;
   for (char c : d)
     if (c < '0' || c > '9') return false;
@@ -169,11 +179,9 @@ inline bool digits_only_string(std::string_view text) {
 // ... or a decimal number, with a point or an exponent: what every
 // engine's cast to a float reads alike ('inf', '0x10' are not).
 inline bool plain_number_string(std::string_view text) {
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
-  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  const std::optional<std::string_view> body = unsigned_string_body(text);
+  if (!body) return false;
+  const std::string_view d = *body;
   size_t digits = 0;
   bool point = false;
   size_t i = 0;

@@ -21,6 +21,7 @@
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
@@ -368,10 +369,13 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS
     // CHAR) = 0 is 0 there, true in duckdb): their double of a text that
-    // reads so, as sqlite's REAL below
+    // reads so, as sqlite's REAL below, or the double the source reads of
+    // a text the tree shows that reads otherwise ('' and 'abc' are 0,
+    // which the target's number refuses; render_comparand writes it)
     const bool as_double = s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
                            text_beside_number(source, target, operand, other, source_text) &&
-                           text_read_as_double(source, operand, source_text);
+                           (text_read_as_double(source, operand, source_text) ||
+                            shown_text_number(source, operand, source_text, TextNumberPlace::Operand));
     return as_double ? ComparandCast::Real : ComparandCast::None;
   }
   if (s.text_never_equals_number) {

@@ -113,7 +113,9 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            doubles (mysql) reads, for a target whose text never equals a
 //            number (sqlite): CAST(CAST(7 AS CHAR) AS REAL) = 7; or that
 //            reads it as the number's type (duckdb, postgres), of a text
-//            their double reads so (text_read_as_double)
+//            their double reads so (text_read_as_double), else of the
+//            source's double of the text the tree shows, written as the
+//            number: '' <> 2.5 as CAST(0 AS DOUBLE PRECISION) <> 2.5
 //   Integer  a string literal a source reads as the number's type (duckdb,
 //            postgres), whose digits every engine reads alike:
 //            CAST('7' AS INTEGER) = 7; Real of a float's; and mysql's TRUE
@@ -219,7 +221,9 @@ bool decimal_cast_as_double(Dialect source, Dialect target, const Expr& e, Sourc
 // cast reads the string otherwise and the source's rule reads it from its
 // leading characters (sqlite: CAST('123.4' AS INTEGER) is 123,
 // CAST('1e3' AS INTEGER) 1, CAST('0x10' AS INTEGER) and CAST('inf' AS REAL)
-// 0), or from the decimal number it spells rounded (duckdb's cast to an
+// 0; mysql's of a DECIMAL too, its digits as they are: CAST('12abc' AS
+// DECIMAL(5,2)) is 12.00, CAST('' AS DECIMAL) 0), or from the decimal
+// number it spells rounded (duckdb's cast to an
 // integer: CAST('2.5' AS INTEGER) is 3); facts/meanings.h,
 // StringAsCastNumber. Nothing otherwise.
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,

@@ -132,6 +132,11 @@ struct TargetArithmeticFacts {
   FifteenDigitText fifteen_digit_text;
   // what a cast of a string to an integer type reads
   IntegerTextCast integer_text_cast;
+  // a cast of a string to a DECIMAL reads its leading number, digits as
+  // they are, 0 where none leads (mysql: CAST('12abc' AS DECIMAL(5,2)) is
+  // 12.00, CAST('' AS DECIMAL) and CAST('0x10' AS DECIMAL) 0), where the
+  // others' read a number the whole string spells or refuse it
+  bool decimal_text_cast_of_leading_number;
   // how an integer is shifted by any count
   ShiftCount shift_count;
   // how a number is truncated toward zero
@@ -244,7 +249,8 @@ struct TargetArithmeticFacts {
   bool concatenation_is_text;
   // the bit operators work on unsigned 64-bit integers, a negative operand
   // its two's complement (mysql: -1 >> 1 is 9223372036854775807, -7 | 0
-  // 18446744073709551609)
+  // 18446744073709551609), a DECIMAL's its integer rounded half away from
+  // zero, as its cast to SIGNED is (CAST(2.5 AS DECIMAL(3,1)) | 0 is 3)
   bool bits_of_unsigned_64;
   // a quotient of two exact numbers, as a column of the result, has the
   // dividend's scale plus these digits, rounded half away from zero (mysql's

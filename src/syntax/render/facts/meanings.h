@@ -351,10 +351,11 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "overflows there, its double of the left one makes the operation the source's of doubles") \
   X(LeftBitsOfFloat, Left, \
     "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
-    "zero: 0, -2, 3)", \
-    "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3 (duckdb, postgres)", \
-    "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds, its TRUNC of it is " \
-    "the integer the source's engine takes") \
+    "zero: 0, -2, 3); mysql's CAST('7' AS DECIMAL(3,0)) | 0, 2.5 << 2 (a DECIMAL's integer rounded: 7, 12)", \
+    "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3, CAST(CAST('7' AS NUMERIC(3, 0)) AS BIGINT) | 0 " \
+    "(duckdb, postgres)", \
+    "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds half away from zero, " \
+    "as mysql's of a DECIMAL does, its TRUNC of it is the integer sqlite's engine takes") \
   X(RightBitsOfFloat, Right, \
     "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
     "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
@@ -690,12 +691,14 @@ enum class PredicateMeaning : uint8_t {
     "integer is the source's") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
-    "CAST('inf' AS REAL) (0.0)", \
-    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres); " \
+    "CAST('inf' AS REAL) (0.0); mysql's CAST('12abc' AS DECIMAL(5,2)) (12.00), CAST('' AS DECIMAL) (0)", \
+    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION), " \
+    "CAST(12 AS NUMERIC(5, 2)) (duckdb, postgres); " \
     "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
-    "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
-    "digits: the number the source's cast reads written as the operand is the source's") \
+    "none leads, as mysql's does (of a DECIMAL the digits as they are); duckdb's rounds the number the string " \
+    "spells, exponent and all; postgres's refuses all but digits: the number the source's cast reads written as " \
+    "the operand is the source's") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
     "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \

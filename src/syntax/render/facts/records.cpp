@@ -310,6 +310,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   // a string's cast to SIGNED reads its leading integer (CAST('1e3' AS
   // SIGNED) is 1), to DOUBLE its leading number ('0x10' is 0)
   f.integer_text_cast = IntegerTextCast::LeadingDigits;
+  f.decimal_text_cast_of_leading_number = true;
   f.bits_of_unsigned_64 = true;
   f.exact_quotient_digits = 4;
   f.compares_text_with_number_as_doubles = true;
