@@ -358,6 +358,12 @@ if stack:
     thread = threading.Thread(target=run)
     thread.start()
     thread.join()
+    # (join returns before the thread's task has left the list)
+    import time
+    for _ in range(5000):
+        if str(thread.native_id) not in os.listdir("/proc/self/task"):
+            break
+        time.sleep(0.001)
 else:
     run()
 print(threads() - before)
