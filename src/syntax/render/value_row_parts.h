@@ -142,7 +142,7 @@ bool every_branch(const Expr& e, Pred pred) {
 // The characters of the string literal's text `text` between its quotes,
 // the spaces around them and a sign before them taken off; nothing for a
 // text of no quotes.
-inline std::optional<std::string_view> unsigned_string_body(std::string_view text) {
+[[gnu::always_inline]] inline std::optional<std::string_view> unsigned_string_body(std::string_view text) {
   if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
