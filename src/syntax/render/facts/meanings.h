@@ -545,6 +545,12 @@ enum class TruthMeaning : uint8_t {
     "CAST(NULL AS TEXT) (sqlite)", \
     "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
     "equal as the source reads them, its NULLIF is NULL of the text's type") \
+  X(ConcatAsPipes, Function, \
+    "mysql's CONCAT(a, 7, 'x') (NULL of a NULL argument); postgres's and duckdb's CONCAT(a, 7) (a NULL left out)", \
+    "(a || 7 || 'x'), (COALESCE(a, '') || 7) (sqlite)", \
+    "the target has no CONCAT call (sqlite 3.40: \"no such function: CONCAT\"); its || joins the text of its " \
+    "operands, NULL of a NULL as mysql's CONCAT is, each operand's text the source's by the rows of operands made " \
+    "text; COALESCE(x, '') leaves a NULL out as postgres's, duckdb's and mssql's CONCAT do") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
