@@ -720,6 +720,8 @@ MEANING_ROW_CASES = {
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
     "PaddedCharAsText": ("postgres", "sqlite", "SELECT CAST(7 AS CHAR(3)) || ''",
                          "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
+    "NumberBranchesAsText": ("mysql", "duckdb", "SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), '')",
+                             "SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), CAST(3000000000 AS TEXT)), '')"),
     "IntegerBranchesAsText": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('-7' AS xml) ELSE 'abc' END || '', "
                               "COALESCE(NULL, 7, '007') || ''",
                               "SELECT CASE WHEN 1 > 0 THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '', "

@@ -387,6 +387,43 @@ bool TextOperandMeaningPrinter::IntegerBranchesAsText(const Expr& operand, const
   return render_coalesce_casting(*std::get<Expr::Function>(written.v).call, cast_to, p);
 }
 
+bool TextOperandMeaningWhen::NumberBranchesAsText(const Expr& operand, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source, target = ctx.options.dialect;
+  // (a source whose string branch makes text first: mysql alone)
+  if (!target_arithmetic_facts(source).string_branch_makes_text) [[likely]]
+    return false;
+  if (target_arithmetic_facts(target).string_branch_makes_text ||
+      target_arithmetic_facts(target).branches_keep_their_class || !target_facts(target).has_engine ||
+      restricted_cast_targets(target))
+    return false;
+  const Expr& written = written_operand(ctx.features(), operand);
+  const auto* call = std::get_if<Expr::Function>(&written.v);
+  if (!std::holds_alternative<Expr::Case>(written.v) && (call == nullptr || !plain_coalesce(*call->call, ctx.source)))
+    return false;
+  bool text = false, numbers = false;
+  const bool others = any_branch(written, [&](const Expr& b) {
+    if (value_row_parts::null_literal(b)) return false;
+    const ValueClass c = value_class(source, b, ctx.source);
+    if (value_row_parts::string_literal(b) != nullptr || c.is(ValueKind::Text)) return !(text = true);
+    if (c.number()) return !(numbers = true);
+    return true;
+  });
+  return !others && text && numbers;
+}
+// each number branch as the target's TEXT of it
+bool TextOperandMeaningPrinter::NumberBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const MeaningWriter p{ctx, out};
+  const auto cast_to = [&](const Expr& b) {
+    return !value_row_parts::null_literal(b) && value_row_parts::string_literal(b) == nullptr &&
+                   value_class(*ctx.options.source, b, ctx.source).number()
+               ? std::string_view("TEXT")
+               : std::string_view();
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&written.v)) return render_case_casting(*c->case_, cast_to, p);
+  return render_coalesce_casting(*std::get<Expr::Function>(written.v).call, cast_to, p);
+}
+
 namespace {
 
 // Whether the text of a float `operand` made text by a cast differs in the

@@ -803,7 +803,16 @@ enum class CallMeaning : uint8_t {
     "CASE WHEN c THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '' (postgres, duckdb)", \
     "sqlite gives the branch taken as it is, the integer's digits or the string; the target takes a string literal " \
     "beside an integer branch as an integer ('abc' fails, '007' is 7): its text of each integer branch is the " \
-    "same digits, and beside text the strings stay as they are")
+    "same digits, and beside text the strings stay as they are") \
+  X(NumberBranchesAsText, \
+    "mysql's CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), ''), a column of the result CASE WHEN c THEN " \
+    "CAST(7 AS CHAR) ELSE 2 END (text: a string among the branches makes their type a string's)", \
+    "CONCAT(COALESCE(NULL, CAST(7 AS VARCHAR), CAST(3000000000 AS TEXT)), ''), CASE WHEN c THEN CAST(7 AS VARCHAR) " \
+    "ELSE CAST(2 AS TEXT) END (duckdb, postgres)", \
+    "the target's binder gives a string beside a number the number's type, or none (duckdb: \"Cannot mix values of " \
+    "type VARCHAR and INTEGER_LITERAL\"); its TEXT of each number branch is the source's text of the same digits " \
+    "(a float's are the target's), where the value is made text or is the column itself (another operation takes " \
+    "the text as its own rules read it)")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {
