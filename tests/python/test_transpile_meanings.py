@@ -650,6 +650,8 @@ MEANING_ROW_CASES = {
                                  "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
+    "ConcatAsPipes": ("postgres", "sqlite", "SELECT CONCAT(a, 7, 'x') FROM t",
+                      "SELECT (COALESCE(a, '') || 7 || 'x') FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
     "QuotientDigits": ("mysql", "sqlite", "SELECT 7 / 3 AS q, 7 / 3 * 3, 7.50 / SUM(2)",
@@ -718,6 +720,8 @@ MEANING_ROW_CASES = {
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
     "PaddedCharAsText": ("postgres", "sqlite", "SELECT CAST(7 AS CHAR(3)) || ''",
                          "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
+    "NumberBranchesAsText": ("mysql", "duckdb", "SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), '')",
+                             "SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), CAST(3000000000 AS TEXT)), '')"),
     "IntegerBranchesAsText": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('-7' AS xml) ELSE 'abc' END || '', "
                               "COALESCE(NULL, 7, '007') || ''",
                               "SELECT CASE WHEN 1 > 0 THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '', "

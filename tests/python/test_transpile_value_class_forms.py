@@ -649,6 +649,15 @@ WRITTEN = [
     # it gives a truth, the numbers' order, as sqlite's text beside the number's
     ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS nvarchar(3)) <> 3000000000",
      "SELECT CAST(9223372036854775807 AS TEXT) <> 3000000000"),
+    # sqlite (3.40 here) has no CONCAT: its `||` of each argument COALESCE(x, ''), as postgres's and duckdb's CONCAT
+    # leave a NULL out ('' of NULLs alone); postgres's CONCAT writes a boolean as its letter, duckdb's as the word
+    ("postgres", "sqlite", "SELECT CONCAT(NULL, 7, 'x'), CONCAT(1 < 2, CAST(NULL AS TEXT)), CONCAT(CAST(NULL AS TEXT))",
+     "SELECT (COALESCE(NULL, '') || 7 || 'x'), (COALESCE(CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, '') || "
+     "COALESCE(CAST(NULL AS TEXT), '')), (COALESCE(CAST(NULL AS TEXT), '') || '')"),
+    ("duckdb", "sqlite", "SELECT CONCAT(CAST(2.5 AS DECIMAL(5,2)), NULL), CONCAT(NULL), CONCAT(1 = 1, -7)",
+     "SELECT (COALESCE(printf('%.2f', CAST(ROUND(2.5, 2) AS DECIMAL(5, 2))), '') || COALESCE(NULL, '')), "
+     "(COALESCE(NULL, '') || ''), (COALESCE(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, '') || "
+     "COALESCE(-7, ''))"),
     # NULL IN (...) is NULL in every engine that binds it, whatever the items
     ("duckdb", "sqlite", "SELECT CAST(NULL AS dec(5,2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')",
      "SELECT CAST(ROUND(NULL, 2) AS DECIMAL(5, 2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')"),

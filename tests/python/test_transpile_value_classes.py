@@ -1331,6 +1331,27 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "postgres", "SELECT CONCAT(1 < 2, 'x')", "SELECT CONCAT(CAST(1 < 2 AS INTEGER), 'x')", ("s", "1x")),
     ("mysql", "postgres", "SELECT CAST(COALESCE(NULL, FALSE, TRUE) AS CHAR)",
      "SELECT CAST(CAST(COALESCE(NULL, FALSE, TRUE) AS INTEGER) AS VARCHAR)", ("s", "0")),
+    # sqlite (3.40 here) has no CONCAT: its `||`, NULL of a NULL as mysql's CONCAT is, of each argument's text as
+    # mysql writes it (a DECIMAL's by its scale, a boolean's digit, a CHAR(3) cut)
+    ("mysql", "sqlite", "SELECT CONCAT(CAST('2.5' AS DECIMAL(5,2)), '')",
+     "SELECT (printf('%.2f', CAST(ROUND('2.5', 2) AS DECIMAL(5, 2))) || '')", ("s", "2.50")),
+    ("mysql", "sqlite", "SELECT CONCAT(7, NULL, 'x')", "SELECT (7 || NULL || 'x')", None),
+    ("mysql", "sqlite", "SELECT CONCAT(1 < 2, 'x')", "SELECT ((1 < 2) || 'x')", ("s", "1x")),
+    ("mysql", "sqlite", "SELECT CONCAT(256)", "SELECT (256 || '')", ("s", "256")),
+    ("mysql", "sqlite", "SELECT CONCAT(COALESCE(NULL, CAST(32767 AS CHAR(3)), 3000000000), '')",
+     "SELECT (COALESCE(NULL, substr(CAST(32767 AS CHARACTER(3)), 1, 3), 3000000000) || '')", ("s", "327")),
+    # a string among a CASE's or COALESCE's branches makes their type a string's, where duckdb's and postgres's
+    # binders give them the number's type or none ("Cannot mix values of type VARCHAR and INTEGER_LITERAL"): the
+    # target's TEXT of each number branch, where the value is the column or is made text
+    ("mysql", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS CHAR), 0)",
+     "SELECT COALESCE(NULL, CAST(-129 AS CHAR), CAST(0 AS TEXT))", ("s", "-129")),
+    ("mysql", "postgres", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 'x' END",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 'x' END", ("s", "7")),
+    ("mysql", "duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN CAST(0.1 AS CHAR(3)) ELSE 2.5 END, '')",
+     "SELECT CONCAT(CASE WHEN 1 > 0 THEN substr(CAST(0.1 AS CHAR(3)), 1, 3) ELSE CAST(2.5 AS TEXT) END, '')",
+     ("s", "0.1")),
+    ("mysql", "postgres", "SELECT CONCAT(COALESCE(NULL, '.5', 3000000000), '')",
+     "SELECT CONCAT(COALESCE(NULL, '.5', CAST(3000000000 AS TEXT)), '')", ("s", ".5")),
     # CAST(double AS CHAR) writes the shortest digits, '100', which postgres's numeric 1e2 writes too; cut to 3
     # characters duckdb's '100.0' is '100'; a number taken of the text is the same number
     ("mysql", "postgres", "SELECT CAST(1e2 AS CHAR)", "SELECT CAST(1e2 AS VARCHAR)", ("s", "100")),

@@ -432,8 +432,10 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
         }
       }
       if (joins_text && !arg.name && !arg.variadic) [[unlikely]] {
-        if (text_operand_meaning(arg.value, ctx) == TextOperandMeaning::BooleanAsNumber) {
-          KORVEL_RENDER_TRY(render_text_operand(TextOperandMeaning::BooleanAsNumber, arg.value, ctx, out));
+        // (and a CASE or COALESCE of text beside numbers, text there)
+        const std::optional<TextOperandMeaning> row = text_operand_meaning(arg.value, ctx);
+        if (row == TextOperandMeaning::BooleanAsNumber || row == TextOperandMeaning::NumberBranchesAsText) {
+          KORVEL_RENDER_TRY(render_text_operand(*row, arg.value, ctx, out));
           wrote_args = true;
           continue;
         }

@@ -28,6 +28,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_operand_rows.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/type_word_class.h"
@@ -681,6 +682,59 @@ bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, cons
   const auto* cast = std::get_if<Expr::Cast>(&e.call->args[0].value.v);
   p.out.put("CAST(NULL AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast != nullptr ? *cast->data_type : TEXT_TYPE, p.ctx, p.out));
+  return p.out.put(')');
+}
+
+// CONCAT(a, b, ...) for a target with no such call (sqlite 3.40), a call
+// of its arguments alone
+bool concat_written_as_pipes(const FunctionCall& call, const RenderContext& ctx) {
+  if (call.args.empty() || call.quantifier || call.wildcard || call.filter || call.over || call.within_group ||
+      call.separator || !call.order_by.empty() || !ascii_iequals(bare_name_text(call.name, ctx.source), "concat"))
+    return false;
+  for (const FunctionArg& arg : call.args)
+    if (arg.name || arg.variadic) return false;
+  return true;
+}
+// `(a || b)`, in its own parentheses as the call stood alone; each argument
+// the target's text of the source's (the rows of operands made text, as a
+// `||` operand's), one the source's CONCAT leaves out where NULL as
+// COALESCE(x, '') (but a literal other than NULL), a boolean the source
+// writes as a letter by the target's CASE of it; of one argument `(a ||
+// '')`, which makes it text
+bool ExpressionMeaningPrinter::ConcatAsPipes(const Expr::Function& e, const MeaningWriter& p) {
+  const TargetArithmeticFacts& source = target_arithmetic_facts(*p.ctx.options.source);
+  const bool nulls_left_out = source.concat_call == ConcatCall::NullLeftOut;
+  // (postgres's letters of a boolean by the target's CASE of its truth)
+  const bool letters = source.concat_writes_boolean_letters;
+  const BindingPower joined = entry(p.f, prec::CONCAT);
+  const List<FunctionArg>& args = e.call->args;
+  p.out.put('(');
+  for (uint32_t i = 0; i < args.size(); ++i) {
+    if (i > 0) p.out.put(" || ");
+    const Expr& arg = args[i].value;
+    const auto* literal = std::get_if<Expr::Literal>(&arg.v);
+    const bool coalesced =
+        nulls_left_out && (literal == nullptr || std::holds_alternative<LiteralKind::Null>(literal->literal.kind.v));
+    if (coalesced) p.out.put("COALESCE(");
+    if (letters && shown_boolean_operand(arg, p.ctx)) [[unlikely]] {
+      p.out.put("CASE ");
+      KORVEL_RENDER_TRY(render_substituted_operand(arg, p.ctx, p.out));
+      p.out.put(" WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END");
+      if (coalesced) p.out.put(", '')");
+      continue;
+    }
+    if (std::optional<bool> refused = refuse_text_operand(arg, p.ctx, p.out)) return *refused;
+    const size_t start = p.out.written().size();
+    if (std::optional<TextOperandMeaning> row = text_operand_meaning(arg, p.ctx))
+      KORVEL_RENDER_TRY(render_text_operand(*row, arg, p.ctx, p.out));
+    else if (coalesced)
+      KORVEL_RENDER_TRY(render_expr(arg, p.ctx, p.out));
+    else
+      KORVEL_RENDER_TRY(render_operand(arg, joined, i == 0, p.ctx, p.out));
+    if (p.out.substitutions != nullptr) [[unlikely]] p.out.substitutions->operand(&arg, start, p.out.written().size());
+    if (coalesced) p.out.put(", '')");
+  }
+  if (args.size() == 1) p.out.put(" || ''");
   return p.out.put(')');
 }
 

@@ -10,6 +10,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
 #include "syntax/render/expr_operators.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/nodes.h"
 
@@ -23,6 +24,13 @@ struct ExpressionMeaningWhen {
   KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_WHEN_)
 #undef KORVEL_EXPRESSION_MEANING_WHEN_
 };
+// (ConcatAsPipes is asked of every call: the target's fact inline, as few
+// targets lack the call, the call's form after it, expr_meanings.cpp)
+bool concat_written_as_pipes(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::ConcatAsPipes(const Expr::Function& e, const RenderContext& ctx) {
+  return target_arithmetic_facts(ctx.options.dialect).concat_call == ConcatCall::None &&
+         concat_written_as_pipes(*e.call, ctx);
+}
 struct ExpressionMeaningPrinter {
 #define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, const MeaningWriter& p);
   KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)

@@ -3,6 +3,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/cast_operands.h"
 #include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -12,6 +13,7 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_operand_rows.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/dialect/scan_features.h"
@@ -201,8 +203,8 @@ namespace {
 
 // An item of a select list for a source whose quotients, or JSON
 // documents, as columns of the result a meaning row writes
-// (facts/meanings.h, QuotientDigits, JsonbAsText): the rows the select list
-// asks of its items alone.
+// (facts/meanings.h, QuotientDigits, JsonbAsText, NumberBranchesAsText): the
+// rows the select list asks of its items alone.
 bool render_column_item(const SelectItem& item, bool quotients, const RenderContext& ctx, RenderOut& out) {
   const auto* e = std::get_if<SelectItem::Expr>(&item.v);
   if (e == nullptr) return render_select_item(item, ctx, out);
@@ -211,6 +213,12 @@ bool render_column_item(const SelectItem& item, bool quotients, const RenderCont
       quotient != nullptr && ExpressionMeaningWhen::QuotientDigits(*quotient, ctx)) {
     KORVEL_RENDER_TRY(write_substitution(&e->expr, MeaningFamily::Expression, ExpressionMeaning::QuotientDigits, out,
                                          [&] { return ExpressionMeaningPrinter::QuotientDigits(*quotient, MeaningWriter{ctx, out}); }));
+    return render_item_alias(*e, ctx, out);
+  }
+  // (a CASE or COALESCE of text beside numbers, mysql's text, is that text
+  // as the column itself)
+  if (TextOperandMeaningWhen::NumberBranchesAsText(e->expr, ctx)) [[unlikely]] {
+    KORVEL_RENDER_TRY(render_text_operand(TextOperandMeaning::NumberBranchesAsText, e->expr, ctx, out));
     return render_item_alias(*e, ctx, out);
   }
   if (const auto* cast = quotients ? nullptr : std::get_if<Expr::Cast>(&e->expr.v);
@@ -231,12 +239,14 @@ bool render_select_items(List<SelectItem> items, const RenderContext& ctx, Rende
       ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).exact_quotient_digits != 0;
   const bool documents = ctx.for_other_dialect() && !target_type_facts(*ctx.options.source).json_value_words.empty() &&
                          target_facts(ctx.options.dialect).casts_by_affinity;
+  // (mysql's text of a string beside numbers, NumberBranchesAsText)
+  const bool texts = ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).string_branch_makes_text;
   // (the item of an enclosing list again after this one, whose subqueries
   // hold it)
   const Expr* const enclosing = out.select_item;
   // (most lists ask no row of their items: the items are written as they stand)
   const bool written =
-      quotients || documents
+      quotients || documents || texts
           ? render_comma_list(items, ctx, out,
                               [quotients](const SelectItem& item, const RenderContext& c, RenderOut& o) {
                                 return render_column_item(item, quotients, c, o);

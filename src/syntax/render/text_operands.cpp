@@ -364,35 +364,78 @@ bool integer_branch(const Expr& branch, const RenderContext& ctx) {
 // a CASE, COALESCE or IFNULL of integers and string literals (and NULLs),
 // one of each at least, of a source that gives each branch as it is, for a
 // target that takes the strings as the integers' type
-bool TextOperandMeaningWhen::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx) {
-  const Dialect source = *ctx.options.source;
-  if (!target_arithmetic_facts(source).branches_keep_their_class ||
-      target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class ||
-      !target_facts(ctx.options.dialect).has_engine || restricted_cast_targets(ctx.options.dialect))
+namespace {
+
+// Whether `written` is a CASE, or a COALESCE or IFNULL of positional
+// arguments, whose branches render_case_casting and render_coalesce_casting
+// write
+bool case_or_coalesce(const Expr& written, const RenderContext& ctx) {
+  const auto* call = std::get_if<Expr::Function>(&written.v);
+  return std::holds_alternative<Expr::Case>(written.v) || (call != nullptr && plain_coalesce(*call->call, ctx.source));
+}
+// Whether the CASE or COALESCE `operand` has branches of text (`text`)
+// beside branches of another kind (`kind`), and none else but NULLs, for a
+// target that gives them one type and casts to TEXT
+template <class Text, class Kind>
+bool text_beside_branches(const Expr& operand, const RenderContext& ctx, Text text, Kind kind) {
+  const Dialect target = ctx.options.dialect;
+  if (target_arithmetic_facts(target).branches_keep_their_class || !target_facts(target).has_engine ||
+      restricted_cast_targets(target))
     return false;
   const Expr& written = written_operand(ctx.features(), operand);
-  const auto* call = std::get_if<Expr::Function>(&written.v);
-  if (!std::holds_alternative<Expr::Case>(written.v) && (call == nullptr || !plain_coalesce(*call->call, ctx.source)))
-    return false;
-  bool strings = false, integers = false;
+  if (!case_or_coalesce(written, ctx)) return false;
+  bool texts = false, kinds = false;
   const bool others = any_branch(written, [&](const Expr& b) {
     if (value_row_parts::null_literal(b)) return false;
-    if (value_row_parts::string_literal(b) != nullptr) return !(strings = true);
-    if (integer_branch(b, ctx)) return !(integers = true);
+    if (text(b)) return !(texts = true);
+    if (kind(b)) return !(kinds = true);
     return true;
   });
-  return !others && strings && integers;
+  return !others && texts && kinds;
 }
-// each integer branch as the target's TEXT of it
-bool TextOperandMeaningPrinter::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+// ... the form with each branch but NULLs and text as the target's TEXT of it
+template <class Text>
+bool render_other_branches_as_text(const Expr& operand, Text text, const RenderContext& ctx, RenderOut& out) {
   const Expr& written = written_operand(ctx.features(), operand);
   const MeaningWriter p{ctx, out};
   const auto cast_to = [&](const Expr& b) {
-    return !value_row_parts::null_literal(b) && value_row_parts::string_literal(b) == nullptr ? std::string_view("TEXT")
-                                                                                             : std::string_view();
+    return value_row_parts::null_literal(b) || text(b) ? std::string_view() : std::string_view("TEXT");
   };
   if (const auto* c = std::get_if<Expr::Case>(&written.v)) return render_case_casting(*c->case_, cast_to, p);
   return render_coalesce_casting(*std::get<Expr::Function>(written.v).call, cast_to, p);
+}
+// Whether a branch is text in the source: a string, or of its text class
+// (a cast to CHAR)
+bool source_text_branch(const Expr& b, const RenderContext& ctx) {
+  return value_row_parts::string_literal(b) != nullptr ||
+         value_class(*ctx.options.source, b, ctx.source).is(ValueKind::Text);
+}
+
+}  // namespace
+
+bool TextOperandMeaningWhen::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx) {
+  if (!target_arithmetic_facts(*ctx.options.source).branches_keep_their_class) return false;
+  return text_beside_branches(operand, ctx, [](const Expr& b) { return value_row_parts::string_literal(b) != nullptr; },
+                              [&](const Expr& b) { return integer_branch(b, ctx); });
+}
+// each integer branch as the target's TEXT of it
+bool TextOperandMeaningPrinter::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  return render_other_branches_as_text(
+      operand, [](const Expr& b) { return value_row_parts::string_literal(b) != nullptr; }, ctx, out);
+}
+
+// (a string, or a cast to text, of the source's)
+bool TextOperandMeaningWhen::NumberBranchesAsText(const Expr& operand, const RenderContext& ctx) {
+  // (a source whose string branch makes text first: mysql alone)
+  if (!target_arithmetic_facts(*ctx.options.source).string_branch_makes_text) [[likely]]
+    return false;
+  return !target_arithmetic_facts(ctx.options.dialect).string_branch_makes_text &&
+         text_beside_branches(operand, ctx, [&](const Expr& b) { return source_text_branch(b, ctx); },
+                              [&](const Expr& b) { return value_class(*ctx.options.source, b, ctx.source).number(); });
+}
+// each number branch as the target's TEXT of it
+bool TextOperandMeaningPrinter::NumberBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  return render_other_branches_as_text(operand, [&](const Expr& b) { return source_text_branch(b, ctx); }, ctx, out);
 }
 
 namespace {

@@ -80,7 +80,18 @@ enum class ShiftCount : uint8_t { Unknown, Reversing, Masked, Checked };
 // databricks), whose cast of a float truncates as TRUNC does.
 enum class Truncation : uint8_t { Trunc, TruncateToZero, RoundTruncating, CastBigint };
 
-struct TargetArithmeticFacts {
+// What the engine's CONCAT(a, b, ...) gives of a NULL argument: NULL, as
+// `||` does (mysql, bigquery, snowflake, databricks, hive, clickhouse,
+// redshift); the NULL left out, '' of NULLs alone (postgres, duckdb and
+// mssql: concat(NULL, 'a') is 'a', concat(NULL) ''); or the engine has no
+// such call (sqlite 3.40: "no such function: CONCAT"), where a source's
+// CONCAT is written by `||` (facts/meanings.h, ConcatAsPipes).
+enum class ConcatCall : uint8_t { NullOfNull, NullLeftOut, None };
+
+// (aligned to 16 bytes, 64 in all: the record of a dialect is found by a
+// shift of its index, where an odd size takes several instructions at each
+// of the many places that ask a fact)
+struct alignas(16) TargetArithmeticFacts {
   // what `/` means for two integers
   Quotient integer_quotient;
   // the target's spellings of a truncated and a fractional quotient
@@ -265,6 +276,12 @@ struct TargetArithmeticFacts {
   // NUMERIC keeps 15 significant digits, ROUND(CAST(7 / CAST(20000 AS DOUBLE
   // PRECISION) AS NUMERIC), 4) is 0.0004)
   bool rounds_numeric_to_digits;
+  // its CONCAT call, and how it takes a NULL argument
+  ConcatCall concat_call;
+  // ... which writes a boolean by the type's output, a letter, where `||`
+  // and a cast to text write the word (postgres: concat(1 < 2, '') is 't',
+  // (1 < 2) || '' 'true')
+  bool concat_writes_boolean_letters;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

@@ -548,6 +548,12 @@ enum class TruthMeaning : uint8_t {
     "CAST(NULL AS TEXT) (sqlite)", \
     "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
     "equal as the source reads them, its NULLIF is NULL of the text's type") \
+  X(ConcatAsPipes, Function, \
+    "mysql's CONCAT(a, 7, 'x') (NULL of a NULL argument); postgres's and duckdb's CONCAT(a, 7) (a NULL left out)", \
+    "(a || 7 || 'x'), (COALESCE(a, '') || 7) (sqlite)", \
+    "the target has no CONCAT call (sqlite 3.40: \"no such function: CONCAT\"); its || joins the text of its " \
+    "operands, NULL of a NULL as mysql's CONCAT is, each operand's text the source's by the rows of operands made " \
+    "text; COALESCE(x, '') leaves a NULL out as postgres's, duckdb's and mssql's CONCAT do") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
@@ -802,7 +808,16 @@ enum class CallMeaning : uint8_t {
     "CASE WHEN c THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '' (postgres, duckdb)", \
     "sqlite gives the branch taken as it is, the integer's digits or the string; the target takes a string literal " \
     "beside an integer branch as an integer ('abc' fails, '007' is 7): its text of each integer branch is the " \
-    "same digits, and beside text the strings stay as they are")
+    "same digits, and beside text the strings stay as they are") \
+  X(NumberBranchesAsText, \
+    "mysql's CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), ''), a column of the result CASE WHEN c THEN " \
+    "CAST(7 AS CHAR) ELSE 2 END (text: a string among the branches makes their type a string's)", \
+    "CONCAT(COALESCE(NULL, CAST(7 AS VARCHAR), CAST(3000000000 AS TEXT)), ''), CASE WHEN c THEN CAST(7 AS VARCHAR) " \
+    "ELSE CAST(2 AS TEXT) END (duckdb, postgres)", \
+    "the target's binder gives a string beside a number the number's type, or none (duckdb: \"Cannot mix values of " \
+    "type VARCHAR and INTEGER_LITERAL\"); its TEXT of each number branch is the source's text of the same digits " \
+    "(a float's are the target's), where the value is made text or is the column itself (another operation takes " \
+    "the text as its own rules read it)")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {

@@ -205,6 +205,8 @@ constexpr DialectFacts ANSI_FACTS = [] {
 
 constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.concat_call = ConcatCall::NullLeftOut;
+  f.concat_writes_boolean_letters = true;
   f.narrow_integer_words = true;
   f.boolean_casts_to_integer_only = true;
   f.float4_arithmetic = Float4Arithmetic::OfTwo;
@@ -330,6 +332,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
 
 constexpr DialectFacts SQLITE_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.concat_call = ConcatCall::None;
   f.names_ignore_case = true;
   f.no_number_is_null = true;
   f.set_column_unqualified = true;
@@ -423,6 +426,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.concat_call = ConcatCall::NullLeftOut;
   f.names_ignore_case = true;
   f.narrow_integer_words = true;
   f.float4_arithmetic = Float4Arithmetic::WithAnyNumber;
@@ -574,6 +578,7 @@ constexpr DialectFacts DATABRICKS_FACTS = [] {
 
 constexpr DialectFacts MSSQL_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.concat_call = ConcatCall::NullLeftOut;
   f.names_ignore_case = true;
   f.narrow_integer_words = true;
   f.select_item_assigns_alias = true;
