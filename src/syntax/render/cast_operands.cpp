@@ -727,15 +727,21 @@ namespace {
 // the text shows (not a truth value, a string or NULL), SUM, AVG, MIN, MAX
 // and ABS; a condition `truth` only by a comparison. (A truth test, a
 // branch beside text or a boolean, takes the target's double otherwise or
-// not at all.)
-bool reached_among_numbers(Dialect source, const Expr* item, bool truth, const Expr::Cast& cast, SourceText text) {
+// not at all; but a boolean of a source whose booleans are its integers is
+// one of the numbers where the target writes it as its INTEGER there,
+// LeftBooleanAsInteger and the comparisons' ComparandCast::Integer.)
+bool reached_among_numbers(Dialect source, Dialect target, const Expr* item, bool truth, const Expr::Cast& cast,
+                           SourceText text) {
   constexpr size_t MOST = 32;
   const Expr* places[MOST];
   size_t count = 0;
   const auto* compared = item != nullptr ? std::get_if<Expr::BinaryOp>(&item->v) : nullptr;
   if (item != nullptr && (!truth || (compared != nullptr && is_comparison(compared->op)))) places[count++] = item;
+  const bool boolean_integers = target_arithmetic_facts(target).compares_no_boolean_beside_number &&
+                                target_arithmetic_facts(source).boolean_text == BooleanText::Number;
   const auto number = [&](const Expr& x) {
-    return !shows_boolean(x) && value_row_parts::string_literal(x) == nullptr && !shown_null(x, text) &&
+    if (shows_boolean(x)) return boolean_integers;
+    return value_row_parts::string_literal(x) == nullptr && !shown_null(x, text) &&
            value_class(source, x, text).number();
   };
   while (count > 0) {
@@ -775,7 +781,8 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   // 2^63; the target's DOUBLE PRECISION of the literal)
   // (but where the target folds the cast's value away, as it stands)
   if (decimal_cast_as_double(source, ctx.options.dialect, e, ctx.source) &&
-      reached_among_numbers(source, out.select_item, out.select_item == out.condition, e, ctx.source) &&
+      reached_among_numbers(source, ctx.options.dialect, out.select_item, out.select_item == out.condition, e,
+                            ctx.source) &&
       !(target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
         cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
     out.put("CAST(");
@@ -798,18 +805,27 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 
-// sqlite's integer of a boolean, by a name but INTEGER's (which the
-// target's INTEGER is, render_type_of_cast), or its float of one (1.0): the
-// target's INTEGER of the boolean, then its type of the source's number
-// (TargetTypeFacts; postgres casts a boolean to no float)
+// a boolean's number, 1 or 0, by a type but INTEGER (which the target's
+// INTEGER is, render_type_of_cast): sqlite's integer or float of it by any
+// name of those affinities, duckdb's and mysql's integer of any width, float
+// or DECIMAL of it (CAST(TRUE AS DECIMAL(5,2)) is 1.00 there): the target's
+// INTEGER of the boolean, then its type of the source's number
+// (TargetTypeFacts; postgres casts a boolean to no other number)
 std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
-  const WordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
-  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ||
-      !target_type_facts(*ctx.options.source).one_integer_type ||
-      std::holds_alternative<DataType::Integer>(e.data_type->v) || numeric_affinity_only(*e.data_type) ||
-      (word != WordClass::Integer && word != WordClass::Float) ||
+  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast ||
+      std::holds_alternative<DataType::Integer>(e.data_type->v) ||
       !shows_boolean(written_operand(ctx.features(), *e.expr)))
+    return std::nullopt;
+  const Dialect source = *ctx.options.source;
+  const WordClass word = type_word_class(source, *e.data_type, ctx.source).kind;
+  // (sqlite's names of its NUMERIC affinity are DecimalOfInteger's)
+  const bool affinity = target_type_facts(source).one_integer_type;
+  if (word != WordClass::Integer && word != WordClass::Float && (affinity || word != WordClass::Decimal)) return std::nullopt;
+  if (affinity && numeric_affinity_only(*e.data_type)) return std::nullopt;
+  // (mysql's UNSIGNED, of no type in the target, is refused as it stands)
+  if (const auto* m = std::get_if<DataType::NumericModifier>(&e.data_type->v);
+      m != nullptr && m->signedness != Signedness::Signed)
     return std::nullopt;
   return cast_as(e, *e.data_type, recorded, ctx, out, true);
 }

@@ -910,48 +910,81 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text) {
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
-      !(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction)) ||
-      !shows_boolean(operand))
+  if (!(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction))) [[likely]]
     return false;
+  // (duckdb's binder compares a boolean beside an integer or a float as its
+  // number, CAST(7 AS DOUBLE) = TRUE false, and its cast to BOOLEAN is one)
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const bool integer_booleans = s.boolean_text == BooleanText::Number;
+  if (!integer_booleans && !(t.compares_no_boolean_beside_number && s.predicate_booleans_beside_integers_numbers))
+    return false;
+  const auto boolean_cast = [](const Expr& e) {
+    const auto* c = std::get_if<Expr::Cast>(&e.v);
+    return c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v);
+  };
+  if (!shows_boolean(operand) && (integer_booleans || !boolean_cast(operand))) return false;
   const ValueClass c = value_class(source, other, source_text);
   // (not a cast to BOOLEAN, which the target's text keeps a boolean)
-  const auto* cast = std::get_if<Expr::Cast>(&other.v);
-  if (t.compares_no_boolean_beside_number)
-    return c.number() && !shows_boolean(other) &&
-           !(cast != nullptr && std::holds_alternative<DataType::Boolean>(cast->data_type->v));
+  if (t.compares_no_boolean_beside_number) {
+    if (shows_boolean(other) || boolean_cast(other)) return false;
+    return integer_booleans ? c.number() : c.is(ValueKind::Integer) || c.is(ValueKind::Float);
+  }
   return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
 
 namespace {
 
-// Whether a boolean `branch` of a source of integer booleans may need the
-// target's INTEGER of it beside another branch (boolean_branch_beside_fraction).
-bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch) {
-  return target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
-         target_arithmetic_facts(target).orders_no_boolean_beside_fraction && shows_boolean(branch);
+// Whether a boolean `branch` may need the target's INTEGER of it beside
+// another branch (boolean_branch_beside_fraction): of a source of integer
+// booleans, in a target that takes none beside a fraction or beside any
+// number; or of one whose binder takes a boolean beside an integer as the
+// integer's number (duckdb's CASE WHEN c THEN 7 ELSE TRUE END is the
+// INTEGER 1 of TRUE), in a target that takes none beside any number.
+// `integers_only` where only an integer beside it is that number.
+bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch, bool& any_number,
+                            bool& integers_only) {
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (!t.orders_no_boolean_beside_fraction && !t.compares_no_boolean_beside_number) [[likely]] return false;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  any_number = t.compares_no_boolean_beside_number;
+  integers_only = s.boolean_text != BooleanText::Number;
+  if (integers_only && !(any_number && s.predicate_booleans_beside_integers_numbers)) return false;
+  return shows_boolean(branch);
+}
+
+// Whether `other`, a branch beside a boolean one, is of the numbers the
+// target's INTEGER of the boolean is needed beside.
+bool number_beside_boolean(Dialect source, const Expr& other, bool any_number, bool integers_only,
+                           SourceText source_text) {
+  if (shows_boolean(other)) return false;
+  const ValueClass c = value_class(source, other, source_text);
+  if (integers_only) return c.is(ValueKind::Integer);
+  return c.may_be_fraction() || (any_number && c.may_be(ValueKind::Integer));
 }
 
 }  // namespace
 
 bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
                                     SourceText source_text) {
-  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
-  const auto fraction = [&](const Expr& other) {
-    return &other != &branch && value_class(source, other, source_text).may_be_fraction();
+  bool any_number = false, integers_only = false;
+  if (!boolean_branch_unmixed(source, target, branch, any_number, integers_only)) [[likely]] return false;
+  const auto number = [&](const Expr& other) {
+    return &other != &branch && number_beside_boolean(source, other, any_number, integers_only, source_text);
   };
   for (const WhenClause& w : form.when_clauses)
-    if (fraction(*w.result)) return true;
-  return form.else_result && fraction(*form.else_result);
+    if (number(*w.result)) return true;
+  return form.else_result && number(*form.else_result);
 }
 
 bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
                                     SourceText source_text) {
-  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
+  bool any_number = false, integers_only = false;
+  if (!boolean_branch_unmixed(source, target, branch, any_number, integers_only)) [[likely]] return false;
   const std::string_view name = bare_name_text(form.name, source_text);
   if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
   for (const FunctionArg& arg : form.args)
-    if (&arg.value != &branch && value_class(source, arg.value, source_text).may_be_fraction()) return true;
+    if (&arg.value != &branch && number_beside_boolean(source, arg.value, any_number, integers_only, source_text))
+      return true;
   return false;
 }
 

@@ -66,7 +66,12 @@ bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr&
 // and 0, beside a branch that may be a fraction there, in a target whose
 // binder takes no boolean beside a float or a decimal (duckdb: CASE WHEN c
 // THEN 1.5 ELSE TRUE END is "Cannot mix values of type BOOLEAN and
-// DECIMAL(2,1)"): its INTEGER of the boolean is the source's number.
+// DECIMAL(2,1)"): its INTEGER of the boolean is the source's number; and
+// beside a branch that may be a number of any class, in a target whose CASE
+// takes no boolean beside a number (postgres: "CASE types boolean and bigint
+// cannot be matched"), of such a source or of one whose binder takes a
+// boolean beside an integer as the integer's number (duckdb: CASE WHEN c
+// THEN 7 ELSE TRUE END is 1 of TRUE), beside an integer there.
 bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
                                     SourceText source_text);
 bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,

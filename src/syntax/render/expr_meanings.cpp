@@ -662,6 +662,45 @@ bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e,
   return render_coalesce_casting(*e.call, integer_of_booleans(*e.call, p), p);
 }
 
+namespace {
+// The type the argument `arg` of the NULLIF `call` is cast to: the
+// target's INTEGER of a boolean it compares with a number (compared as `=`
+// compares them, boolean_ordered_beside_fraction), of the first argument, the
+// call's value, only where the source's booleans are its integers (duckdb's
+// NULLIF(TRUE, 2) is TRUE); none of another.
+std::string_view nullif_boolean_cast(const FunctionCall& call, const Expr& arg, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  const bool first = &arg == &call.args[0].value;
+  if (first && target_arithmetic_facts(source).boolean_text != BooleanText::Number) return {};
+  const Expr& other = first ? call.args[1].value : call.args[0].value;
+  return boolean_ordered_beside_fraction(source, ctx.options.dialect, arg, other, false, ctx.source)
+             ? std::string_view("INTEGER")
+             : std::string_view();
+}
+}  // namespace
+
+bool ExpressionMeaningWhen::BooleanNullifArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
+  // (the target's fact first: most targets take the boolean as it stands)
+  if (!target_arithmetic_facts(ctx.options.dialect).compares_no_boolean_beside_number) [[likely]] return false;
+  const FunctionCall& call = *e.call;
+  if (call.args.size() != 2 || call.quantifier || call.wildcard || call.filter || call.over ||
+      !call.order_by.empty() || call.args[0].name || call.args[1].name || call.args[0].variadic ||
+      call.args[1].variadic || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
+    return false;
+  return !nullif_boolean_cast(call, call.args[0].value, ctx).empty() ||
+         !nullif_boolean_cast(call, call.args[1].value, ctx).empty();
+}
+bool ExpressionMeaningPrinter::BooleanNullifArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
+  const FunctionCall& call = *e.call;
+  p.out.put("NULLIF(");
+  KORVEL_RENDER_TRY(render_branch_casting(
+      call.args[0].value, [&](const Expr& arg) { return nullif_boolean_cast(call, arg, p.ctx); }, p));
+  p.out.put(", ");
+  KORVEL_RENDER_TRY(render_branch_casting(
+      call.args[1].value, [&](const Expr& arg) { return nullif_boolean_cast(call, arg, p.ctx); }, p));
+  return p.out.put(')');
+}
+
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {
   // (a source whose cast of text reads any number: most are not)
   return target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber &&

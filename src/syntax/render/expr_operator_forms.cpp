@@ -166,6 +166,41 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
   return out.put(", 0)");
 }
 
+namespace {
+// Whether the `side` operand of the arithmetic or bit operation `e` is a
+// boolean the tree shows, of a source whose booleans are its integers 1 and
+// 0 (sqlite, mysql: TRUE + 1 is 2), for a target that takes no boolean beside
+// a number (postgres: "operator does not exist: bigint + boolean").
+template <OperandSide side>
+bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // (the target's fact first: most targets take the operand as it stands)
+  if (!target_arithmetic_facts(ctx.options.dialect).compares_no_boolean_beside_number) [[likely]] return false;
+  return is_arithmetic(e.op) && target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
+         shows_boolean(written_operand(ctx.features(), side == OperandSide::Left ? *e.left : *e.right));
+}
+// CAST(operand AS INTEGER), the operand recorded as the row's
+bool operand_as_integer(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(" AS INTEGER)");
+}
+}  // namespace
+bool OperandMeaningWhen::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return boolean_operand_as_integer<OperandSide::Left>(e, ctx);
+}
+bool OperandMeaningPrinter::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx, RenderOut& out) {
+  return operand_as_integer(*e.left, ctx, out);
+}
+bool OperandMeaningWhen::RightBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
+                                               const RenderContext& ctx) {
+  return boolean_operand_as_integer<OperandSide::Right>(e, ctx);
+}
+bool OperandMeaningPrinter::RightBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                  const RenderContext& ctx, RenderOut& out) {
+  return operand_as_integer(*e.right, ctx, out);
+}
+
 // sqlite's integer literal shifted, for a target whose literal is 4 bytes
 // (target_forms.h)
 bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {

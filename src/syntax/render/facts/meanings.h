@@ -334,6 +334,14 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's and mysql's 7 / 0, 7 % -0 (NULL)", "7 / NULLIF(0, 0), 7 % NULLIF(-0, 0) (postgres, duckdb)", \
     "the source's engine gives NULL of a division by zero, the target's an error or an infinity; its NULLIF of the " \
     "zero is NULL, and its division by NULL too") \
+  X(LeftBooleanAsInteger, Left, \
+    "sqlite's and mysql's TRUE + 1, (1 < 2) * 7, FALSE | 2 (2, 7, 2: a boolean is the integer 1 or 0 there)", \
+    "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres)", \
+    "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"); " \
+    "its INTEGER of the boolean is the source's number") \
+  X(RightBooleanAsInteger, Right, \
+    "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
+    "the right operand likewise") \
   X(ShiftedAsBigint, Left, \
     "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
     "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
@@ -530,15 +538,25 @@ enum class TruthMeaning : uint8_t {
     "each bound is compared with the value likewise") \
   X(BooleanBranchAsInteger, Case, \
     "sqlite's CASE WHEN c THEN 1.5 ELSE TRUE END, CASE WHEN c THEN CAST(x AS REAL) ELSE 1 < 2 END", \
-    "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb)", \
-    "the source's boolean is its integer 1 or 0, each branch given as it is; the target's binder takes no boolean " \
-    "beside a float or a decimal (\"Cannot mix values of type BOOLEAN and DECIMAL(2,1)\"), its INTEGER of the " \
-    "boolean beside them is the source's number (render/compared_values.h)") \
+    "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb); sqlite's, mysql's and duckdb's CASE WHEN c " \
+    "THEN 7 ELSE TRUE END as CASE WHEN c THEN 7 ELSE CAST(TRUE AS INTEGER) END (postgres)", \
+    "the source's boolean is its integer 1 or 0, each branch given as it is (duckdb's binder takes it beside an " \
+    "integer as the integer's number); the target's binder takes no boolean beside a float or a decimal " \
+    "(\"Cannot mix values of type BOOLEAN and DECIMAL(2,1)\"), or beside any number (\"CASE types boolean and " \
+    "bigint cannot be matched\"): its INTEGER of the boolean beside them is the source's number " \
+    "(render/compared_values.h)") \
   X(BooleanArgumentAsInteger, Function, \
     "sqlite's COALESCE(NULL, 1.5, TRUE), IFNULL(CAST(NULL AS REAL), 1 < 2)", \
     "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER)), COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)) " \
     "(duckdb)", \
     "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls") \
+  X(BooleanNullifArgumentAsInteger, Function, \
+    "sqlite's and mysql's NULLIF(TRUE, 2), NULLIF(CAST(7 AS BIGINT), 1 = 1); duckdb's NULLIF(7, TRUE) (7)", \
+    "NULLIF(CAST(TRUE AS INTEGER), 2), NULLIF(CAST(7 AS BIGINT), CAST(1 = 1 AS INTEGER)) (postgres)", \
+    "NULLIF compares its arguments as = does, the source's boolean beside a number as its integer 1 or 0; the " \
+    "target compares no boolean with a number (\"operator does not exist: bigint = boolean\"), its INTEGER of " \
+    "the boolean is the source's number (the first argument, the call's value, only where the source's booleans " \
+    "are its integers: duckdb's NULLIF(TRUE, 2) is TRUE)") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
@@ -681,11 +699,12 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
     "cast gives 7.00, whose text is '7.00' and whose quotient a fraction") \
   X(BooleanThroughInteger, Cast, \
-    "sqlite's CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) (1), of an operand the tree shows to be a boolean", \
-    "CAST(CAST(TRUE AS INTEGER) AS BIGINT) (postgres)", \
-    "each of sqlite's integer names makes its 8-byte integer, 1 or 0 of a boolean; the target casts a boolean to " \
-    "its INTEGER alone of its integer types (\"cannot cast type boolean to bigint\"), and its BIGINT of that " \
-    "integer is the source's") \
+    "sqlite's CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) (1); duckdb's and mysql's CAST(TRUE AS DECIMAL(5,2)) " \
+    "(1.00), CAST(FALSE AS DOUBLE), CAST(TRUE AS SIGNED), of an operand the tree shows to be a boolean", \
+    "CAST(CAST(TRUE AS INTEGER) AS BIGINT), CAST(CAST(TRUE AS INTEGER) AS NUMERIC(5, 2)) (postgres)", \
+    "each of sqlite's integer names makes its 8-byte integer, and every engine's number type of a boolean its 1 or " \
+    "0; the target casts a boolean to its INTEGER alone of its number types (\"cannot cast type boolean to " \
+    "bigint\", \"... to numeric\"), and its cast of that integer is the source's number") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
     "CAST('inf' AS REAL) (0.0)", \

@@ -207,6 +207,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
   f.narrow_integer_words = true;
   f.boolean_casts_to_integer_only = true;
+  f.string_word_is_string_type = false;
   f.float4_arithmetic = Float4Arithmetic::OfTwo;
   f.strings_take_operand_type = true;
   f.interval_in_words = true;

@@ -159,7 +159,7 @@ struct TargetTypeFacts {
   bool restricted_cast_targets;
   // STRING, which the grammar reads as a name, is a string type (duckdb's
   // VARCHAR; bigquery's, hive's, snowflake's STRING): every dialect's but
-  // mysql's
+  // mysql's and postgres's, whose engines have no such type
   bool string_word_is_string_type;
   // the engine reads as built-in types the words YEAR, SERIAL, GEOMETRY,
   // POINT, ..., VECTOR that its grammar here reads as names (mysql)
