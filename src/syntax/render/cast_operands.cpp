@@ -830,6 +830,32 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
   return cast_as(e, *e.data_type, recorded, ctx, out, true);
 }
 
+// duckdb's BOOLEAN of a number, true where it is not 0 (CAST(0.5 AS BOOLEAN)
+// and CAST(2147483648 AS BOOLEAN) are true): the target's comparison of it
+// with 0, for a target that casts to BOOLEAN no number but its INTEGER
+// (postgres: "cannot cast type numeric to boolean", "... bigint to
+// boolean"); its INTEGER's (a 4-byte literal, a cast to INTEGER) as it stands
+std::optional<bool> CallMeaningPrinter::TruthOfNumber(const Expr::Cast& e, const Expr* recorded,
+                                                      const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<DataType::Boolean>(e.data_type->v) ||
+      !target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast)
+    return std::nullopt;
+  // (sqlite's BOOLEAN is a name of its NUMERIC affinity, mysql casts to none)
+  const Dialect source = *ctx.options.source;
+  if (target_arithmetic_facts(source).boolean_text != BooleanText::Word || !value_row_parts::engines_differ(source, ctx.options.dialect))
+    return std::nullopt;
+  const Expr& operand = written_operand(ctx.features(), *e.expr);
+  const auto* integer = std::get_if<Expr::Cast>(&operand.v);
+  if (integer != nullptr && std::holds_alternative<DataType::Integer>(integer->data_type->v)) return std::nullopt;
+  const ValueClass c = value_class(source, operand, ctx.source);
+  if (!c.fraction() && !(c.is(ValueKind::Integer) && c.width != 4)) return std::nullopt;
+  out.put('(');
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" <> 0)");
+}
+
 // a string literal cast to sqlite's integer or float: the number its cast
 // reads (value_rows.h)
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,

@@ -907,27 +907,35 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
   return true;
 }
 
+namespace {
+
+// Whether `e` is a cast to BOOLEAN, a boolean in every engine that has the
+// type (not sqlite, whose BOOLEAN is a name of its NUMERIC affinity).
+bool boolean_cast(const Expr& e) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v);
+}
+
+}  // namespace
+
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text) {
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (!(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction))) [[likely]]
     return false;
-  // (duckdb's binder compares a boolean beside an integer or a float as its
-  // number, CAST(7 AS DOUBLE) = TRUE false, and its cast to BOOLEAN is one)
+  // (duckdb's binder compares a boolean beside a number as its number,
+  // CAST(7 AS DOUBLE) = TRUE and CAST(1.5 AS DECIMAL(18,3)) = TRUE false,
+  // and its cast to BOOLEAN is one)
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const bool integer_booleans = s.boolean_text == BooleanText::Number;
   if (!integer_booleans && !(t.compares_no_boolean_beside_number && s.predicate_booleans_beside_integers_numbers))
     return false;
-  const auto boolean_cast = [](const Expr& e) {
-    const auto* c = std::get_if<Expr::Cast>(&e.v);
-    return c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v);
-  };
   if (!shows_boolean(operand) && (integer_booleans || !boolean_cast(operand))) return false;
   const ValueClass c = value_class(source, other, source_text);
   // (not a cast to BOOLEAN, which the target's text keeps a boolean)
   if (t.compares_no_boolean_beside_number) {
     if (shows_boolean(other) || boolean_cast(other)) return false;
-    return integer_booleans ? c.number() : c.is(ValueKind::Integer) || c.is(ValueKind::Float);
+    return c.number();
   }
   return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
@@ -949,14 +957,14 @@ bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch, 
   any_number = t.compares_no_boolean_beside_number;
   integers_only = s.boolean_text != BooleanText::Number;
   if (integers_only && !(any_number && s.predicate_booleans_beside_integers_numbers)) return false;
-  return shows_boolean(branch);
+  return shows_boolean(branch) || (integers_only && boolean_cast(branch));
 }
 
 // Whether `other`, a branch beside a boolean one, is of the numbers the
 // target's INTEGER of the boolean is needed beside.
 bool number_beside_boolean(Dialect source, const Expr& other, bool any_number, bool integers_only,
                            SourceText source_text) {
-  if (shows_boolean(other)) return false;
+  if (shows_boolean(other) || (integers_only && boolean_cast(other))) return false;
   const ValueClass c = value_class(source, other, source_text);
   if (integers_only) return c.is(ValueKind::Integer);
   return c.may_be_fraction() || (any_number && c.may_be(ValueKind::Integer));

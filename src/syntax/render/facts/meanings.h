@@ -705,6 +705,12 @@ enum class PredicateMeaning : uint8_t {
     "each of sqlite's integer names makes its 8-byte integer, and every engine's number type of a boolean its 1 or " \
     "0; the target casts a boolean to its INTEGER alone of its number types (\"cannot cast type boolean to " \
     "bigint\", \"... to numeric\"), and its cast of that integer is the source's number") \
+  X(TruthOfNumber, Cast, \
+    "duckdb's CAST(0.5 AS BOOLEAN), CAST(2147483648 AS BOOLEAN), CAST(CAST(1e2 AS REAL) AS BOOL) (true: a number " \
+    "that is not 0)", \
+    "(0.5 <> 0), (2147483648 <> 0), (CAST(1e2 AS REAL) <> 0) (postgres)", \
+    "the target casts to BOOLEAN no number but its INTEGER (\"cannot cast type numeric to boolean\"); its " \
+    "comparison of the number with 0 is the source's truth, NULL of a NULL") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
     "CAST('inf' AS REAL) (0.0)", \
