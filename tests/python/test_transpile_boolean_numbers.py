@@ -1,7 +1,8 @@
-"""A boolean beside a number, and the type words, that postgres reads otherwise than the source engine: postgres
+"""A boolean beside a number, a number's bytes and the type words, that postgres reads otherwise than the source engine: postgres
 casts a boolean to its INTEGER alone of its number types and a number to BOOLEAN from its INTEGER alone, and takes
 no boolean beside a number in arithmetic, a comparison, a CASE, a COALESCE or a NULLIF, where sqlite's and mysql's
-booleans are their integers 1 and 0 and duckdb's binder takes a boolean beside a number as its number. Each row runs
+booleans are their integers 1 and 0 and duckdb's binder takes a boolean beside a number as its number; sqlite's cast
+of a number to bytes makes its text's, which neither postgres's nor duckdb's casts make of a number. Each row runs
 on both engines (sqlite3, duckdb, and a PostgreSQL server that the environment names by PGHOST; the rows skip
 without it) and gives the same rows.
 """
@@ -68,6 +69,11 @@ WRITTEN = [
      "CAST(7 AS BOOLEAN)",
      "SELECT (-7.5 <> 0), (0.0 <> 0), (2147483648 <> 0), (CAST(0.1 AS REAL) <> 0) || '', NOT (0.0 <> 0), "
      "(CAST(NULL AS DOUBLE PRECISION) <> 0), CAST(7 AS BOOLEAN)"),
+    # sqlite's bytes of an integer or a truth are its text's
+    ("sqlite", "SELECT CAST(7 AS BLOB), CAST(-7 AS longblob), CAST(TRUE AS blob), CAST(-0 AS BLOB), "
+     "COUNT(CAST(7 AS blob)), CAST(7 AS BLOB) || ''",
+     "SELECT CAST('7' AS BYTEA), CAST('-7' AS BYTEA), CAST('1' AS BYTEA), CAST('0' AS BYTEA), "
+     "COUNT(CAST('7' AS BYTEA)), convert_from(CAST('7' AS BYTEA), 'UTF8') || ''"),
 ]
 
 
@@ -75,6 +81,16 @@ WRITTEN = [
 def test_a_boolean_beside_a_number_keeps_the_sources_value_in_postgres(source, sql, text, postgres_runs):
     assert transpiled(sql, source, "postgres") == text
     assert rows_on("postgres", text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+# ... and duckdb's casts make bytes of no number either
+@pytest.mark.parametrize("sql, text", [
+    ("SELECT CAST(-7 AS longblob), CAST(FALSE AS blob), MIN(CAST(127 AS tinyblob))",
+     "SELECT CAST('-7' AS BYTEA), CAST('0' AS BYTEA), MIN(CAST('127' AS BYTEA))"),
+])
+def test_sqlites_bytes_of_a_number_are_its_texts_in_duckdb(sql, text, postgres_runs):
+    assert transpiled(sql, "sqlite", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == rows_on("sqlite", sql, postgres_runs)
 
 
 # mysql's booleans are its integers too (no mysql engine runs here: its values by its documented rules, as

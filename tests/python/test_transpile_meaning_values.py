@@ -31,6 +31,7 @@ TABLES = {
     "DividendAsReal": "t(x) AS (VALUES (7), (-2), (NULL))",
     "DividendAsBigint": "t(a) AS (VALUES (1), (2), (4), (NULL))",
     "BooleanThroughInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
+    "TruthOfNumber": "t(x) AS (VALUES (0), (2.5), (NULL))",
     "LeftBooleanAsInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
     "RightBooleanAsInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
     "BooleanNullifArgumentAsInteger": "t(x) AS (VALUES (1), (0), (-1), (NULL))",

@@ -856,6 +856,42 @@ std::optional<bool> CallMeaningPrinter::TruthOfNumber(const Expr::Cast& e, const
   return out.put(" <> 0)");
 }
 
+// sqlite's bytes of an integer literal or a truth value, the bytes of its
+// text (CAST(-7 AS BLOB) is X'2D37', of TRUE X'31'): the string literal of
+// that text, for a target whose casts make bytes of no number (postgres,
+// duckdb) and of a string its characters' (CAST('-7' AS BYTEA))
+std::optional<bool> CallMeaningPrinter::NumberTextAsBytes(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
+                                                          RenderOut& out) {
+  if (!target_type_facts(ctx.options.dialect).casts_no_number_to_bytes || e.try_cast ||
+      !types_by_affinity(*ctx.options.source))
+    return std::nullopt;
+  const Expr* operand = e.expr.get();
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&operand->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    negative = true;
+    operand = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&operand->v);
+  if (l == nullptr) return std::nullopt;
+  std::string_view text;
+  if (const auto* truth = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v); truth != nullptr && !negative) {
+    text = truth->value ? "1" : "0";
+  } else if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    text = value_row_parts::span_text(l->literal.meta.span, ctx.source);
+    // (digits of 64 bits, no leading zero but 0 itself, of no minus: -0 is 0)
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        (text.size() > 1 && text.front() == '0'))
+      return std::nullopt;
+    if (text == "0") negative = false;
+  } else {
+    return std::nullopt;
+  }
+  if (type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Bytes) return std::nullopt;
+  out.put(negative ? "'-" : "'");
+  out.put(text);
+  return out.put('\'');
+}
+
 // a string literal cast to sqlite's integer or float: the number its cast
 // reads (value_rows.h)
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,

@@ -920,15 +920,15 @@ bool boolean_cast(const Expr& e) {
 
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text) {
-  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (!(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction))) [[likely]]
-    return false;
   // (duckdb's binder compares a boolean beside a number as its number,
   // CAST(7 AS DOUBLE) = TRUE and CAST(1.5 AS DECIMAL(18,3)) = TRUE false,
   // and its cast to BOOLEAN is one)
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const bool integer_booleans = s.boolean_text == BooleanText::Number;
-  if (!integer_booleans && !(t.compares_no_boolean_beside_number && s.predicate_booleans_beside_integers_numbers))
+  if (!integer_booleans && !s.predicate_booleans_beside_integers_numbers) [[likely]] return false;
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (!(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction)) ||
+      (!integer_booleans && !t.compares_no_boolean_beside_number))
     return false;
   if (!shows_boolean(operand) && (integer_booleans || !boolean_cast(operand))) return false;
   const ValueClass c = value_class(source, other, source_text);
@@ -951,9 +951,11 @@ namespace {
 // `integers_only` where only an integer beside it is that number.
 bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch, bool& any_number,
                             bool& integers_only) {
-  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (!t.orders_no_boolean_beside_fraction && !t.compares_no_boolean_beside_number) [[likely]] return false;
+  // (the source's fact first: most sources' booleans are no numbers)
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (s.boolean_text != BooleanText::Number && !s.predicate_booleans_beside_integers_numbers) [[likely]] return false;
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (!t.orders_no_boolean_beside_fraction && !t.compares_no_boolean_beside_number) return false;
   any_number = t.compares_no_boolean_beside_number;
   integers_only = s.boolean_text != BooleanText::Number;
   if (integers_only && !(any_number && s.predicate_booleans_beside_integers_numbers)) return false;

@@ -711,6 +711,11 @@ enum class PredicateMeaning : uint8_t {
     "(0.5 <> 0), (2147483648 <> 0), (CAST(1e2 AS REAL) <> 0) (postgres)", \
     "the target casts to BOOLEAN no number but its INTEGER (\"cannot cast type numeric to boolean\"); its " \
     "comparison of the number with 0 is the source's truth, NULL of a NULL") \
+  X(NumberTextAsBytes, Operand, \
+    "sqlite's CAST(-7 AS BLOB), CAST(TRUE AS LONGBLOB) (the bytes of the number's text: X'2D37', X'31')", \
+    "CAST('-7' AS BYTEA), CAST('1' AS BYTEA) (postgres, duckdb)", \
+    "sqlite's cast of a number to its BLOB affinity makes the bytes of the number's text; the target's casts make " \
+    "bytes of no number (\"cannot cast type integer to bytea\"), and of a string its characters, the same bytes") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
     "CAST('inf' AS REAL) (0.0)", \

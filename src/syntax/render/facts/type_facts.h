@@ -153,6 +153,10 @@ struct TargetTypeFacts {
   // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
   // BLOB, REAL, FLOA, DOUB); BLOB keeps the bytes
   bool binary_word_is_numeric;
+  // its casts make bytes of no number ("cannot cast type integer to
+  // bytea", postgres; "Unimplemented type for cast (INTEGER -> BLOB)",
+  // duckdb), where sqlite's make the bytes of the number's text
+  bool casts_no_number_to_bytes;
 
   // the engine's casts name fewer types than its columns (mysql: SIGNED,
   // CHAR, DECIMAL, ...)
