@@ -653,9 +653,6 @@ MEANING_ROW_CASES = {
     "BooleanArgumentAsInteger": ("sqlite", "duckdb", "SELECT IFNULL(CAST(NULL AS REAL), 1 < 2), COALESCE(NULL, 1.5, TRUE)",
                                  "SELECT COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)), "
                                  "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
-    "BooleanNullifArgumentAsInteger": ("sqlite", "postgres", "SELECT NULLIF(x > 0, 1), NULLIF(CAST(x AS BIGINT), TRUE) FROM t",
-                                       "SELECT NULLIF(CAST(x > 0 AS INTEGER), 1), "
-                                       "NULLIF(CAST(x AS BIGINT), CAST(TRUE AS INTEGER)) FROM t"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
@@ -701,10 +698,6 @@ MEANING_ROW_CASES = {
     "StringAsCastNumber": ("sqlite", "duckdb",
                            "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
                            "SELECT CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION)"),
-    "TruthOfNumber": ("duckdb", "postgres", "SELECT CAST(0.5 AS BOOLEAN), CAST(CAST(x AS DOUBLE) AS BOOL) FROM t",
-                      "SELECT (0.5 <> 0), (CAST(x AS DOUBLE PRECISION) <> 0) FROM t"),
-    "NumberTextAsBytes": ("sqlite", "postgres", "SELECT CAST(-7 AS BLOB), CAST(TRUE AS LONGBLOB)",
-                          "SELECT CAST('-7' AS BYTEA), CAST('1' AS BYTEA)"),
     "BooleanThroughInteger": ("sqlite", "postgres", "SELECT CAST(x > 0 AS BIGINT), CAST(x > 0 AS SMALLINT) + 2147483647 FROM t",
                               "SELECT CAST(CAST(x > 0 AS INTEGER) AS BIGINT), "
                               "CAST(CAST(x > 0 AS INTEGER) AS BIGINT) + 2147483647 FROM t"),

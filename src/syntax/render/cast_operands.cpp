@@ -805,41 +805,15 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 
-// a boolean's number, 1 or 0, by a type but INTEGER (which the target's
-// INTEGER is, render_type_of_cast): sqlite's integer or float of it by any
-// name of those affinities, duckdb's and mysql's integer of any width, float
-// or DECIMAL of it (CAST(TRUE AS DECIMAL(5,2)) is 1.00 there): the target's
-// INTEGER of the boolean, then its type of the source's number
-// (TargetTypeFacts; postgres casts a boolean to no other number)
-std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
-                                                              const RenderContext& ctx, RenderOut& out) {
-  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast ||
-      std::holds_alternative<DataType::Integer>(e.data_type->v) ||
-      !shows_boolean(written_operand(ctx.features(), *e.expr)))
-    return std::nullopt;
-  const Dialect source = *ctx.options.source;
-  const WordClass word = type_word_class(source, *e.data_type, ctx.source).kind;
-  // (sqlite's names of its NUMERIC affinity are DecimalOfInteger's)
-  const bool affinity = target_type_facts(source).one_integer_type;
-  if (word != WordClass::Integer && word != WordClass::Float && (affinity || word != WordClass::Decimal)) return std::nullopt;
-  if (affinity && numeric_affinity_only(*e.data_type)) return std::nullopt;
-  // (mysql's UNSIGNED, of no type in the target, is refused as it stands)
-  if (const auto* m = std::get_if<DataType::NumericModifier>(&e.data_type->v);
-      m != nullptr && m->signedness != Signedness::Signed)
-    return std::nullopt;
-  return cast_as(e, *e.data_type, recorded, ctx, out, true);
-}
+namespace {
 
 // duckdb's BOOLEAN of a number, true where it is not 0 (CAST(0.5 AS BOOLEAN)
 // and CAST(2147483648 AS BOOLEAN) are true): the target's comparison of it
 // with 0, for a target that casts to BOOLEAN no number but its INTEGER
 // (postgres: "cannot cast type numeric to boolean", "... bigint to
 // boolean"); its INTEGER's (a 4-byte literal, a cast to INTEGER) as it stands
-std::optional<bool> CallMeaningPrinter::TruthOfNumber(const Expr::Cast& e, const Expr* recorded,
-                                                      const RenderContext& ctx, RenderOut& out) {
-  if (!std::holds_alternative<DataType::Boolean>(e.data_type->v) ||
-      !target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast)
-    return std::nullopt;
+std::optional<bool> truth_of_number(const Expr::Cast& e, const Expr* recorded, const RenderContext& ctx,
+                                    RenderOut& out) {
   // (sqlite's BOOLEAN is a name of its NUMERIC affinity, mysql casts to none)
   const Dialect source = *ctx.options.source;
   if (target_arithmetic_facts(source).boolean_text != BooleanText::Word || !value_row_parts::engines_differ(source, ctx.options.dialect))
@@ -860,8 +834,7 @@ std::optional<bool> CallMeaningPrinter::TruthOfNumber(const Expr::Cast& e, const
 // text (CAST(-7 AS BLOB) is X'2D37', of TRUE X'31'): the string literal of
 // that text, for a target whose casts make bytes of no number (postgres,
 // duckdb) and of a string its characters' (CAST('-7' AS BYTEA))
-std::optional<bool> CallMeaningPrinter::NumberTextAsBytes(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
-                                                          RenderOut& out) {
+std::optional<bool> number_text_as_bytes(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (!target_type_facts(ctx.options.dialect).casts_no_number_to_bytes || e.try_cast ||
       !types_by_affinity(*ctx.options.source))
     return std::nullopt;
@@ -892,12 +865,40 @@ std::optional<bool> CallMeaningPrinter::NumberTextAsBytes(const Expr::Cast& e, c
   return out.put('\'');
 }
 
+}  // namespace
+
+// a boolean's number, 1 or 0, by a type but INTEGER (which the target's
+// INTEGER is, render_type_of_cast): sqlite's integer or float of it by any
+// name of those affinities, duckdb's and mysql's integer of any width, float
+// or DECIMAL of it (CAST(TRUE AS DECIMAL(5,2)) is 1.00 there): the target's
+// INTEGER of the boolean, then its type of the source's number
+// (TargetTypeFacts; postgres casts a boolean to no other number)
+std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast ||
+      std::holds_alternative<DataType::Integer>(e.data_type->v))
+    return std::nullopt;
+  if (std::holds_alternative<DataType::Boolean>(e.data_type->v)) return truth_of_number(e, recorded, ctx, out);
+  if (!shows_boolean(written_operand(ctx.features(), *e.expr))) return std::nullopt;
+  const Dialect source = *ctx.options.source;
+  const WordClass word = type_word_class(source, *e.data_type, ctx.source).kind;
+  // (sqlite's names of its NUMERIC affinity are DecimalOfInteger's)
+  const bool affinity = target_type_facts(source).one_integer_type;
+  if (word != WordClass::Integer && word != WordClass::Float && (affinity || word != WordClass::Decimal)) return std::nullopt;
+  if (affinity && numeric_affinity_only(*e.data_type)) return std::nullopt;
+  // (mysql's UNSIGNED, of no type in the target, is refused as it stands)
+  if (const auto* m = std::get_if<DataType::NumericModifier>(&e.data_type->v);
+      m != nullptr && m->signedness != Signedness::Signed)
+    return std::nullopt;
+  return cast_as(e, *e.data_type, recorded, ctx, out, true);
+}
+
 // a string literal cast to sqlite's integer or float: the number its cast
 // reads (value_rows.h)
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
                                                            const RenderContext& ctx, RenderOut& out) {
   const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (!number) return std::nullopt;
+  if (!number) return number_text_as_bytes(e, ctx, out);
   return out.put(*number);
 }
 

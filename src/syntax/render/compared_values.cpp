@@ -991,6 +991,14 @@ bool boolean_branch_beside_fraction(Dialect source, Dialect target, const Functi
   bool any_number = false, integers_only = false;
   if (!boolean_branch_unmixed(source, target, branch, any_number, integers_only)) [[likely]] return false;
   const std::string_view name = bare_name_text(form.name, source_text);
+  // (NULLIF compares its arguments as = does: boolean_ordered_beside_fraction;
+  // its first, the call's value, only of integer booleans)
+  if (ascii_iequals(name, "nullif") && form.args.size() == 2) {
+    const bool first = &branch == &form.args[0].value;
+    if (first && integers_only) return false;
+    return boolean_ordered_beside_fraction(source, target, branch, form.args[first ? 1 : 0].value, false,
+                                           source_text);
+  }
   if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
   for (const FunctionArg& arg : form.args)
     if (&arg.value != &branch && number_beside_boolean(source, arg.value, any_number, integers_only, source_text))

@@ -71,7 +71,10 @@ bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr&
 // takes no boolean beside a number (postgres: "CASE types boolean and bigint
 // cannot be matched"), of such a source or of one whose binder takes a
 // boolean beside an integer as the integer's number (duckdb: CASE WHEN c
-// THEN 7 ELSE TRUE END is 1 of TRUE), beside an integer there.
+// THEN 7 ELSE TRUE END is 1 of TRUE), beside an integer there. Of a NULLIF
+// `form`, which compares its arguments as = does, whether `branch` is
+// compared so (boolean_ordered_beside_fraction), its first argument, the
+// call's value, only of a source whose booleans are its integers.
 bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
                                     SourceText source_text);
 bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,

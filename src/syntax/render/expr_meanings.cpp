@@ -650,54 +650,31 @@ bool ExpressionMeaningPrinter::BooleanBranchAsInteger(const Expr::Case& e, const
   return render_case_casting(*e.case_, integer_of_booleans(*e.case_, p), p);
 }
 
-bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
-  const FunctionCall& call = *e.call;
-  // (most calls are no COALESCE: the facts first)
-  for (const FunctionArg& arg : call.args)
-    if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return plain_coalesce(call, ctx.source);
-  return false;
-}
-bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
-  return render_coalesce_casting(*e.call, integer_of_booleans(*e.call, p), p);
-}
-
 namespace {
-// The type the argument `arg` of the NULLIF `call` is cast to: the
-// target's INTEGER of a boolean it compares with a number (compared as `=`
-// compares them, boolean_ordered_beside_fraction), of the first argument, the
-// call's value, only where the source's booleans are its integers (duckdb's
-// NULLIF(TRUE, 2) is TRUE); none of another.
-std::string_view nullif_boolean_cast(const FunctionCall& call, const Expr& arg, const RenderContext& ctx) {
-  const Dialect source = *ctx.options.source;
-  const bool first = &arg == &call.args[0].value;
-  if (first && target_arithmetic_facts(source).boolean_text != BooleanText::Number) return {};
-  const Expr& other = first ? call.args[1].value : call.args[0].value;
-  return boolean_ordered_beside_fraction(source, ctx.options.dialect, arg, other, false, ctx.source)
-             ? std::string_view("INTEGER")
-             : std::string_view();
+// Whether the NULLIF `call` is of two positional arguments alone (no
+// DISTINCT, FILTER, OVER or ORDER BY).
+bool plain_nullif(const FunctionCall& call, SourceText source) {
+  return call.args.size() == 2 && !call.quantifier && !call.wildcard && !call.filter && !call.over &&
+         call.order_by.empty() && !call.args[0].name && !call.args[1].name && !call.args[0].variadic &&
+         !call.args[1].variadic && ascii_iequals(bare_name_text(call.name, source), "nullif");
 }
 }  // namespace
 
-bool ExpressionMeaningWhen::BooleanNullifArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
-  // (the target's fact first: most targets take the boolean as it stands)
-  if (!target_arithmetic_facts(ctx.options.dialect).compares_no_boolean_beside_number) [[likely]] return false;
+bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
   const FunctionCall& call = *e.call;
-  if (call.args.size() != 2 || call.quantifier || call.wildcard || call.filter || call.over ||
-      !call.order_by.empty() || call.args[0].name || call.args[1].name || call.args[0].variadic ||
-      call.args[1].variadic || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
-    return false;
-  return !nullif_boolean_cast(call, call.args[0].value, ctx).empty() ||
-         !nullif_boolean_cast(call, call.args[1].value, ctx).empty();
+  // (most calls are no COALESCE or NULLIF: the facts first)
+  for (const FunctionArg& arg : call.args)
+    if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      return plain_coalesce(call, ctx.source) || plain_nullif(call, ctx.source);
+  return false;
 }
-bool ExpressionMeaningPrinter::BooleanNullifArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
+bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
   const FunctionCall& call = *e.call;
+  if (!plain_nullif(call, p.ctx.source)) return render_coalesce_casting(call, integer_of_booleans(call, p), p);
   p.out.put("NULLIF(");
-  KORVEL_RENDER_TRY(render_branch_casting(
-      call.args[0].value, [&](const Expr& arg) { return nullif_boolean_cast(call, arg, p.ctx); }, p));
+  KORVEL_RENDER_TRY(render_branch_casting(call.args[0].value, integer_of_booleans(call, p), p));
   p.out.put(", ");
-  KORVEL_RENDER_TRY(render_branch_casting(
-      call.args[1].value, [&](const Expr& arg) { return nullif_boolean_cast(call, arg, p.ctx); }, p));
+  KORVEL_RENDER_TRY(render_branch_casting(call.args[1].value, integer_of_booleans(call, p), p));
   return p.out.put(')');
 }
 

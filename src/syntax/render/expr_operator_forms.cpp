@@ -170,7 +170,9 @@ namespace {
 // Whether the `side` operand of the arithmetic or bit operation `e` is a
 // boolean the tree shows, of a source whose booleans are its integers 1 and
 // 0 (sqlite, mysql: TRUE + 1 is 2), for a target that takes no boolean beside
-// a number (postgres: "operator does not exist: bigint + boolean").
+// a number (postgres: "operator does not exist: bigint + boolean"). Asked of
+// a source whose arithmetic reads text alone (operand_meaning_applies):
+// sqlite's and mysql's, whose booleans are those integers.
 template <OperandSide side>
 bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ctx) {
   // (the target's fact first: most targets take the operand as it stands)
@@ -534,17 +536,29 @@ bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const
   return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out);
 }
 
+// Whether a row of a source of loose operands applies to the `side` operand
+// of `e` (operand_meaning_applies): out of line, as the rows before it.
+template <OperandSide side>
+[[gnu::noinline]] bool loose_operand_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+  if constexpr (side == OperandSide::Left)
+    return OperandMeaningWhen::LeftBooleanAsInteger(e, w, ctx) || text_as_number_applies<OperandSide::Left>(e, ctx);
+  return OperandMeaningWhen::RightBooleanAsInteger(e, w, ctx) || text_as_number_applies<OperandSide::Right>(e, ctx);
+}
+
 // Whether a row of `side` applies to its operand of `e`; the first that
 // applies writes it (asked of an operand a row applies to). Flattened: it is
 // asked of every operation for another dialect, and its rows' tests are
 // mostly of the operation's form, which need no call.
 template <OperandSide side>
 [[gnu::flatten]] bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
-  // (the rows of text read as a number last, whatever their place in the
-  // list, which orders the writing: their source's arithmetic reads text,
-  // and asked first they cost every operation a test of the source)
+  // (the rows of a source of loose operands last, whatever their place in
+  // the list, which orders the writing: their source's arithmetic reads
+  // text as a number, and its booleans are its integers (sqlite, mysql);
+  // asked first they cost every operation a test of the source, asked
+  // last one test of it spares them all)
   constexpr auto last = [](OperandMeaning m) {
-    return m == OperandMeaning::LeftTextAsNumber || m == OperandMeaning::RightTextAsNumber;
+    return m == OperandMeaning::LeftTextAsNumber || m == OperandMeaning::RightTextAsNumber ||
+           m == OperandMeaning::LeftBooleanAsInteger || m == OperandMeaning::RightBooleanAsInteger;
   };
 #define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...)              \
   if constexpr (OperandSide::row_side == side && !last(OperandMeaning::name)) { \
@@ -552,8 +566,7 @@ template <OperandSide side>
   }
   KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_APPLIES_)
 #undef KORVEL_OPERAND_MEANING_APPLIES_
-  if constexpr (side == OperandSide::Left) return OperandMeaningWhen::LeftTextAsNumber(e, w, ctx);
-  return OperandMeaningWhen::RightTextAsNumber(e, w, ctx);
+  return text_rule(*ctx.options.source) != TextRule::None && loose_operand_applies<side>(e, w, ctx);
 }
 // Each row written is recorded for the read-back (substitutions.h), of the
 // operand it stands for; the cast the written division gives its right

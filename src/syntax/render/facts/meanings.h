@@ -549,14 +549,11 @@ enum class TruthMeaning : uint8_t {
     "sqlite's COALESCE(NULL, 1.5, TRUE), IFNULL(CAST(NULL AS REAL), 1 < 2)", \
     "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER)), COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)) " \
     "(duckdb)", \
-    "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls") \
-  X(BooleanNullifArgumentAsInteger, Function, \
-    "sqlite's and mysql's NULLIF(TRUE, 2), NULLIF(CAST(7 AS BIGINT), 1 = 1); duckdb's NULLIF(7, TRUE) (7)", \
-    "NULLIF(CAST(TRUE AS INTEGER), 2), NULLIF(CAST(7 AS BIGINT), CAST(1 = 1 AS INTEGER)) (postgres)", \
-    "NULLIF compares its arguments as = does, the source's boolean beside a number as its integer 1 or 0; the " \
-    "target compares no boolean with a number (\"operator does not exist: bigint = boolean\"), its INTEGER of " \
-    "the boolean is the source's number (the first argument, the call's value, only where the source's booleans " \
-    "are its integers: duckdb's NULLIF(TRUE, 2) is TRUE)") \
+    "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls; and NULLIF's, which it " \
+    "compares as = does (sqlite's and mysql's NULLIF(TRUE, 2), duckdb's NULLIF(7, TRUE) as NULLIF(CAST(TRUE AS " \
+    "INTEGER), 2), NULLIF(7, CAST(TRUE AS INTEGER)) for postgres: \"operator does not exist: bigint = boolean\"; " \
+    "its first argument, the call's value, only where the source's booleans are its integers: duckdb's " \
+    "NULLIF(TRUE, 2) is TRUE)") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
@@ -704,26 +701,20 @@ enum class PredicateMeaning : uint8_t {
     "CAST(CAST(TRUE AS INTEGER) AS BIGINT), CAST(CAST(TRUE AS INTEGER) AS NUMERIC(5, 2)) (postgres)", \
     "each of sqlite's integer names makes its 8-byte integer, and every engine's number type of a boolean its 1 or " \
     "0; the target casts a boolean to its INTEGER alone of its number types (\"cannot cast type boolean to " \
-    "bigint\", \"... to numeric\"), and its cast of that integer is the source's number") \
-  X(TruthOfNumber, Cast, \
-    "duckdb's CAST(0.5 AS BOOLEAN), CAST(2147483648 AS BOOLEAN), CAST(CAST(1e2 AS REAL) AS BOOL) (true: a number " \
-    "that is not 0)", \
-    "(0.5 <> 0), (2147483648 <> 0), (CAST(1e2 AS REAL) <> 0) (postgres)", \
-    "the target casts to BOOLEAN no number but its INTEGER (\"cannot cast type numeric to boolean\"); its " \
-    "comparison of the number with 0 is the source's truth, NULL of a NULL") \
-  X(NumberTextAsBytes, Operand, \
-    "sqlite's CAST(-7 AS BLOB), CAST(TRUE AS LONGBLOB) (the bytes of the number's text: X'2D37', X'31')", \
-    "CAST('-7' AS BYTEA), CAST('1' AS BYTEA) (postgres, duckdb)", \
-    "sqlite's cast of a number to its BLOB affinity makes the bytes of the number's text; the target's casts make " \
-    "bytes of no number (\"cannot cast type integer to bytea\"), and of a string its characters, the same bytes") \
+    "bigint\", \"... to numeric\"), and its cast of that integer is the source's number; and from its INTEGER " \
+    "alone to BOOLEAN (\"cannot cast type numeric to boolean\"): duckdb's CAST(0.5 AS BOOLEAN), " \
+    "CAST(2147483648 AS BOOL) (true, a number not 0) as (0.5 <> 0), (2147483648 <> 0), NULL of a NULL") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
     "CAST('inf' AS REAL) (0.0)", \
     "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres); " \
-    "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
+    "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres); sqlite's CAST(-7 AS BLOB), " \
+    "CAST(TRUE AS LONGBLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA) (postgres, duckdb)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
-    "digits: the number the source's cast reads written as the operand is the source's") \
+    "digits: the number the source's cast reads written as the operand is the source's; and sqlite's cast of a " \
+    "number to its BLOB affinity makes the bytes of the number's text, where the target's casts make bytes of no " \
+    "number (\"cannot cast type integer to bytea\") and of a string its characters': the string of that text") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
     "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \
