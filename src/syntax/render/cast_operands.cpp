@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/literal.h"
@@ -727,9 +728,8 @@ namespace {
 // the text shows (not a truth value, a string or NULL), SUM, AVG, MIN, MAX
 // and ABS; a condition `truth` only by a comparison. (A truth test, a
 // branch beside text or a boolean, takes the target's double otherwise or
-// not at all; but a boolean of a source whose booleans are its integers is
-// one of the numbers where the target writes it as its INTEGER there,
-// LeftBooleanAsInteger and the comparisons' ComparandCast::Integer.)
+// not at all; a boolean of integer booleans is one where the target writes
+// its INTEGER: LeftBooleanAsInteger, ComparandCast::Integer.)
 bool reached_among_numbers(Dialect source, Dialect target, const Expr* item, bool truth, const Expr::Cast& cast,
                            SourceText text) {
   constexpr size_t MOST = 32;
@@ -805,88 +805,35 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 
-namespace {
-
-// duckdb's BOOLEAN of a number, true where it is not 0 (CAST(0.5 AS BOOLEAN)
-// and CAST(2147483648 AS BOOLEAN) are true): the target's comparison of it
-// with 0, for a target that casts to BOOLEAN no number but its INTEGER
-// (postgres: "cannot cast type numeric to boolean", "... bigint to
-// boolean"); its INTEGER's (a 4-byte literal, a cast to INTEGER) as it stands
-std::optional<bool> truth_of_number(const Expr::Cast& e, const Expr* recorded, const RenderContext& ctx,
-                                    RenderOut& out) {
-  // (sqlite's BOOLEAN is a name of its NUMERIC affinity, mysql casts to none)
-  const Dialect source = *ctx.options.source;
-  if (target_arithmetic_facts(source).boolean_text != BooleanText::Word || !value_row_parts::engines_differ(source, ctx.options.dialect))
-    return std::nullopt;
-  const Expr& operand = written_operand(ctx.features(), *e.expr);
-  const auto* integer = std::get_if<Expr::Cast>(&operand.v);
-  if (integer != nullptr && std::holds_alternative<DataType::Integer>(integer->data_type->v)) return std::nullopt;
-  const ValueClass c = value_class(source, operand, ctx.source);
-  if (!c.fraction() && !(c.is(ValueKind::Integer) && c.width != 4)) return std::nullopt;
-  out.put('(');
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  return out.put(" <> 0)");
-}
-
-// sqlite's bytes of an integer literal or a truth value, the bytes of its
-// text (CAST(-7 AS BLOB) is X'2D37', of TRUE X'31'): the string literal of
-// that text, for a target whose casts make bytes of no number (postgres,
-// duckdb) and of a string its characters' (CAST('-7' AS BYTEA))
-std::optional<bool> number_text_as_bytes(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
-  if (!target_type_facts(ctx.options.dialect).casts_no_number_to_bytes || e.try_cast ||
-      !types_by_affinity(*ctx.options.source))
-    return std::nullopt;
-  const Expr* operand = e.expr.get();
-  bool negative = false;
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&operand->v); u != nullptr && u->op == UnaryOperator::Minus) {
-    negative = true;
-    operand = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&operand->v);
-  if (l == nullptr) return std::nullopt;
-  std::string_view text;
-  if (const auto* truth = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v); truth != nullptr && !negative) {
-    text = truth->value ? "1" : "0";
-  } else if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
-    text = value_row_parts::span_text(l->literal.meta.span, ctx.source);
-    // (digits of 64 bits, no leading zero but 0 itself, of no minus: -0 is 0)
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos ||
-        (text.size() > 1 && text.front() == '0'))
-      return std::nullopt;
-    if (text == "0") negative = false;
-  } else {
-    return std::nullopt;
-  }
-  if (type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Bytes) return std::nullopt;
-  out.put(negative ? "'-" : "'");
-  out.put(text);
-  return out.put('\'');
-}
-
-}  // namespace
-
 // a boolean's number, 1 or 0, by a type but INTEGER (which the target's
-// INTEGER is, render_type_of_cast): sqlite's integer or float of it by any
-// name of those affinities, duckdb's and mysql's integer of any width, float
-// or DECIMAL of it (CAST(TRUE AS DECIMAL(5,2)) is 1.00 there): the target's
-// INTEGER of the boolean, then its type of the source's number
-// (TargetTypeFacts; postgres casts a boolean to no other number)
+// INTEGER is, render_type_of_cast): sqlite's integer or float of it, duckdb's
+// and mysql's integer, float or DECIMAL (CAST(TRUE AS DECIMAL(5,2)) is 1.00):
+// the target's INTEGER of the boolean, then its type of the source's number
+// (TargetTypeFacts; postgres casts a boolean to no other number); and a
+// number's BOOLEAN, its comparison with 0 (boolean_numbers.h)
 std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
   if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast ||
       std::holds_alternative<DataType::Integer>(e.data_type->v))
     return std::nullopt;
-  if (std::holds_alternative<DataType::Boolean>(e.data_type->v)) return truth_of_number(e, recorded, ctx, out);
+  if (std::holds_alternative<DataType::Boolean>(e.data_type->v)) {
+    const Expr& number = written_operand(ctx.features(), *e.expr);
+    if (!truth_of_number_written(*ctx.options.source, ctx.options.dialect, number, ctx.source)) return std::nullopt;
+    out.put('(');
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    return out.put(" <> 0)");
+  }
   if (!shows_boolean(written_operand(ctx.features(), *e.expr))) return std::nullopt;
   const Dialect source = *ctx.options.source;
   const WordClass word = type_word_class(source, *e.data_type, ctx.source).kind;
-  // (sqlite's names of its NUMERIC affinity are DecimalOfInteger's)
+  // (sqlite's names of its NUMERIC affinity are DecimalOfInteger's; mysql's
+  // UNSIGNED, of no type in the target, is refused as it stands)
   const bool affinity = target_type_facts(source).one_integer_type;
-  if (word != WordClass::Integer && word != WordClass::Float && (affinity || word != WordClass::Decimal)) return std::nullopt;
-  if (affinity && numeric_affinity_only(*e.data_type)) return std::nullopt;
-  // (mysql's UNSIGNED, of no type in the target, is refused as it stands)
+  if ((word != WordClass::Integer && word != WordClass::Float && (affinity || word != WordClass::Decimal)) ||
+      (affinity && numeric_affinity_only(*e.data_type)))
+    return std::nullopt;
   if (const auto* m = std::get_if<DataType::NumericModifier>(&e.data_type->v);
       m != nullptr && m->signedness != Signedness::Signed)
     return std::nullopt;
@@ -898,8 +845,9 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
                                                            const RenderContext& ctx, RenderOut& out) {
   const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (!number) return number_text_as_bytes(e, ctx, out);
-  return out.put(*number);
+  if (number) return out.put(*number);
+  const std::optional<std::string> bytes = number_bytes_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  return bytes ? std::optional<bool>(out.put(*bytes)) : std::nullopt;
 }
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "syntax/ast/spine.h"
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/chain.h"

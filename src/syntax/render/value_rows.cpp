@@ -11,6 +11,7 @@
 #include <string>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
