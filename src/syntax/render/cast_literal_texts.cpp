@@ -91,23 +91,16 @@ std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText
 std::optional<std::string> number_bytes_text(Dialect source, Dialect target, const Expr::Cast& e, SourceText text_of) {
   if (!target_type_facts(target).casts_no_number_to_bytes || e.try_cast || !types_by_affinity(source))
     return std::nullopt;
-  const Expr* operand = e.expr.get();
   bool negative = false;
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&operand->v); u != nullptr && u->op == UnaryOperator::Minus) {
-    negative = true;
-    operand = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&operand->v);
+  const Literal* l = value_row_parts::literal_under_minus(*e.expr, negative);
   if (l == nullptr) return std::nullopt;
   std::string_view text;
-  if (const auto* truth = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v); truth != nullptr && !negative) {
+  if (const auto* truth = std::get_if<LiteralKind::Boolean>(&l->kind.v); truth != nullptr && !negative) {
     text = truth->value ? "1" : "0";
-  } else if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
-    const Span s = l->literal.meta.span;
-    if (is_unknown(s) || s.start >= s.end || s.end > text_of.size()) return std::nullopt;
-    text = text_of.substr(s.start, s.end - s.start);
+  } else if (std::holds_alternative<LiteralKind::Integer>(l->kind.v)) {
+    text = value_row_parts::span_text(l->meta.span, text_of);
     // (digits of 64 bits, no leading zero but 0 itself, of no minus: -0 is 0)
-    if (text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos ||
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos ||
         (text.size() > 1 && text.front() == '0'))
       return std::nullopt;
     if (text == "0") negative = false;
