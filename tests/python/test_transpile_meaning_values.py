@@ -31,6 +31,8 @@ TABLES = {
     "DividendAsReal": "t(x) AS (VALUES (7), (-2), (NULL))",
     "DividendAsBigint": "t(a) AS (VALUES (1), (2), (4), (NULL))",
     "BooleanThroughInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
+    "LeftBooleanAsInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
+    "RightBooleanAsInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
     "AffinityType": "t(x) AS (VALUES (7), (2.5), (NULL))",
     "OperandAsFloat": "t(x) AS (VALUES (7), (-2), (NULL))",
     "PlusAsOperand": "t(col2, a, b) AS (VALUES (1, 2, 3), (-4, NULL, 5))",

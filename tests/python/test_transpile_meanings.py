@@ -589,6 +589,11 @@ MEANING_ROW_CASES = {
                           "SELECT 7 / 2, 7 / NULLIF(0, 0), - -7, SUM(7), AVG(CAST(7 AS DOUBLE PRECISION))"),
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",
                             "SELECT 7 // NULLIF(0, 0), 7 % NULLIF(-0, 0), 7.5 / NULLIF(0.0, 0)"),
+    # sqlite's boolean is its integer 1 or 0; postgres's arithmetic takes no boolean
+    "LeftBooleanAsInteger": ("sqlite", "postgres", "SELECT (x > 0) + 1, (x > 0) * 7 FROM t",
+                             "SELECT CAST(x > 0 AS INTEGER) + 1, CAST(x > 0 AS INTEGER) * 7 FROM t"),
+    "RightBooleanAsInteger": ("sqlite", "postgres", "SELECT 7 & (x > 0), CAST(7 AS BIGINT) / TRUE FROM t",
+                              "SELECT 7 & CAST(x > 0 AS INTEGER), CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) FROM t"),
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),
     "WidenedAsBigint": ("sqlite", "postgres", "SELECT 1500000000 * 2, 2 * 3", "SELECT CAST(1500000000 AS BIGINT) * 2, 2 * 3"),
     "OverflowAsFloat": ("sqlite", "postgres", "SELECT 9223372036854775807 * 2, 9223372036854775807 - 1",
@@ -845,7 +850,7 @@ def test_a_dropped_unary_plus_before_a_compound_operand_leaves_the_targets_own_t
 
 @pytest.mark.parametrize("target, sql, text", [
     ("postgres", "SELECT +(1+2), + ~1, ~ + ~1, - + -1, + NOT 1, 1 + + NOT 1",
-     "SELECT 1 + 2, ~1, ~ ~1, - -1, NOT 1 <> 0, 1 + (NOT 1 <> 0)"),
+     "SELECT 1 + 2, ~1, ~ ~1, - -1, NOT 1 <> 0, 1 + CAST(NOT 1 <> 0 AS INTEGER)"),
     ("mysql", "SELECT ~ + ~1, +(1+2)*3, 2 * + + (1 + 2), +(1*2)+3", "SELECT ~~1, (1 + 2) * 3, 2 * (1 + 2), 1 * 2 + 3"),
     ("duckdb", "SELECT abs(+(1+2)), CAST(+(1+2) AS INT), +CASE WHEN 1 THEN 2 END",
      "SELECT abs(1 + 2), CAST(1 + 2 AS BIGINT), CASE WHEN 1 THEN 2 END"),

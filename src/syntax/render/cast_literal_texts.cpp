@@ -1,11 +1,13 @@
 // The texts of literals a cast is written with: the bits of a string cast
-// to a bit string, the decimal digits of a literal of an exponent
-// (cast_literal_texts.h).
+// to a bit string, the decimal digits of a literal of an exponent, the text
+// of a number made bytes (cast_literal_texts.h).
 #include "syntax/render/cast_literal_texts.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
 
 namespace korvel {
@@ -90,6 +92,29 @@ std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText
   std::string_view text = value_row_parts::span_text(b->literal.meta.span, source);
   text.remove_prefix(std::min<size_t>(1, text.size()));  // the B before the quote
   return bits_of_length(text, count, false);
+}
+
+std::optional<std::string> number_bytes_text(Dialect source, Dialect target, const Expr::Cast& e, SourceText text_of) {
+  if (!target_type_facts(target).casts_no_number_to_bytes || e.try_cast || !types_by_affinity(source))
+    return std::nullopt;
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(*e.expr, negative);
+  if (l == nullptr) return std::nullopt;
+  std::string_view text;
+  if (const auto* truth = std::get_if<LiteralKind::Boolean>(&l->kind.v); truth != nullptr && !negative) {
+    text = truth->value ? "1" : "0";
+  } else if (std::holds_alternative<LiteralKind::Integer>(l->kind.v)) {
+    text = value_row_parts::span_text(l->meta.span, text_of);
+    // (digits of 64 bits, no leading zero but 0 itself, of no minus: -0 is 0)
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos ||
+        (text.size() > 1 && text.front() == '0'))
+      return std::nullopt;
+    if (text == "0") negative = false;
+  } else {
+    return std::nullopt;
+  }
+  if (type_word_class(source, *e.data_type, text_of).kind != WordClass::Bytes) return std::nullopt;
+  return (negative ? std::string("'-") : std::string("'")) + std::string(text) + "'";
 }
 
 }  // namespace korvel

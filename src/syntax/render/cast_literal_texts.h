@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "syntax/ast/expr_payloads.h"
+#include "syntax/dialect/registry.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -24,5 +25,12 @@ std::optional<std::string> bits_of_length(std::string_view text, uint32_t length
 // The bits of `e`, a binary bit string (B'100'), as the source's BIT(count)
 // keeps them; none for another operand, or a count past 64.
 std::optional<std::string> fitted_bits(const Expr& e, uint32_t count, SourceText source);
+
+// The string literal (quotes and all) of the text sqlite's cast `e` of an
+// integer literal or a truth value to its BLOB affinity makes the bytes of
+// (CAST(-7 AS BLOB) is X'2D37', of TRUE X'31'), for a target whose casts make
+// bytes of no number and of a string its characters' (postgres, duckdb:
+// CAST('-7' AS BYTEA)); nothing otherwise.
+std::optional<std::string> number_bytes_text(Dialect source, Dialect target, const Expr::Cast& e, SourceText text_of);
 
 }  // namespace korvel

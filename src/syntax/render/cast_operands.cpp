@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/literal.h"
@@ -713,15 +714,20 @@ namespace {
 // the text shows (not a truth value, a string or NULL), SUM, AVG, MIN, MAX
 // and ABS; a condition `truth` only by a comparison. (A truth test, a
 // branch beside text or a boolean, takes the target's double otherwise or
-// not at all.)
-bool reached_among_numbers(Dialect source, const Expr* item, bool truth, const Expr::Cast& cast, SourceText text) {
+// not at all; a boolean of integer booleans is one where the target writes
+// its INTEGER: LeftBooleanAsInteger, ComparandCast::Integer.)
+bool reached_among_numbers(Dialect source, Dialect target, const Expr* item, bool truth, const Expr::Cast& cast,
+                           SourceText text) {
   constexpr size_t MOST = 32;
   const Expr* places[MOST];
   size_t count = 0;
   const auto* compared = item != nullptr ? std::get_if<Expr::BinaryOp>(&item->v) : nullptr;
   if (item != nullptr && (!truth || (compared != nullptr && is_comparison(compared->op)))) places[count++] = item;
+  const bool boolean_integers = target_arithmetic_facts(target).compares_no_boolean_beside_number &&
+                                target_arithmetic_facts(source).boolean_text == BooleanText::Number;
   const auto number = [&](const Expr& x) {
-    return !shows_boolean(x) && value_row_parts::string_literal(x) == nullptr && !shown_null(x, text) &&
+    if (shows_boolean(x)) return boolean_integers;
+    return value_row_parts::string_literal(x) == nullptr && !shown_null(x, text) &&
            value_class(source, x, text).number();
   };
   while (count > 0) {
@@ -761,7 +767,8 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   // 2^63; the target's DOUBLE PRECISION of the literal)
   // (but where the target folds the cast's value away, as it stands)
   if (decimal_cast_as_double(source, ctx.options.dialect, e, ctx.source) &&
-      reached_among_numbers(source, out.select_item, out.select_item == out.condition, e, ctx.source) &&
+      reached_among_numbers(source, ctx.options.dialect, out.select_item, out.select_item == out.condition, e,
+                            ctx.source) &&
       !(target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
         cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
     out.put("CAST(");
@@ -784,18 +791,37 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 
-// sqlite's integer of a boolean, by a name but INTEGER's (which the
-// target's INTEGER is, render_type_of_cast), or its float of one (1.0): the
-// target's INTEGER of the boolean, then its type of the source's number
-// (TargetTypeFacts; postgres casts a boolean to no float)
+// a boolean's number, 1 or 0, by a type but INTEGER (which the target's
+// INTEGER is, render_type_of_cast): sqlite's integer or float of it, duckdb's
+// and mysql's integer, float or DECIMAL (CAST(TRUE AS DECIMAL(5,2)) is 1.00):
+// the target's INTEGER of the boolean, then its type of the source's number
+// (TargetTypeFacts; postgres casts a boolean to no other number); and a
+// number's BOOLEAN, its comparison with 0 (boolean_numbers.h)
 std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
-  const WordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
-  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ||
-      !target_type_facts(*ctx.options.source).one_integer_type ||
-      std::holds_alternative<DataType::Integer>(e.data_type->v) || numeric_affinity_only(*e.data_type) ||
-      (word != WordClass::Integer && word != WordClass::Float) ||
-      !shows_boolean(written_operand(ctx.features(), *e.expr)))
+  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only || e.try_cast ||
+      std::holds_alternative<DataType::Integer>(e.data_type->v))
+    return std::nullopt;
+  if (std::holds_alternative<DataType::Boolean>(e.data_type->v)) {
+    const Expr& number = written_operand(ctx.features(), *e.expr);
+    if (!truth_of_number_written(*ctx.options.source, ctx.options.dialect, number, ctx.source)) return std::nullopt;
+    out.put('(');
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    return out.put(" <> 0)");
+  }
+  if (!shows_boolean(written_operand(ctx.features(), *e.expr))) return std::nullopt;
+  const Dialect source = *ctx.options.source;
+  const WordClass word = type_word_class(source, *e.data_type, ctx.source).kind;
+  // (sqlite's names of its NUMERIC affinity are DecimalOfInteger's; mysql's
+  // UNSIGNED, of no type in the target, is refused as it stands)
+  const bool affinity = target_type_facts(source).one_integer_type;
+  if ((word != WordClass::Integer && word != WordClass::Float && (affinity || word != WordClass::Decimal)) ||
+      (affinity && numeric_affinity_only(*e.data_type)))
+    return std::nullopt;
+  if (const auto* m = std::get_if<DataType::NumericModifier>(&e.data_type->v);
+      m != nullptr && m->signedness != Signedness::Signed)
     return std::nullopt;
   return cast_as(e, *e.data_type, recorded, ctx, out, true);
 }
@@ -805,8 +831,9 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
                                                            const RenderContext& ctx, RenderOut& out) {
   const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (!number) return std::nullopt;
-  return out.put(*number);
+  if (number) return out.put(*number);
+  const std::optional<std::string> bytes = number_bytes_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  return bytes ? std::optional<bool>(out.put(*bytes)) : std::nullopt;
 }
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC

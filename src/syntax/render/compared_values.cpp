@@ -907,54 +907,6 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
   return true;
 }
 
-bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
-                                     bool ordered, SourceText source_text) {
-  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
-      !(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction)) ||
-      !shows_boolean(operand))
-    return false;
-  const ValueClass c = value_class(source, other, source_text);
-  // (not a cast to BOOLEAN, which the target's text keeps a boolean)
-  const auto* cast = std::get_if<Expr::Cast>(&other.v);
-  if (t.compares_no_boolean_beside_number)
-    return c.number() && !shows_boolean(other) &&
-           !(cast != nullptr && std::holds_alternative<DataType::Boolean>(cast->data_type->v));
-  return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
-}
-
-namespace {
-
-// Whether a boolean `branch` of a source of integer booleans may need the
-// target's INTEGER of it beside another branch (boolean_branch_beside_fraction).
-bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch) {
-  return target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
-         target_arithmetic_facts(target).orders_no_boolean_beside_fraction && shows_boolean(branch);
-}
-
-}  // namespace
-
-bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                    SourceText source_text) {
-  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
-  const auto fraction = [&](const Expr& other) {
-    return &other != &branch && value_class(source, other, source_text).may_be_fraction();
-  };
-  for (const WhenClause& w : form.when_clauses)
-    if (fraction(*w.result)) return true;
-  return form.else_result && fraction(*form.else_result);
-}
-
-bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
-                                    SourceText source_text) {
-  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
-  const std::string_view name = bare_name_text(form.name, source_text);
-  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
-  for (const FunctionArg& arg : form.args)
-    if (&arg.value != &branch && value_class(source, arg.value, source_text).may_be_fraction()) return true;
-  return false;
-}
-
 bool written_once(const Expr& e, SourceText text) {
   // (a document's escaped source is not searched)
   const std::string_view written = span_text(span_of(e), text);

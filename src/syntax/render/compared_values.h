@@ -51,27 +51,6 @@ bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text);
 bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
                           SourceText source_text);
 
-// Whether `operand` is a boolean of a source whose booleans are the
-// integers 1 and 0 (sqlite: TRUE, 1 < 2), ordered beside `other`, a float or
-// a decimal there, in a target whose binder orders no boolean beside one
-// (duckdb): its INTEGER of it orders the source's number
-// (ComparandCast::Integer, value_rows.h); or compared in any way beside a
-// number in a target that compares no boolean with one (postgres: 7 = TRUE
-// is "operator does not exist: integer = boolean").
-bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
-                                     bool ordered, SourceText source_text);
-
-// Whether `branch`, a branch of the CASE `form` or an argument of the
-// COALESCE or IFNULL `form`, is a boolean of a source whose booleans are the integers 1
-// and 0, beside a branch that may be a fraction there, in a target whose
-// binder takes no boolean beside a float or a decimal (duckdb: CASE WHEN c
-// THEN 1.5 ELSE TRUE END is "Cannot mix values of type BOOLEAN and
-// DECIMAL(2,1)"): its INTEGER of the boolean is the source's number.
-bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                    SourceText source_text);
-bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
-                                    SourceText source_text);
-
 // Whether the text of `e` is nowhere else in the statement's: duckdb
 // computes an expression a statement holds twice once, ahead of what holds
 // it, and so raises its failing cast though what holds it is decided (7 IN

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "syntax/ast/spine.h"
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/chain.h"
@@ -658,16 +659,32 @@ bool ExpressionMeaningPrinter::BooleanBranchAsInteger(const Expr::Case& e, const
   return render_case_casting(*e.case_, integer_of_booleans(*e.case_, p), p);
 }
 
+namespace {
+// Whether the NULLIF `call` is of two positional arguments alone (no
+// DISTINCT, FILTER, OVER or ORDER BY).
+bool plain_nullif(const FunctionCall& call, SourceText source) {
+  return call.args.size() == 2 && !call.quantifier && !call.wildcard && !call.filter && !call.over &&
+         call.order_by.empty() && !call.args[0].name && !call.args[1].name && !call.args[0].variadic &&
+         !call.args[1].variadic && ascii_iequals(bare_name_text(call.name, source), "nullif");
+}
+}  // namespace
+
 bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
   const FunctionCall& call = *e.call;
-  // (most calls are no COALESCE: the facts first)
+  // (most calls are no COALESCE or NULLIF: the facts first)
   for (const FunctionArg& arg : call.args)
     if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return plain_coalesce(call, ctx.source);
+      return plain_coalesce(call, ctx.source) || plain_nullif(call, ctx.source);
   return false;
 }
 bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
-  return render_coalesce_casting(*e.call, integer_of_booleans(*e.call, p), p);
+  const FunctionCall& call = *e.call;
+  if (!plain_nullif(call, p.ctx.source)) return render_coalesce_casting(call, integer_of_booleans(call, p), p);
+  p.out.put("NULLIF(");
+  KORVEL_RENDER_TRY(render_branch_casting(call.args[0].value, integer_of_booleans(call, p), p));
+  p.out.put(", ");
+  KORVEL_RENDER_TRY(render_branch_casting(call.args[1].value, integer_of_booleans(call, p), p));
+  return p.out.put(')');
 }
 
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {

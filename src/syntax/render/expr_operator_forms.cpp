@@ -183,6 +183,43 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
   return out.put(", 0)");
 }
 
+namespace {
+// Whether the `side` operand of the arithmetic or bit operation `e` is a
+// boolean the tree shows, of a source whose booleans are its integers 1 and
+// 0 (sqlite, mysql: TRUE + 1 is 2), for a target that takes no boolean beside
+// a number (postgres: "operator does not exist: bigint + boolean"). Asked of
+// a source whose arithmetic reads text alone (operand_meaning_applies):
+// sqlite's and mysql's, whose booleans are those integers.
+template <OperandSide side>
+bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // (the target's fact first: most targets take the operand as it stands)
+  if (!target_arithmetic_facts(ctx.options.dialect).compares_no_boolean_beside_number) [[likely]] return false;
+  return is_arithmetic(e.op) && target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
+         shows_boolean(written_operand(ctx.features(), side == OperandSide::Left ? *e.left : *e.right));
+}
+// CAST(operand AS INTEGER), the operand recorded as the row's
+bool operand_as_integer(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(" AS INTEGER)");
+}
+}  // namespace
+bool OperandMeaningWhen::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return boolean_operand_as_integer<OperandSide::Left>(e, ctx);
+}
+bool OperandMeaningPrinter::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx, RenderOut& out) {
+  return operand_as_integer(*e.left, ctx, out);
+}
+bool OperandMeaningWhen::RightBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
+                                               const RenderContext& ctx) {
+  return boolean_operand_as_integer<OperandSide::Right>(e, ctx);
+}
+bool OperandMeaningPrinter::RightBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                  const RenderContext& ctx, RenderOut& out) {
+  return operand_as_integer(*e.right, ctx, out);
+}
+
 // sqlite's integer literal shifted, for a target whose literal is 4 bytes
 // (target_forms.h)
 bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
@@ -538,17 +575,30 @@ bool operand_rows_asked(const Expr::BinaryOp& e, const WrittenOperator& w) {
   return !logical(e.op) || !logical(w.op);
 }
 }  // namespace
+
+// Whether a row of a source of loose operands applies to the `side` operand
+// of `e` (operand_meaning_applies): out of line, as the rows before it.
+template <OperandSide side>
+[[gnu::noinline]] bool loose_operand_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+  if constexpr (side == OperandSide::Left)
+    return OperandMeaningWhen::LeftBooleanAsInteger(e, w, ctx) || text_as_number_applies<OperandSide::Left>(e, ctx);
+  return OperandMeaningWhen::RightBooleanAsInteger(e, w, ctx) || text_as_number_applies<OperandSide::Right>(e, ctx);
+}
+
 // Whether a row of `side` applies to its operand of `e`; the first that
 // applies writes it (asked of an operand a row applies to). Flattened: it is
 // asked of every operation for another dialect, and its rows' tests are
 // mostly of the operation's form, which need no call.
 template <OperandSide side>
 [[gnu::flatten]] bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
-  // (the rows of text read as a number last, whatever their place in the
-  // list, which orders the writing: their source's arithmetic reads text,
-  // and asked first they cost every operation a test of the source)
+  // (the rows of a source of loose operands last, whatever their place in
+  // the list, which orders the writing: their source's arithmetic reads
+  // text as a number, and its booleans are its integers (sqlite, mysql);
+  // asked first they cost every operation a test of the source, asked
+  // last one test of it spares them all)
   constexpr auto last = [](OperandMeaning m) {
-    return m == OperandMeaning::LeftTextAsNumber || m == OperandMeaning::RightTextAsNumber;
+    return m == OperandMeaning::LeftTextAsNumber || m == OperandMeaning::RightTextAsNumber ||
+           m == OperandMeaning::LeftBooleanAsInteger || m == OperandMeaning::RightBooleanAsInteger;
   };
 #define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...)              \
   if constexpr (OperandSide::row_side == side && !last(OperandMeaning::name)) { \
@@ -556,8 +606,7 @@ template <OperandSide side>
   }
   KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_APPLIES_)
 #undef KORVEL_OPERAND_MEANING_APPLIES_
-  if constexpr (side == OperandSide::Left) return OperandMeaningWhen::LeftTextAsNumber(e, w, ctx);
-  return OperandMeaningWhen::RightTextAsNumber(e, w, ctx);
+  return ctx.options.source_text_numbers && loose_operand_applies<side>(e, w, ctx);
 }
 // Each row written is recorded for the read-back (substitutions.h), of the
 // operand it stands for; the cast the written division gives its right

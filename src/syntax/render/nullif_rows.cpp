@@ -147,16 +147,11 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
 // the count of its integer digits; nothing of another form or of more than
 // 36 digits.
 std::optional<std::pair<__int128, int>> scaled_literal(const Expr& e, int scale, SourceText source_text) {
-  const Expr* at = &e;
   bool negative = false;
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
-    negative = true;
-    at = u->expr.get();
-  }
   // (a string's quotes, a truth value's or NULL's letters are no digits)
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  const Literal* l = literal_under_minus(e, negative);
   if (l == nullptr) return std::nullopt;
-  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const std::string_view text = span_text(l->meta.span, source_text);
   const size_t point = text.find('.');
   std::string_view whole = text.substr(0, point);
   const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);

@@ -32,6 +32,19 @@ inline const Literal* string_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
 }
 
+// The literal `e` is under one minus sign at most, and whether the sign is
+// there; null for another form.
+inline const Literal* literal_under_minus(const Expr& e, bool& negative) {
+  const Expr* at = &e;
+  negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    negative = true;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr ? &l->literal : nullptr;
+}
+
 // The integer a string literal's text `text` (its quotes with it) spells,
 // blanks around an optional sign and at most 18 digits, as postgres's OID
 // reads it; nothing for another text.

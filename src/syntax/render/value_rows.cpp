@@ -11,6 +11,7 @@
 #include <string>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
@@ -589,6 +590,9 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if (s.reads_strings_as_leading_double && s.boolean_text == BooleanText::Number &&
       t.boolean_strings != BooleanStrings::Unknown)
     kinds |= r::COMPARISONS;
+  // (duckdb's boolean beside a number, its number there, where
+  // postgres compares none with a number: boolean_ordered_beside_fraction)
+  if (s.predicate_booleans_beside_integers_numbers && t.compares_no_boolean_beside_number) kinds |= r::COMPARISONS;
   if ((t.remainder_of_no_float && !s.remainder_of_no_float) || s.remainder_of_integers != t.remainder_of_integers)
     kinds |= r::REMAINDERS;
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||

@@ -197,7 +197,9 @@ struct alignas(16) TargetArithmeticFacts {
   // the value and the items of IN or BETWEEN are of one type, a boolean
   // beside an integer taken as its number (duckdb: CAST('7' AS VARCHAR) IN
   // (TRUE, 7) compares 7 with 1 and with 7, where '7' = TRUE reads the
-  // string as a boolean)
+  // string as a boolean); so are the branches of a CASE or COALESCE of a
+  // boolean and an integer (CASE WHEN c THEN 7 ELSE TRUE END is the
+  // INTEGER 1 of TRUE)
   bool predicate_booleans_beside_integers_numbers;
   // the binder orders no boolean beside a float or a decimal, where it
   // does beside an integer (duckdb: 2.5 > TRUE is "Cannot compare values of
@@ -208,7 +210,10 @@ struct alignas(16) TargetArithmeticFacts {
   bool orders_no_boolean_beside_fraction;
   // ... and compares no boolean with a number of any class, by any
   // comparison (postgres: 7 = TRUE is "operator does not exist: integer =
-  // boolean"): its INTEGER of the boolean is compared as the number
+  // boolean"): its INTEGER of the boolean is compared as the number; nor
+  // takes one beside a number in arithmetic or a bit operation ("bigint +
+  // boolean"), or in a CASE or COALESCE ("CASE types boolean and bigint
+  // cannot be matched")
   bool compares_no_boolean_beside_number;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)

@@ -336,6 +336,14 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's and mysql's 7 / 0, 7 % -0 (NULL)", "7 / NULLIF(0, 0), 7 % NULLIF(-0, 0) (postgres, duckdb)", \
     "the source's engine gives NULL of a division by zero, the target's an error or an infinity; its NULLIF of the " \
     "zero is NULL, and its division by NULL too") \
+  X(LeftBooleanAsInteger, Left, \
+    "sqlite's and mysql's TRUE + 1, (1 < 2) * 7, FALSE | 2 (2, 7, 2: a boolean is the integer 1 or 0 there)", \
+    "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres)", \
+    "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"); " \
+    "its INTEGER of the boolean is the source's number") \
+  X(RightBooleanAsInteger, Right, \
+    "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
+    "the right operand likewise") \
   X(ShiftedAsBigint, Left, \
     "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
     "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
@@ -533,15 +541,22 @@ enum class TruthMeaning : uint8_t {
     "each bound is compared with the value likewise") \
   X(BooleanBranchAsInteger, Case, \
     "sqlite's CASE WHEN c THEN 1.5 ELSE TRUE END, CASE WHEN c THEN CAST(x AS REAL) ELSE 1 < 2 END", \
-    "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb)", \
-    "the source's boolean is its integer 1 or 0, each branch given as it is; the target's binder takes no boolean " \
-    "beside a float or a decimal (\"Cannot mix values of type BOOLEAN and DECIMAL(2,1)\"), its INTEGER of the " \
-    "boolean beside them is the source's number (render/compared_values.h)") \
+    "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb); sqlite's, mysql's and duckdb's CASE WHEN c " \
+    "THEN 7 ELSE TRUE END as CASE WHEN c THEN 7 ELSE CAST(TRUE AS INTEGER) END (postgres)", \
+    "the source's boolean is its integer 1 or 0, each branch given as it is (duckdb's binder takes it beside an " \
+    "integer as the integer's number); the target's binder takes no boolean beside a float or a decimal " \
+    "(\"Cannot mix values of type BOOLEAN and DECIMAL(2,1)\"), or beside any number (\"CASE types boolean and " \
+    "bigint cannot be matched\"): its INTEGER of the boolean beside them is the source's number " \
+    "(render/compared_values.h)") \
   X(BooleanArgumentAsInteger, Function, \
     "sqlite's COALESCE(NULL, 1.5, TRUE), IFNULL(CAST(NULL AS REAL), 1 < 2)", \
     "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER)), COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)) " \
     "(duckdb)", \
-    "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls") \
+    "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls; and NULLIF's, which it " \
+    "compares as = does (sqlite's and mysql's NULLIF(TRUE, 2), duckdb's NULLIF(7, TRUE) as NULLIF(CAST(TRUE AS " \
+    "INTEGER), 2), NULLIF(7, CAST(TRUE AS INTEGER)) for postgres: \"operator does not exist: bigint = boolean\"; " \
+    "its first argument, the call's value, only where the source's booleans are its integers: duckdb's " \
+    "NULLIF(TRUE, 2) is TRUE)") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
@@ -690,21 +705,27 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
     "cast gives 7.00, whose text is '7.00' and whose quotient a fraction") \
   X(BooleanThroughInteger, Cast, \
-    "sqlite's CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) (1), of an operand the tree shows to be a boolean", \
-    "CAST(CAST(TRUE AS INTEGER) AS BIGINT) (postgres)", \
-    "each of sqlite's integer names makes its 8-byte integer, 1 or 0 of a boolean; the target casts a boolean to " \
-    "its INTEGER alone of its integer types (\"cannot cast type boolean to bigint\"), and its BIGINT of that " \
-    "integer is the source's") \
+    "sqlite's CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) (1); duckdb's and mysql's CAST(TRUE AS DECIMAL(5,2)) " \
+    "(1.00), CAST(FALSE AS DOUBLE), CAST(TRUE AS SIGNED), of an operand the tree shows to be a boolean", \
+    "CAST(CAST(TRUE AS INTEGER) AS BIGINT), CAST(CAST(TRUE AS INTEGER) AS NUMERIC(5, 2)) (postgres)", \
+    "each of sqlite's integer names makes its 8-byte integer, and every engine's number type of a boolean its 1 or " \
+    "0; the target casts a boolean to its INTEGER alone of its number types (\"cannot cast type boolean to " \
+    "bigint\", \"... to numeric\"), and its cast of that integer is the source's number; and from its INTEGER " \
+    "alone to BOOLEAN (\"cannot cast type numeric to boolean\"): duckdb's CAST(0.5 AS BOOLEAN), " \
+    "CAST(2147483648 AS BOOL) (true, a number not 0) as (0.5 <> 0), (2147483648 <> 0), NULL of a NULL") \
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
     "CAST('inf' AS REAL) (0.0); mysql's CAST('12abc' AS DECIMAL(5,2)) (12.00), CAST('' AS DECIMAL) (0)", \
     "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION), " \
     "CAST(12 AS NUMERIC(5, 2)) (duckdb, postgres); " \
-    "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
+    "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres); sqlite's CAST(-7 AS BLOB), " \
+    "CAST(TRUE AS LONGBLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA) (postgres, duckdb)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads, as mysql's does (of a DECIMAL the digits as they are); duckdb's rounds the number the string " \
     "spells, exponent and all; postgres's refuses all but digits: the number the source's cast reads written as " \
-    "the operand is the source's") \
+    "the operand is the source's; and sqlite's cast of a number to its BLOB affinity makes the bytes of the " \
+    "number's text, where the target's casts make bytes of no number (\"cannot cast type integer to bytea\") and " \
+    "of a string its characters': the string of that text") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
     "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \

@@ -153,13 +153,17 @@ struct TargetTypeFacts {
   // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
   // BLOB, REAL, FLOA, DOUB); BLOB keeps the bytes
   bool binary_word_is_numeric;
+  // its casts make bytes of no number ("cannot cast type integer to
+  // bytea", postgres; "Unimplemented type for cast (INTEGER -> BLOB)",
+  // duckdb), where sqlite's make the bytes of the number's text
+  bool casts_no_number_to_bytes;
 
   // the engine's casts name fewer types than its columns (mysql: SIGNED,
   // CHAR, DECIMAL, ...)
   bool restricted_cast_targets;
   // STRING, which the grammar reads as a name, is a string type (duckdb's
   // VARCHAR; bigquery's, hive's, snowflake's STRING): every dialect's but
-  // mysql's
+  // mysql's and postgres's, whose engines have no such type
   bool string_word_is_string_type;
   // the engine reads as built-in types the words YEAR, SERIAL, GEOMETRY,
   // POINT, ..., VECTOR that its grammar here reads as names (mysql)
