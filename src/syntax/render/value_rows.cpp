@@ -245,7 +245,7 @@ namespace {
 // string of a plain number is that decimal's value, its NUMERIC's.
 template <class EachOther>
 UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
-                                      SourceText source_text, bool bare = false) {
+                                      SourceText source_text, bool bare = false, bool unified = true) {
   if (!(bare || std::holds_alternative<Expr::Cast>(branch.v)) ||
       !target_arithmetic_facts(source).strings_take_operand_type ||
       target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
@@ -258,19 +258,25 @@ UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr
   // (the narrowest width of the others, within which the string's number is
   // that type's; past it the source fails)
   int width = 8;
-  bool integer = true, exact = true, any = false;
+  bool integer = true, exact = true, any = false, exact_there = true;
   each([&](const Expr& b) {
     if (&b == &branch || null_literal(b)) return;
     const ValueClass c = value_class(source, b, source_text);
     integer = integer && c.is(ValueKind::Integer);
     exact = exact && (c.is(ValueKind::Integer) || c.is(ValueKind::Decimal));
+    // (where the target unifies the branches, each exact there too: duckdb's
+    // 1e1 is a double, whose CASE with the DECIMAL is one, '100.0' made text)
+    if (unified && exact && !integer) {
+      const ValueClass t = value_class(target, b, source_text);
+      exact_there = exact_there && (t.is(ValueKind::Integer) || t.is(ValueKind::Decimal));
+    }
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
   });
   if (any && !integer && exact)
-    return types_by_affinity(target)                           ? UnknownAsNumeric
-           : text.find_first_of("eE") == std::string_view::npos ? UnknownAsDecimal
-                                                                : UnknownNotRead;
+    return types_by_affinity(target) ? UnknownAsNumeric
+           : text.find_first_of("eE") == std::string_view::npos && exact_there ? UnknownAsDecimal
+                                                                                : UnknownNotRead;
   if (!any || !integer || !integer_text) return UnknownNotRead;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
@@ -304,7 +310,7 @@ UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, cons
   // NULLIF's value: postgres's NULLIF('100', 0) is the integer 100)
   const bool bare = std::holds_alternative<Expr::Literal>(arg.v);
   if (bare && (&arg != &call.args.begin()[0].value || !ascii_iequals(name, "nullif"))) return UnknownNotRead;
-  return unknown_among_integers(source, target, arg, each, source_text, bare);
+  return unknown_among_integers(source, target, arg, each, source_text, bare, !ascii_iequals(name, "nullif"));
 }
 
 std::string unknown_type_text(Dialect source, Dialect target, UnknownReading reading, const Expr& arg,
