@@ -332,16 +332,16 @@ namespace {
 // A branch or argument `e` of a string the source reads as of unknown, that
 // resolves to the others' type (`reading`): its cast's type written as the
 // target's type of it, a string literal alone cast to that type.
-template <class Render>
-bool render_unknown_read(const Expr& e, UnknownReading reading, const RenderContext& ctx, RenderOut& out,
-                         Render render) {
+// (`arg`: the call's argument `e` is, written as one; else a CASE branch)
+[[gnu::noinline]] bool render_unknown_read(const Expr& e, const FunctionArg* arg, UnknownReading reading,
+                                           const RenderContext& ctx, RenderOut& out) {
+  const auto render = [&] { return arg != nullptr ? render_arg(*arg, ctx, out) : render_expr(e, ctx, out); };
   const std::string type = unknown_type_text(*ctx.options.source, ctx.options.dialect, reading, e, ctx.source);
   if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) {
-    const void* outer = std::exchange(out.unknown_as_integer, cast->data_type.get());
-    const std::string_view outer_type = std::exchange(out.unknown_type_text, type);
+    const RenderOut::UnknownRead read{cast->data_type.get(), type};
+    const RenderOut::UnknownRead* outer = std::exchange(out.unknown_read, &read);
     const bool ok = render();
-    out.unknown_as_integer = outer;
-    out.unknown_type_text = outer_type;
+    out.unknown_read = outer;
     return ok;
   }
   // (recorded as the operand the source compares as it takes it)
@@ -354,6 +354,23 @@ bool render_unknown_read(const Expr& e, UnknownReading reading, const RenderCont
   });
 }
 
+// A literal argument of the NULLIF `call` written as the source compares
+// it; nothing for another call or argument.
+[[gnu::noinline]] std::optional<bool> render_nullif_literal(const FunctionCall& call, const FunctionArg& arg,
+                                                            const RenderContext& ctx, RenderOut& out) {
+  if (call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) return std::nullopt;
+  if (&arg == &call.args.begin()[1]) {
+    if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
+                       ctx.source) == ComparandCast::Bytes)
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
+                                [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+  } else if (const UnknownReading reading = unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect,
+                                                                        call, arg.value, ctx.source)) {
+    return render_unknown_read(arg.value, &arg, reading, ctx, out);
+  }
+  return std::nullopt;
+}
+
 // An argument of a call; of a COALESCE or NULLIF, a cast to the source's
 // type of unknown that resolves to the other arguments' integers with its
 // type as the target's integer (unknown_argument_of_integers, value_rows.h).
@@ -361,22 +378,18 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   // NULLIF's second argument, compared with its first by `=`: a string the
   // source reads as bytes beside bytes (postgres's NULLIF(CAST('7' AS
   // bytea), '7') is NULL) written as the target's bytes, as in `=`
-  if (call.args.size() == 2 && &arg == &call.args.begin()[1] && ctx.for_other_dialect() &&
-      std::holds_alternative<Expr::Literal>(arg.value.v) && call.name.size() == 1 &&
-      ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) [[unlikely]]
-    if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
-                       ctx.source) == ComparandCast::Bytes)
-      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
-                                [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+  // (and its first, a string literal the source reads as of unknown:
+  // unknown_argument_of_integers)
+  if (call.args.size() == 2 && std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect())
+      [[unlikely]]
+    if (std::optional<bool> written = render_nullif_literal(call, arg, ctx, out)) return *written;
   if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(arg.value) &&
       unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
-  if ((std::holds_alternative<Expr::Cast>(arg.value.v) ||
-       (&arg == &call.args.begin()[0] && std::holds_alternative<Expr::Literal>(arg.value.v))) &&
-      ctx.for_other_dialect()) [[unlikely]]
+  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return render_unknown_read(arg.value, reading, ctx, out, [&] { return render_arg(arg, ctx, out); });
+      return render_unknown_read(arg.value, &arg, reading, ctx, out);
   return render_arg(arg, ctx, out);
 }
 
@@ -511,7 +524,7 @@ bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderCo
   if (ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
             unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source))
-      return render_unknown_read(branch, reading, ctx, out, [&] { return render_expr(branch, ctx, out); });
+      return render_unknown_read(branch, nullptr, reading, ctx, out);
   return render_expr(branch, ctx, out);
 }
 

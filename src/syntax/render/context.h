@@ -414,13 +414,15 @@ class RenderOut {
   // result; null outside one
   const Expr* condition = nullptr;
 
-  // The type of unknown of the CASE branch being written that the source
-  // resolves to the other branches' integers (value_rows.h,
-  // unknown_branch_of_integers), written as the target's integer type; null
-  // elsewhere.
-  const void* unknown_as_integer = nullptr;
-  // ... the text of the type it is written as (unknown_type_text)
-  std::string_view unknown_type_text;
+  // The type of unknown of the CASE branch or call argument being written
+  // that the source resolves to the other branches' type (value_rows.h,
+  // unknown_branch_of_integers), and the text of the target's type it is
+  // written as (unknown_type_text); null elsewhere.
+  struct UnknownRead {
+    const void* type;
+    std::string_view text;
+  };
+  const UnknownRead* unknown_read = nullptr;
   // The DECIMAL of no precision of the cast being written, and the digits of
   // the number the tree shows its operand to be (cast_operands.cpp).
   ShownDigits decimal_of_digits;

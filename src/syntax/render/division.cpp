@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "syntax/match.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_literal_texts.h"
+#include "syntax/render/double_held.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
@@ -217,21 +217,7 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose
   // branch taken is one, the integer division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
-    // (an integer taken past a double's 53 bits that no double holds, which
-    // the target's common type of it and a float rounds before the cast to
-    // its integer: duckdb's COALESCE(NULL, 9223372036854775807, 1e1) is
-    // 9.223372036854776e18; -2^63 is a double's)
-    if (branching_form(operand, source_text) && !nullif_form(operand, source_text))
-      if (const Expr* taken = taken_branch(operand, source_text)) {
-        const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
-        const std::string_view digits = l != nullptr ? literal_span_text(l->literal, source_text) : std::string_view{};
-        char held[48] = "";
-        if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && digits.size() > 15)
-          std::snprintf(held, sizeof held, "%.0f", std::strtod(std::string(digits).c_str(), nullptr));
-        if (held[0] != '\0' && digits != held && value_class(source, *taken, source_text).is(ValueKind::Integer) &&
-            value_class(target, operand, source_text).is(ValueKind::Float))
-          return true;
-      }
+    if (integer_branch_past_double(source, target, operand, source_text)) return true;
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
     // (a NULL taken, of any cast, is NULL divided in every engine)

@@ -388,10 +388,11 @@ bool text_beside_boolean(const Expr& value, const Items& items, const RenderCont
 // CAST(NULL AS INTEGER) BETWEEN 'abc' AND 7 fails of 'abc', where its IN
 // ('abc', 7) is NULL.)
 bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
-  // (a target that binds a NULL's IN beside any items, or every comparison:
-  // sqlite's)
-  if ((target_arithmetic_facts(ctx.options.dialect).null_in_any_items || types_by_affinity(ctx.options.dialect)) &&
-      shown_null(*e.expr, ctx.source))
+  // (a value the text does not show NULL is no NULL beside any item; a
+  // target that binds a NULL's IN beside any items, or every comparison,
+  // sqlite's, gives NULL of it)
+  if (!shown_null(*e.expr, ctx.source)) return e.items->list.empty();
+  if (target_arithmetic_facts(ctx.options.dialect).null_in_any_items || types_by_affinity(ctx.options.dialect))
     return true;
   for (const Expr& item : e.items->list)
     if (!null_operand(*ctx.options.source, ctx.options.dialect, *e.expr, item, true, ctx.source)) return false;

@@ -792,8 +792,8 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   const RenderContext& ctx = p.ctx;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
     // (the type of unknown a CASE resolves to its branches' integers)
-    if (&type == p.out.unknown_as_integer) [[unlikely]]
-      return p.out.put(p.out.unknown_type_text);
+    if (p.out.unknown_read != nullptr && &type == p.out.unknown_read->type) [[unlikely]]
+      return p.out.put(p.out.unknown_read->text);
     // (written as it stands where the target reads any name as a type and
     // the cast's value does not reach the result: CAST(NULL AS MONEY))
     if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect) &&

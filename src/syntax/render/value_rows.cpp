@@ -15,6 +15,7 @@
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
+#include "syntax/render/double_held.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
@@ -247,7 +248,7 @@ namespace {
 // string of a plain number is that decimal's value, its NUMERIC's.
 template <class EachOther>
 UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
-                                      SourceText source_text, bool bare = false) {
+                                      SourceText source_text, bool bare = false, bool unified = true) {
   if (!(bare || std::holds_alternative<Expr::Cast>(branch.v)) ||
       !target_arithmetic_facts(source).strings_take_operand_type ||
       target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
@@ -260,19 +261,25 @@ UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr
   // (the narrowest width of the others, within which the string's number is
   // that type's; past it the source fails)
   int width = 8;
-  bool integer = true, exact = true, any = false;
+  bool integer = true, exact = true, any = false, exact_there = true;
   each([&](const Expr& b) {
     if (&b == &branch || null_literal(b)) return;
     const ValueClass c = value_class(source, b, source_text);
     integer = integer && c.is(ValueKind::Integer);
     exact = exact && (c.is(ValueKind::Integer) || c.is(ValueKind::Decimal));
+    // (where the target unifies the branches, each exact there too: duckdb's
+    // 1e1 is a double, whose CASE with the DECIMAL is one, '100.0' made text)
+    if (unified && exact && !integer) {
+      const ValueClass t = value_class(target, b, source_text);
+      exact_there = exact_there && (t.is(ValueKind::Integer) || t.is(ValueKind::Decimal));
+    }
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
   });
   if (any && !integer && exact)
-    return types_by_affinity(target)                           ? UnknownAsNumeric
-           : text.find_first_of("eE") == std::string_view::npos ? UnknownAsDecimal
-                                                                : UnknownNotRead;
+    return types_by_affinity(target) ? UnknownAsNumeric
+           : text.find_first_of("eE") == std::string_view::npos && exact_there ? UnknownAsDecimal
+                                                                                : UnknownNotRead;
   if (!any || !integer || !integer_text) return UnknownNotRead;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
@@ -306,7 +313,7 @@ UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, cons
   // NULLIF's value: postgres's NULLIF('100', 0) is the integer 100)
   const bool bare = std::holds_alternative<Expr::Literal>(arg.v);
   if (bare && (&arg != &call.args.begin()[0].value || !ascii_iequals(name, "nullif"))) return UnknownNotRead;
-  return unknown_among_integers(source, target, arg, each, source_text, bare);
+  return unknown_among_integers(source, target, arg, each, source_text, bare, !ascii_iequals(name, "nullif"));
 }
 
 std::string unknown_type_text(Dialect source, Dialect target, UnknownReading reading, const Expr& arg,
@@ -664,102 +671,6 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
     }
   }
   return std::nullopt;
-}
-
-namespace {
-
-// The sign and width of the integer type `e`, a cast, is of in the source's
-// engine (`wide`: of 128 bits); nothing of another form.
-struct CastInteger {
-  bool signed_;
-  bool wide;
-};
-std::optional<CastInteger> cast_integer(Dialect source, const Expr& e, SourceText source_text) {
-  const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  if (cast == nullptr || cast->try_cast) return std::nullopt;
-  const DataType& type = *cast->data_type;
-  if (const auto* fixed = std::get_if<DataType::FixedWidthInt>(&type.v))
-    return CastInteger{fixed->signed_, fixed->width == FixedIntWidth::W128};
-  // (a word of the engine's list: duckdb's UHUGEINT, UINT128, UBIGINT)
-  if (const auto* u = std::get_if<DataType::UserDefined>(&type.v); u != nullptr && u->name.size() == 1) {
-    const std::string_view word = span_text(u->name.begin()[0].meta.span, source_text);
-    for (const TypeWordMeaning& row : target_type_facts(source).type_word_meanings)
-      if (ascii_iequals(row.word, word)) {
-        const BuiltinType b = row.meaning;
-        const bool unsigned_ = b == BuiltinType::UInt8 || b == BuiltinType::UInt16 || b == BuiltinType::UInt32 ||
-                               b == BuiltinType::UInt64 || b == BuiltinType::UInt128;
-        if (unsigned_ || b == BuiltinType::Int128)
-          return CastInteger{!unsigned_, b == BuiltinType::UInt128 || b == BuiltinType::Int128};
-        break;
-      }
-  }
-  if (type_word_class(source, type, source_text).kind == WordClass::Integer) return CastInteger{true, false};
-  return std::nullopt;
-}
-
-// Whether the number `e` shows is a double exactly, whose remainder of
-// doubles is the exact one's: a literal under casts and signs of less than
-// 2^53, of a fraction of a power of two's (2.5, not 0.1).
-bool exact_double_shown(const Expr& e, SourceText source_text) {
-  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
-  if (l == nullptr) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source_text);
-  const std::optional<double> v = literal_double(l->literal, text, true);
-  if (!v || !(std::fabs(*v) < 9007199254740992.0)) return false;
-  // (a fraction's digits N / 10^f are a double's where 5^f divides N)
-  std::string_view d = text;
-  if (!d.empty() && d.front() == '\'') d = d.substr(1, d.size() - 2);
-  while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
-  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
-  const size_t point = d.find('.');
-  if (point == std::string_view::npos || d.find_first_of("eE") != std::string_view::npos)
-    return point == std::string_view::npos && *v == std::trunc(*v);
-  std::string_view fraction = d.substr(point + 1);
-  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  if (fraction.size() > 20 || fraction.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  __int128 n = 0, five = 1;
-  for (char c : fraction) n = n * 10 + (c - '0'), five *= 5;
-  return n % five == 0;
-}
-
-}  // namespace
-
-// Whether the remainder `e` is of a 128-bit integer beside a decimal or a
-// float, or of the unsigned one beside a signed integer (a negative
-// literal, a signed type), which the source takes as DOUBLEs: duckdb's
-// CAST(99999999999999999999 AS UHUGEINT) % -3 is 1.0, the double's, where
-// the exact number's is 0; but of numbers both doubles exactly, the same
-// remainder (CAST(127 AS HUGEINT) % 2.5).
-bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, SourceText source_text) {
-  for (int side = 0; side < 2; ++side) {
-    const std::optional<CastInteger> wide = cast_integer(source, side == 0 ? *e.left : *e.right, source_text);
-    if (!wide || !wide->wide) continue;
-    const Expr& other = side == 0 ? *e.right : *e.left;
-    bool doubles = value_class(source, other, source_text).fraction();
-    if (!doubles && !wide->signed_) {
-      if (const std::optional<CastInteger> c = cast_integer(source, other, source_text)) {
-        doubles = c->signed_;
-      } else {
-        const auto* u = std::get_if<Expr::UnaryOp>(&other.v);
-        doubles = u != nullptr && u->op == UnaryOperator::Minus;
-      }
-    }
-    // (the wide integer's value the cast's, of a literal under 2^53; NULL's
-    // remainder NULL)
-    const Expr& own = under_casts_and_signs(side == 0 ? *e.left : *e.right);
-    const auto* l = std::get_if<Expr::Literal>(&own.v);
-    const std::optional<double> v =
-        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
-    if (is_null_literal(own) || shown_null(other, source_text)) continue;
-    // (an integer literal past 2^53 a double holds exactly: 2^63)
-    char held[48] = "";
-    if (v && l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
-      std::snprintf(held, sizeof held, "%.0f", *v);
-    const bool wide_exact = v && (std::fabs(*v) < 9007199254740992.0 ||
-                                  (held[0] != '\0' && span_text(l->literal.meta.span, source_text) == held));
-    if (doubles && !(wide_exact && exact_double_shown(other, source_text))) return true;
-  }
-  return false;
 }
 
 bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,

@@ -394,12 +394,6 @@ UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, cons
 std::string unknown_type_text(Dialect source, Dialect target, UnknownReading reading, const Expr& arg,
                               SourceText source_text);
 
-// Whether the remainder `e` is of a 128-bit integer the source takes with
-// its other operand as DOUBLEs (TargetArithmeticFacts::
-// wide_integer_beside_other_is_double): beside a decimal or a float, or the
-// unsigned one beside a signed integer.
-bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, SourceText source_text);
-
 // Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
 // 0 for false, TRUE or an integer literal but 0 for true (under no sign).
 bool literal_truth(const Expr& e, bool truth, SourceText source_text);

@@ -1,0 +1,134 @@
+// Where a double holds a number the text shows exactly (double_held.h).
+#include "syntax/render/double_held.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+using namespace value_row_parts;
+
+namespace {
+
+// The sign and width of the integer type `e`, a cast, is of in the source's
+// engine (`wide`: of 128 bits); nothing of another form.
+struct CastInteger {
+  bool signed_;
+  bool wide;
+};
+std::optional<CastInteger> cast_integer(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || cast->try_cast) return std::nullopt;
+  const DataType& type = *cast->data_type;
+  if (const auto* fixed = std::get_if<DataType::FixedWidthInt>(&type.v))
+    return CastInteger{fixed->signed_, fixed->width == FixedIntWidth::W128};
+  // (a word of the engine's list: duckdb's UHUGEINT, UINT128, UBIGINT)
+  if (const auto* u = std::get_if<DataType::UserDefined>(&type.v); u != nullptr && u->name.size() == 1) {
+    const std::string_view word = span_text(u->name.begin()[0].meta.span, source_text);
+    for (const TypeWordMeaning& row : target_type_facts(source).type_word_meanings)
+      if (ascii_iequals(row.word, word)) {
+        const BuiltinType b = row.meaning;
+        const bool unsigned_ = b == BuiltinType::UInt8 || b == BuiltinType::UInt16 || b == BuiltinType::UInt32 ||
+                               b == BuiltinType::UInt64 || b == BuiltinType::UInt128;
+        if (unsigned_ || b == BuiltinType::Int128)
+          return CastInteger{!unsigned_, b == BuiltinType::UInt128 || b == BuiltinType::Int128};
+        break;
+      }
+  }
+  if (type_word_class(source, type, source_text).kind == WordClass::Integer) return CastInteger{true, false};
+  return std::nullopt;
+}
+
+// Whether the number `e` shows is a double exactly, whose remainder of
+// doubles is the exact one's: a literal under casts and signs of less than
+// 2^53, of a fraction of a power of two's (2.5, not 0.1).
+bool exact_double_shown(const Expr& e, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
+  if (l == nullptr) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const std::optional<double> v = literal_double(l->literal, text, true);
+  if (!v || !(std::fabs(*v) < 9007199254740992.0)) return false;
+  // (a fraction's digits N / 10^f are a double's where 5^f divides N)
+  std::string_view d = text;
+  if (!d.empty() && d.front() == '\'') d = d.substr(1, d.size() - 2);
+  while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  const size_t point = d.find('.');
+  if (point == std::string_view::npos || d.find_first_of("eE") != std::string_view::npos)
+    return point == std::string_view::npos && *v == std::trunc(*v);
+  std::string_view fraction = d.substr(point + 1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  if (fraction.size() > 20 || fraction.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  __int128 n = 0, five = 1;
+  for (char c : fraction) n = n * 10 + (c - '0'), five *= 5;
+  return n % five == 0;
+}
+
+// The text of the integer literal `l` is that of the double it reads as:
+// past 2^53, a double holds it exactly (2^63).
+bool double_holds_integer(const Literal& l, double v, SourceText source_text) {
+  char held[48];
+  std::snprintf(held, sizeof held, "%.0f", v);
+  return std::holds_alternative<LiteralKind::Integer>(l.kind.v) && span_text(l.meta.span, source_text) == held;
+}
+
+}  // namespace
+
+// Whether the remainder `e` is of a 128-bit integer beside a decimal or a
+// float, or of the unsigned one beside a signed integer (a negative
+// literal, a signed type), which the source takes as DOUBLEs: duckdb's
+// CAST(99999999999999999999 AS UHUGEINT) % -3 is 1.0, the double's, where
+// the exact number's is 0; but of numbers both doubles exactly, the same
+// remainder (CAST(127 AS HUGEINT) % 2.5).
+bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, SourceText source_text) {
+  for (int side = 0; side < 2; ++side) {
+    const std::optional<CastInteger> wide = cast_integer(source, side == 0 ? *e.left : *e.right, source_text);
+    if (!wide || !wide->wide) continue;
+    const Expr& other = side == 0 ? *e.right : *e.left;
+    bool doubles = value_class(source, other, source_text).fraction();
+    if (!doubles && !wide->signed_) {
+      if (const std::optional<CastInteger> c = cast_integer(source, other, source_text)) {
+        doubles = c->signed_;
+      } else {
+        const auto* u = std::get_if<Expr::UnaryOp>(&other.v);
+        doubles = u != nullptr && u->op == UnaryOperator::Minus;
+      }
+    }
+    // (the wide integer's value the cast's, of a literal under 2^53; NULL's
+    // remainder NULL)
+    const Expr& own = under_casts_and_signs(side == 0 ? *e.left : *e.right);
+    const auto* l = std::get_if<Expr::Literal>(&own.v);
+    const std::optional<double> v =
+        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
+    if (is_null_literal(own) || shown_null(other, source_text)) continue;
+    // (an integer literal past 2^53 a double holds exactly: 2^63)
+    const bool wide_exact =
+        v && (std::fabs(*v) < 9007199254740992.0 || double_holds_integer(l->literal, *v, source_text));
+    if (doubles && !(wide_exact && exact_double_shown(other, source_text))) return true;
+  }
+  return false;
+}
+
+bool integer_branch_past_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (!branching_form(operand, source_text) || nullif_form(operand, source_text)) return false;
+  const Expr* taken = taken_branch(operand, source_text);
+  const auto* l = taken != nullptr ? std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v) : nullptr;
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view digits = span_text(l->literal.meta.span, source_text);
+  return digits.size() > 15 &&
+         !double_holds_integer(l->literal, std::strtod(std::string(digits).c_str(), nullptr), source_text) &&
+         value_class(source, *taken, source_text).is(ValueKind::Integer) &&
+         value_class(target, operand, source_text).is(ValueKind::Float);
+}
+
+}  // namespace korvel

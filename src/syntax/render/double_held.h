@@ -1,0 +1,28 @@
+// Where a double holds a number the text shows exactly, for the rows of
+// engines that take numbers as doubles where others keep them exact: a
+// wide integer's remainder (duckdb's of a UHUGEINT and a signed integer),
+// a branch past 2^53 of a CASE or COALESCE the target makes a double
+// (double_held.cpp).
+#pragma once
+
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// Whether the remainder `e` is of a 128-bit integer the source takes with
+// its other operand as DOUBLEs (TargetArithmeticFacts::
+// wide_integer_beside_other_is_double): beside a decimal or a float, or the
+// unsigned one beside a signed integer; but not of numbers both doubles
+// exactly, whose doubles' remainder is the exact one.
+bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, SourceText source_text);
+
+// Whether the branch taken of the CASE or COALESCE `operand` is an integer
+// literal past 2^53 that no double holds, the source's integer, beside
+// branches the target makes one double with it, which rounds it before any
+// cast to its integer: duckdb's COALESCE(NULL, 9223372036854775807, 1e1)
+// is 9.223372036854776e18 (-2^63 is a double's).
+bool integer_branch_past_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
+}  // namespace korvel
