@@ -828,6 +828,10 @@ REFUSED = [
      "`CAST('7' AS blob) IN ('7', 7)` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT CAST('A' AS BLOB) BETWEEN 'A' AND 'B'", BYTES,
      "`CAST('A' AS BLOB) BETWEEN 'A' AND 'B'` at bytes 7..44"),
+    # ... and so is NULLIF's comparison of them: sqlite's NULLIF of the blob beside the string is the blob
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('7' AS BLOB), '7')", BYTES, "`NULLIF(CAST('7' AS BLOB), '7')` at bytes 7..37"),
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('7' AS BLOB), '7')", BYTES_APART,
+     "`NULLIF(CAST('7' AS BLOB), '7')` at bytes 7..37"),
     # sqlite's NULLIF of text beside a truth value is the text ('1', 't'); duckdb's and postgres's read it as a
     # boolean word (NULL of TRUE), and postgres's of a string first is the boolean (false of 'f')
     ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 AS text), TRUE)", BOOLEAN_READ,

@@ -268,6 +268,12 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   const Expr& a = call.args[0].value;
   const Expr& b = call.args[1].value;
   if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, a, b, source_text)) return r;
+  // bytes beside a string, which NULLIF compares as `=` does: sqlite's
+  // NULLIF(CAST(7 AS BLOB), '7') is the blob, a blob equal to no text;
+  // duckdb's and postgres's NULL, the string read as bytes
+  if (std::optional<Refusal> r =
+          bytes_compared_refusal(source, target, OperatorCode{opcode::Eq}, a, b, source_text, nullptr))
+    return r;
   if (target_arithmetic_facts(source).text_never_equals_number !=
       target_arithmetic_facts(target).text_never_equals_number)
     if (std::optional<Refusal> r = truth_beside_text_refusal(source, target, call, source_text)) return r;
