@@ -75,11 +75,24 @@ def levels_per_mb():
 PLAIN_BUILD_LEVELS_PER_MB = 281
 
 
+@functools.cache
+def sanitizer_runtime_loaded():
+    """Whether AddressSanitizer's runtime is mapped into this process, as it
+    is preloaded for a sanitizer build of the module."""
+    try:
+        with open("/proc/self/maps", encoding="utf-8", errors="replace") as maps:
+            return "libasan" in maps.read()
+    except OSError:
+        return False
+
+
 def frames_far_larger_than_plain():
     """Whether this build's frames are several times a plain build's (a
     sanitizer build), so that what a plain build runs on a small stack may
-    not fit there at all."""
-    return levels_per_mb() < PLAIN_BUILD_LEVELS_PER_MB // 2
+    not fit there at all. The runtime is asked first: a nesting the parser
+    reads in a loop takes the caller's stack whatever its depth, so the
+    levels a thread holds no longer tell the builds apart."""
+    return sanitizer_runtime_loaded() or levels_per_mb() < PLAIN_BUILD_LEVELS_PER_MB // 2
 
 
 def stack_for_levels(levels):
