@@ -13,6 +13,9 @@ from test_transpile_value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
+NULLIF_BOOLEAN = "gives the NULLIF of a string and a boolean the boolean type, where the source engine keeps the " \
+    "string"
+NULLIF_INFINITY = "holds no exact number of the infinity or NaN the source engine reads the string as"
 NO_MONEY = "has no type of the values of postgres's built-in type"
 NO_NUMBER_OF_INFINITY = "gives NULL where the source engine's arithmetic of an infinity gives no number (NaN)"
 ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
@@ -682,6 +685,17 @@ WRITTEN = [
      "SELECT CAST(NULL AS CHARACTER), CAST(NULL AS TEXT), NULLIF('f', TRUE)"),
     ("sqlite", "duckdb", "SELECT NULLIF(TRUE, 'f'), NULLIF(CAST(0 AS text), TRUE)",
      "SELECT NULLIF(TRUE, 'f'), NULLIF(CAST(0 AS TEXT), TRUE)"),
+    # postgres's `=` resolves a string first beside a boolean to the boolean, and its NULLIF is of that type
+    # (NULLIF('f', TRUE) is false, of 'yes' beside a true comparison NULL); duckdb's keeps the string, its cast to
+    # BOOLEAN reading the words its `=` reads; a string second is the boolean's type in both
+    ("postgres", "duckdb", "SELECT NULLIF('f', TRUE), NULLIF('t', TRUE), NULLIF('yes', 1 = 1), NULLIF('0', FALSE), "
+     "NULLIF(TRUE, 'f'), NULLIF(NULL, TRUE)",
+     "SELECT NULLIF(CAST('f' AS BOOLEAN), TRUE), NULLIF(CAST('t' AS BOOLEAN), TRUE), "
+     "NULLIF(CAST('yes' AS BOOLEAN), 1 = 1), NULLIF(CAST('0' AS BOOLEAN), FALSE), NULLIF(TRUE, 'f'), "
+     "NULLIF(NULL, TRUE)"),
+    # ... and where duckdb's word is postgres's truth shown, NULL in both
+    ("duckdb", "postgres", "SELECT NULLIF('t', TRUE), NULLIF('no', FALSE), NULLIF(TRUE, 'f')",
+     "SELECT NULLIF('t', TRUE), NULLIF('no', FALSE), NULLIF(TRUE, 'f')"),
     # duckdb's CASE or COALESCE of a DECIMAL's NULL and a number is of the DECIMAL's scale ('0.000'); of NULLs
     # alone NULL made text in both
     ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS numeric), 0) || '', "
@@ -800,6 +814,15 @@ REFUSED = [
     # duckdb's and sqlite's NULLIF of a string and a number is the string, postgres's of the number's type
     ("duckdb", "postgres", "SELECT NULLIF('7', -3)", NULLIF_TYPED, "`NULLIF('7', -3)` at bytes 7..22"),
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5)", NULLIF_TYPED, "`NULLIF('123.4', 2.5)` at bytes 7..27"),
+    # ... and beside a boolean postgres's is the boolean (false of 'f'), duckdb's and mysql's the string
+    ("duckdb", "postgres", "SELECT NULLIF('f', TRUE)", NULLIF_BOOLEAN, "`NULLIF('f', TRUE)` at bytes 7..24"),
+    ("duckdb", "postgres", "SELECT NULLIF('yes', 1 > 2)", NULLIF_BOOLEAN, "`NULLIF('yes', 1 > 2)` at bytes 7..27"),
+    # postgres reads an infinity or NaN beside a fraction as its NUMERIC's (NULLIF('inf', 1e1) is 'Infinity'),
+    # which duckdb's DECIMAL does not hold: its NULLIF keeps the string ('inf'), its cast of it fails
+    ("postgres", "duckdb", "SELECT NULLIF('inf', 1e1)", NULLIF_INFINITY, "`NULLIF('inf', 1e1)` at bytes 7..25"),
+    ("postgres", "duckdb", "SELECT NULLIF('-inf', 1e1)", NULLIF_INFINITY, "`NULLIF('-inf', 1e1)` at bytes 7..26"),
+    ("postgres", "duckdb", "SELECT NULLIF(' Infinity', 2e0)", NULLIF_INFINITY,
+     "`NULLIF(' Infinity', 2e0)` at bytes 7..31"),
     # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only,
     # of an integer the text does not show)
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 + 0 ELSE CAST(2 AS REAL) END / 2",

@@ -296,11 +296,11 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
       nullif_of_string_typed_otherwise(*ctx.options.source, ctx.options.dialect, *out.select_item, ctx.source))
       [[unlikely]]
     r = Refusal::NullifOfStringTyped;
-  else if (!operation_may_be_refused(*ctx.options.source, ctx.options.dialect, OperatorCode{opcode::Eq})) [[likely]]
-    return std::nullopt;
-  else
+  else if (operation_may_be_refused(*ctx.options.source, ctx.options.dialect, OperatorCode{opcode::Eq})) [[unlikely]]
     r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source,
                        item != nullptr && &*item->call == &call);
+  else if (!(r = nullif_string_first_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source))) [[likely]]
+    return std::nullopt;
   if (r) [[unlikely]]
     return out.fail(RenderFailure{
         refusal_text(*r, {dialect_name(ctx.options.dialect), refused_text(ctx.source, call.meta.span)}),
@@ -367,6 +367,8 @@ namespace {
   } else if (const UnknownReading reading = unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect,
                                                                         call, arg.value, ctx.source)) {
     return render_unknown_read(arg.value, &arg, reading, ctx, out);
+  } else if (nullif_string_read_as_boolean(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
+    return render_unknown_read(arg.value, &arg, UnknownAsBoolean, ctx, out);
   }
   return std::nullopt;
 }

@@ -258,7 +258,52 @@ std::optional<Refusal> truth_beside_text_refusal(Dialect source, Dialect target,
   return std::nullopt;
 }
 
+// Whether the string literal `text` spells an infinity or NaN, between
+// blanks and under a sign ('inf', ' -Infinity', 'nan').
+bool spells_infinity_or_nan(std::string_view text) {
+  std::string_view d = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view{};
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  return d.size() >= 3 && (ascii_iequals(d.substr(0, 3), "inf") || ascii_iequals(d.substr(0, 3), "nan"));
+}
+
 }  // namespace
+
+bool nullif_string_read_as_boolean(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                   SourceText source_text) {
+  if (!target_arithmetic_facts(source).strings_take_operand_type ||
+      target_arithmetic_facts(target).strings_take_operand_type || types_by_affinity(target) ||
+      target_type_facts(target).restricted_cast_targets || call.args.size() != 2 || call.name.size() != 1 ||
+      &arg != &call.args.begin()[0].value || string_literal(arg) == nullptr || !engines_differ(source, target) ||
+      !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return false;
+  return value_class(source, call.args.begin()[1].value, source_text).is(ValueKind::Boolean);
+}
+
+std::optional<Refusal> nullif_string_first_refusal(Dialect source, Dialect target, const FunctionCall& call,
+                                                   SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  const Literal* l = s.strings_take_operand_type != t.strings_take_operand_type && call.args.size() == 2
+                         ? string_literal(call.args.begin()[0].value)
+                         : nullptr;
+  if (l == nullptr || t.text_never_equals_number || s.text_never_equals_number || call.name.size() != 1 ||
+      !engines_differ(source, target) || !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return std::nullopt;
+  const Expr& b = call.args.begin()[1].value;
+  const std::string_view text = span_text(l->meta.span, source_text);
+  if (s.strings_take_operand_type) {
+    if (!spells_infinity_or_nan(text)) return std::nullopt;
+    const ValueClass c = value_class(source, b, source_text);
+    if (c.number() && !c.is(ValueKind::Integer)) return Refusal::NullifOfStringInfinity;
+    return std::nullopt;
+  }
+  if (!value_class(source, b, source_text).is(ValueKind::Boolean)) return std::nullopt;
+  const std::optional<bool> word = string_read_as_boolean(source, text);
+  const std::optional<bool> holds = shown_condition(b, source_text);
+  if (word && holds && *word == *holds) return std::nullopt;
+  return Refusal::NullifOfStringBoolean;
+}
 
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
                                       bool selected) {
@@ -277,6 +322,7 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   if (target_arithmetic_facts(source).text_never_equals_number !=
       target_arithmetic_facts(target).text_never_equals_number)
     if (std::optional<Refusal> r = truth_beside_text_refusal(source, target, call, source_text)) return r;
+  if (std::optional<Refusal> r = nullif_string_first_refusal(source, target, call, source_text)) return r;
   // a string literal beside a number, which NULLIF compares as `=` does but
   // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
   // to every number; duckdb's and postgres's NULL, the string read as the

@@ -28,6 +28,30 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
 // AS VARCHAR), TRUE) are NULL), for a target whose NULLIF finds text unequal
 // to every number (sqlite): written as NULL of the text's type
 // (NullifOfEqualValues).
+// The refusal of the NULLIF `call` whose first argument is a string literal,
+// between a source and a target of which one reads it as of unknown,
+// resolved to the other argument's type, and the other keeps the string:
+// beside a boolean from a source whose `=` reads the string as its word
+// (duckdb's NULLIF('f', TRUE) is 'f', postgres's false; alike where the word
+// shown is the truth shown, NULL in both: NullifOfStringBoolean), or, from
+// the source that resolves it, of an infinity or NaN beside a fraction, the
+// source's NUMERIC or float of it, whose text ('Infinity') the target's
+// exact numbers do not hold (postgres's NULLIF('inf', 1e1); duckdb's cast of
+// it fails, its double's text is 'inf': NullifOfStringInfinity). A target
+// whose text never equals a number refuses these by its own rows. Nothing
+// for another call. nullif_refusal asks it too.
+std::optional<Refusal> nullif_string_first_refusal(Dialect source, Dialect target, const FunctionCall& call,
+                                                   SourceText source_text);
+
+// Whether `arg`, the NULLIF `call`'s first argument, is a string literal
+// the source reads as of unknown beside a boolean, which its `=` resolves to
+// the boolean (postgres's NULLIF('f', TRUE) is false, NULLIF('t', TRUE) NULL),
+// for a target whose NULLIF keeps the string (duckdb's NULLIF('f', TRUE) is
+// 'f'): written as the target's cast to BOOLEAN, which reads the words its
+// `=` reads. Not for a target of types by affinity (refused there).
+bool nullif_string_read_as_boolean(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                   SourceText source_text);
+
 bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
 
 }  // namespace korvel

@@ -324,6 +324,7 @@ std::string unknown_type_text(Dialect source, Dialect target, UnknownReading rea
   while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
   while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
   if (reading == UnknownAsNumeric) return "NUMERIC";
+  if (reading == UnknownAsBoolean) return "BOOLEAN";
   if (reading == UnknownAsDecimal) {
     // (the string's own digits after the point: its number and its text
     // are postgres's NUMERIC read of it, '123.40' of two)

@@ -376,7 +376,9 @@ const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const 
 // Beside exact numbers one of which is a decimal, for another target, a
 // string of a plain number of no exponent is that decimal of the string's
 // own digits (its DECIMAL(38, s)).
-enum UnknownReading : uint8_t { UnknownNotRead, UnknownAsInteger, UnknownAsNumeric, UnknownAsDecimal };
+// (UnknownAsBoolean: a NULLIF's first string beside a boolean, postgres's
+// NULLIF('f', TRUE) the boolean false; nullif_rows.h)
+enum UnknownReading : uint8_t { UnknownNotRead, UnknownAsInteger, UnknownAsNumeric, UnknownAsDecimal, UnknownAsBoolean };
 UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
                                           SourceText source_text);
 // ... and whether the argument `arg` of the COALESCE or NULLIF `call` is
