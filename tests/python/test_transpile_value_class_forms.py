@@ -693,6 +693,9 @@ WRITTEN = [
      "SELECT NULLIF(CAST('f' AS BOOLEAN), TRUE), NULLIF(CAST('t' AS BOOLEAN), TRUE), "
      "NULLIF(CAST('yes' AS BOOLEAN), 1 = 1), NULLIF(CAST('0' AS BOOLEAN), FALSE), NULLIF(TRUE, 'f'), "
      "NULLIF(NULL, TRUE)"),
+    # ... and sqlite, whose NULLIF compares text with the boolean's integer, is given the truth of postgres's word
+    ("postgres", "sqlite", "SELECT NULLIF('f', TRUE), NULLIF('t', TRUE), NULLIF(' yes ', 1 = 1), NULLIF('of', TRUE)",
+     "SELECT NULLIF(FALSE, TRUE), NULLIF(TRUE, TRUE), NULLIF(TRUE, 1 = 1), NULLIF(FALSE, TRUE)"),
     # ... and where duckdb's word is postgres's truth shown, NULL in both
     ("duckdb", "postgres", "SELECT NULLIF('t', TRUE), NULLIF('no', FALSE), NULLIF(TRUE, 'f')",
      "SELECT NULLIF('t', TRUE), NULLIF('no', FALSE), NULLIF(TRUE, 'f')"),

@@ -240,6 +240,8 @@ std::optional<Refusal> truth_beside_text_refusal(Dialect source, Dialect target,
     if (string_literal(text) == nullptr && type_word_class(source, *std::get<Expr::Cast>(text.v).data_type,
                                                            source_text).kind != WordClass::Text)
       continue;
+    // (a string first of the source's word, written as its truth)
+    if (side == 0 && nullif_string_truth_by_affinity(source, target, call, text, source_text)) continue;
     bool typed = false;
     const std::optional<bool> word = text_truth_word(source, reader, text, source_text, typed);
     const std::optional<bool> holds = shown_condition(truth, source_text);
@@ -269,15 +271,34 @@ bool spells_infinity_or_nan(std::string_view text) {
 
 }  // namespace
 
-bool nullif_string_read_as_boolean(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                                   SourceText source_text) {
+namespace {
+
+// Whether `arg` is the NULLIF `call`'s first argument, a string literal,
+// beside a boolean, from a source that resolves it to the boolean for a
+// target that keeps it (nullif_string_read_as_boolean).
+bool string_first_beside_boolean(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                 SourceText source_text) {
   if (!target_arithmetic_facts(source).strings_take_operand_type ||
-      target_arithmetic_facts(target).strings_take_operand_type || types_by_affinity(target) ||
-      target_type_facts(target).restricted_cast_targets || call.args.size() != 2 || call.name.size() != 1 ||
+      target_arithmetic_facts(target).strings_take_operand_type || call.args.size() != 2 || call.name.size() != 1 ||
       &arg != &call.args.begin()[0].value || string_literal(arg) == nullptr || !engines_differ(source, target) ||
       !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
     return false;
   return value_class(source, call.args.begin()[1].value, source_text).is(ValueKind::Boolean);
+}
+
+}  // namespace
+
+bool nullif_string_read_as_boolean(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                   SourceText source_text) {
+  return !types_by_affinity(target) && !target_type_facts(target).restricted_cast_targets &&
+         string_first_beside_boolean(source, target, call, arg, source_text);
+}
+
+std::optional<bool> nullif_string_truth_by_affinity(Dialect source, Dialect target, const FunctionCall& call,
+                                                    const Expr& arg, SourceText source_text) {
+  if (!types_by_affinity(target) || !string_first_beside_boolean(source, target, call, arg, source_text))
+    return std::nullopt;
+  return string_read_as_boolean(source, span_text(string_literal(arg)->meta.span, source_text));
 }
 
 std::optional<Refusal> nullif_string_first_refusal(Dialect source, Dialect target, const FunctionCall& call,
