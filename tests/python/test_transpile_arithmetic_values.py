@@ -16,7 +16,7 @@ WRITTEN = [
     *[("sqlite", target, "SELECT '7.5' & 2, '7.5' | 2, '123.4' | 3000000000, 3000000000 | '123.4'",
        "SELECT 7 & 2, 7 | 2, 123 | 3000000000, 3000000000 | 123") for target in ("duckdb", "postgres")],
     *[("sqlite", target, "SELECT '1e3' & 1023, '-7.9' | 0, '-0.5' | 3, ' 007.5 ' >> 1, 3 << '1.5'",
-       "SELECT 1 & 1023, -7 | 0, 0 | 3, 7 >> 1, CAST(3 AS BIGINT) << 1") for target in ("duckdb", "postgres")],
+       "SELECT 1 & 1023, -7 | 0, 0 | 3, CAST(7 AS BIGINT) >> 1, CAST(3 AS BIGINT) << 1") for target in ("duckdb", "postgres")],
     # sqlite's remainder of a fraction is of its integer part, beside a string of an integer too, whose number the
     # target is written
     *[("sqlite", target, "SELECT 123.4 % '7', -123.4 % ' 007 ', 123.4 % '-7', '123' % 2.5",

@@ -41,6 +41,7 @@ TABLES = {
     "PositionAsInstr": "t(a, b) AS (VALUES ('b', 'abcb'), ('z', 'abc'), (NULL, 'a'))",
     "EmptyListAsTruth": "t(x) AS (VALUES (1), (NULL))",
     "ConcatAsPipes": "t(a) AS (VALUES ('x'), (NULL))",
+    "ConcatBooleanText": "t(a) AS (VALUES (1), (2), (NULL))",
     "NumberAsTruth": "t(x) AS (VALUES (0), (2), (-3), (NULL))",
     "IlikeAsLike": "t(x) AS (VALUES (1), (2))",
     "DefaultEscape": "t(x) AS (VALUES ('a%'), ('ab'), ('a\\%'), (NULL))",

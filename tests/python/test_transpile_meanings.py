@@ -657,6 +657,9 @@ MEANING_ROW_CASES = {
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
     "ConcatAsPipes": ("postgres", "sqlite", "SELECT CONCAT(a, 7, 'x') FROM t",
                       "SELECT (COALESCE(a, '') || 7 || 'x') FROM t"),
+    "ConcatBooleanText": ("postgres", "duckdb", "SELECT CONCAT(1 < 2, 'x', a > 1) FROM t",
+                          "SELECT CONCAT(CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, 'x', CASE a > 1 WHEN "
+                          "TRUE THEN 't' WHEN FALSE THEN 'f' END) FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
     "QuotientDigits": ("mysql", "sqlite", "SELECT 7 / 3 AS q, 7 / 3 * 3, 7.50 / SUM(2)",

@@ -363,6 +363,13 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST('2.5' AS oid) >> 1, CAST('123.4' AS long) | 3000000000",
      "SELECT CAST(TRUNC(CAST('2.5' AS NUMERIC)) AS BIGINT) >> 1, "
      "CAST(TRUNC(CAST('123.4' AS NUMERIC)) AS BIGINT) | 3000000000"),
+    # ... and a bare string shifted is the 64-bit integer of its leading number there (7696581394432, 2199023255552),
+    # which the target's 4-byte literal would shift as 32 bits: its BIGINT of the integer, as of a cast's text
+    ("sqlite", "postgres", "SELECT '7' << 40, '7' >> 1, '-7' << 33, '7' | 4294967296, '2.5' << 40, ' 7' << 40",
+     "SELECT CAST(7 AS BIGINT) << 40, CAST(7 AS BIGINT) >> 1, CAST(-7 AS BIGINT) << 33, 7 | 4294967296, "
+     "CAST(2 AS BIGINT) << 40, CAST(7 AS BIGINT) << 40"),
+    ("sqlite", "duckdb", "SELECT '7' << 40, '7' >> 70, '2.5' << 40, '7' << '40'",
+     "SELECT CAST(7 AS BIGINT) << 40, 7 >> 70, CAST(2 AS BIGINT) << 40, CAST(7 AS BIGINT) << 40"),
     # sqlite's cast to NUMERIC (DECIMAL, or a name of the affinity) of a string no number leads, or a zero no point
     # or exponent follows, is 0 (an integer: its text '0', a divisor of NULL), where the target's cast fails or
     # reads Infinity
@@ -661,6 +668,19 @@ WRITTEN = [
      "SELECT (COALESCE(printf('%.2f', CAST(ROUND(2.5, 2) AS DECIMAL(5, 2))), '') || COALESCE(NULL, '')), "
      "(COALESCE(NULL, '') || ''), (COALESCE(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, '') || "
      "COALESCE(-7, ''))"),
+    # ... and where the target has CONCAT, postgres's letter of a boolean ('t', 'f'), duckdb's word, NULL left out,
+    # by the target's CASE of the truth (a cast to BOOLEAN is one too)
+    ("postgres", "duckdb", "SELECT CONCAT(TRUE, ''), CONCAT(1 < 2, CAST(NULL AS BOOLEAN), 'x'), "
+     "CONCAT(CASE WHEN 1 > 0 THEN FALSE END, 7), CONCAT(CAST('yes' AS BOOLEAN))",
+     "SELECT CONCAT(CASE TRUE WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, ''), CONCAT(CASE 1 < 2 WHEN TRUE THEN 't' "
+     "WHEN FALSE THEN 'f' END, CASE CAST(NULL AS BOOLEAN) WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, 'x'), "
+     "CONCAT(CASE CASE WHEN 1 > 0 THEN FALSE END WHEN TRUE "
+     "THEN 't' WHEN FALSE THEN 'f' END, 7), CONCAT(CASE CAST('yes' AS BOOLEAN) WHEN TRUE THEN 't' WHEN FALSE THEN "
+     "'f' END)"),
+    ("duckdb", "postgres", "SELECT CONCAT(FALSE, 'x'), CONCAT('a', 1 = 1, 2), CONCAT(COALESCE(NULL, TRUE), NULL)",
+     "SELECT CONCAT(CASE FALSE WHEN TRUE THEN 'true' WHEN FALSE THEN 'false' END, 'x'), CONCAT('a', CASE 1 = 1 WHEN "
+     "TRUE THEN 'true' WHEN FALSE THEN 'false' END, 2), CONCAT(CASE COALESCE(NULL, TRUE) WHEN TRUE THEN 'true' WHEN "
+     "FALSE THEN 'false' END, NULL)"),
     # NULL IN (...) is NULL in every engine that binds it, whatever the items
     ("duckdb", "sqlite", "SELECT CAST(NULL AS dec(5,2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')",
      "SELECT CAST(ROUND(NULL, 2) AS DECIMAL(5, 2)) IN ('abc', 7), CAST(NULL AS INTEGER) NOT IN ('abc')"),
@@ -739,6 +759,9 @@ def test_a_fractions_integer_part_is_truncated_in_the_targets_spelling(target, t
 
 
 REFUSED = [
+    # sqlite's '7' << 100 shifts its 64-bit integer past the width (0); postgres's 4-byte 7 by 100 mod 32 (112)
+    ("sqlite", "postgres", "SELECT '7' << 100", "shifts otherwise than the source engine by a negative count, past the "
+     "integer's width or from a negative number", "`'7' << 100` at bytes 7..17"),
     # duckdb's AVG of a DECIMAL is a double, written in its shortest digits ('9.223372036854776e+18'); sqlite's in
     # 15 ('9.22337203685478e+18'); and so is its MAX of a double
     ("duckdb", "sqlite", "SELECT AVG(CAST(9223372036854775807 AS dec(38,10))) || ''", TEXT,
@@ -980,3 +1003,19 @@ def test_mysqls_quotient_of_branches_keeps_their_widest_scale(sql, node, text, p
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's bit operators take a string of digits (blanks and a plus around them) as its unsigned 64-bit integer
+# (mysql's documented rule: '7' << 40 is 7696581394432), where postgres's 4-byte integer of it shifts by the count
+# mod 32 (1792): the target's BIGINT of the string
+@pytest.mark.parametrize("sql, text, value", [
+    ("SELECT '7' << 40", "SELECT CAST('7' AS BIGINT) << 40", 7696581394432),
+    ("SELECT ' +7 ' << 33", "SELECT CAST(' +7 ' AS BIGINT) << 33", 60129542144),
+    ("SELECT '3000000000' >> 1", "SELECT CAST('3000000000' AS BIGINT) >> 1", 1500000000),
+])
+def test_mysqls_string_of_digits_shifted_is_its_64_bit_integer(sql, text, value, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == [(value,)]

@@ -756,6 +756,58 @@ bool ExpressionMeaningPrinter::ConcatAsPipes(const Expr::Function& e, const Mean
   return p.out.put(')');
 }
 
+// Whether the target's CONCAT writes a boolean otherwise than the
+// source's: a letter (postgres), the word, or the integer's digit (mysql,
+// whose booleans are its integers); not asked of a target that has no
+// CONCAT (ConcatAsPipes) or whose text of a boolean is not known
+bool concat_writes_boolean_otherwise(const TargetArithmeticFacts& source, const TargetArithmeticFacts& target) {
+  if (target.concat_call == ConcatCall::None || target.boolean_text == BooleanText::Unknown) return false;
+  return source.concat_writes_boolean_letters != target.concat_writes_boolean_letters ||
+         (!source.concat_writes_boolean_letters && source.boolean_text != target.boolean_text);
+}
+namespace {
+// Whether the tree shows `arg` to be a boolean in the source's engine and
+// the target's: a form of a string branch is text in a target whose string
+// branch makes it so (mysql's CASE WHEN 1 > 0 THEN 't' ELSE TRUE END is 't',
+// which its CASE of the truth reads as the number 0)
+bool concat_boolean_argument(const Expr& arg, const RenderContext& ctx) {
+  if (!shown_boolean_operand(arg, ctx)) return false;
+  const Expr& e = written_operand(ctx.features(), arg);
+  return !target_arithmetic_facts(ctx.options.dialect).string_branch_makes_text || !branching_form(e, ctx.source) ||
+         value_row_parts::every_branch(e, [](const Expr& b) { return value_row_parts::string_literal(b) == nullptr; });
+}
+}  // namespace
+
+// Whether `call` is CONCAT of its arguments alone, one the tree shows to be
+// a boolean
+bool concat_of_shown_boolean(const FunctionCall& call, const RenderContext& ctx) {
+  if (!concat_written_as_pipes(call, ctx)) return false;
+  for (const FunctionArg& arg : call.args)
+    if (concat_boolean_argument(arg.value, ctx)) return true;
+  return false;
+}
+// CONCAT(a, b, ...), each argument the tree shows to be a boolean written
+// as the target's CASE of its truth, of the source's letters or words
+bool ExpressionMeaningPrinter::ConcatBooleanText(const Expr::Function& e, const MeaningWriter& p) {
+  const bool letters = target_arithmetic_facts(*p.ctx.options.source).concat_writes_boolean_letters;
+  const List<FunctionArg>& args = e.call->args;
+  p.out.put("CONCAT(");
+  for (uint32_t i = 0; i < args.size(); ++i) {
+    if (i > 0) p.out.put(", ");
+    const Expr& arg = args[i].value;
+    if (concat_boolean_argument(arg, p.ctx)) {
+      p.out.put("CASE ");
+      KORVEL_RENDER_TRY(render_substituted_operand(arg, p.ctx, p.out));
+      p.out.put(letters ? " WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END" : " WHEN TRUE THEN 'true' WHEN FALSE THEN 'false' END");
+      continue;
+    }
+    const size_t start = p.out.written().size();
+    KORVEL_RENDER_TRY(render_expr(arg, p.ctx, p.out));
+    if (p.out.substitutions != nullptr) [[unlikely]] p.out.substitutions->operand(&arg, start, p.out.written().size());
+  }
+  return p.out.put(')');
+}
+
 bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
   return e.items->list.empty() && empty_in_list_written_as_truth(*ctx.options.source, ctx.options.dialect);
 }

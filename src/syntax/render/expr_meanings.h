@@ -31,6 +31,16 @@ inline bool ExpressionMeaningWhen::ConcatAsPipes(const Expr::Function& e, const 
   return target_arithmetic_facts(ctx.options.dialect).concat_call == ConcatCall::None &&
          concat_written_as_pipes(*e.call, ctx);
 }
+// (ConcatBooleanText likewise: the two engines' texts of a boolean inline,
+// as few pairs of them differ, the call's form after them)
+bool concat_writes_boolean_otherwise(const TargetArithmeticFacts& source, const TargetArithmeticFacts& target);
+bool concat_of_shown_boolean(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::ConcatBooleanText(const Expr::Function& e, const RenderContext& ctx) {
+  const TargetArithmeticFacts& source = target_arithmetic_facts(*ctx.options.source);
+  return (source.concat_writes_boolean_letters || source.boolean_text == BooleanText::Word) &&
+         concat_writes_boolean_otherwise(source, target_arithmetic_facts(ctx.options.dialect)) &&
+         concat_of_shown_boolean(*e.call, ctx);
+}
 struct ExpressionMeaningPrinter {
 #define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, const MeaningWriter& p);
   KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)

@@ -1,4 +1,5 @@
 // The texts and operands of the operator forms (expr_operator_forms.h).
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <type_traits>
@@ -27,6 +28,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
@@ -226,12 +228,26 @@ bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenO
   // (the operator's code and the operand's form first: most operations are
   // no shift of a literal)
   // (one past 63 bits is wider than a BIGINT already: duckdb's HUGEINT)
-  const Literal* l = (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight)
-                         ? shifted_integer_literal(e)
-                         : nullptr;
-  if (l == nullptr || !ctx.options.literals_widened) return false;
-  const std::string_view digits = literal_span_text(*l, ctx.source);
-  return digits.size() < 19 || (digits.size() == 19 && digits < "9223372036854775808");
+  if ((e.op.code != opcode::BitwiseShiftLeft && e.op.code != opcode::BitwiseShiftRight) ||
+      !ctx.options.literals_widened)
+    return false;
+  if (const Literal* l = shifted_integer_literal(e)) {
+    const std::string_view digits = literal_span_text(*l, ctx.source);
+    return digits.size() < 19 || (digits.size() == 19 && digits < "9223372036854775808");
+  }
+  // (a string of decimal digits, a plus and blanks around them, is the same
+  // 64-bit integer to the source's bit operators, mysql's ' 7' << 40, and
+  // to the target's cast of it)
+  const Literal* s = value_row_parts::string_literal(*e.left);
+  if (s == nullptr) return false;
+  std::string_view text = literal_span_text(*s, ctx.source);
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  text = text.substr(1, text.size() - 2);
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first + (text[first] == '+' ? 1 : 0));
+  const size_t end = std::min(text.find_first_not_of("0123456789"), text.size());
+  return end != 0 && end <= 18 && text.find_first_not_of(' ', end) == std::string_view::npos;
 }
 namespace {
 // CAST(operand AS BIGINT), the operand recorded as the row's
@@ -641,6 +657,16 @@ bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, cons
   return ctx.for_other_dialect() && operand_rows_asked(e, w) && operand_meaning_applies<OperandSide::Left>(e, w, ctx);
 }
 
+namespace {
+// Whether the left operand, a literal, is a string shifted that the row of
+// text as a number writes (the operator's code first: most are no shift).
+bool shifted_text_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, const Expr& literal,
+                         const RenderContext& ctx) {
+  return (w.op.code == opcode::BitwiseShiftLeft || w.op.code == opcode::BitwiseShiftRight) &&
+         value_row_parts::string_literal(literal) != nullptr && OperandMeaningWhen::LeftTextAsNumber(e, w, ctx);
+}
+}  // namespace
+
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
@@ -650,8 +676,11 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
         return *refused;
       const size_t start = out.written().size();
       const Expr& in_place = written_operand(ctx.features(), *e.left);
-      // (a literal's rows alone: most operands are none)
-      if (std::holds_alternative<Expr::Literal>(in_place.v)) {
+      // (a literal's rows alone: most operands are none; but a string
+      // shifted is the source's 64-bit integer, which the row of text as a
+      // number writes as the target's BIGINT where the literal's own row
+      // writes a 4-byte literal: sqlite's '7' << 40 is 7696581394432)
+      if (std::holds_alternative<Expr::Literal>(in_place.v) && !shifted_text_by_row(e, lo.w, in_place, ctx)) {
         if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out,
                                                                           bit_operation(lo.w.op))) {
           record_in_place(*e.left, in_place, start, ctx.features(), out);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_class.h"
@@ -77,12 +78,23 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   };
   const std::optional<int64_t> count = shown_integer(*e.right);
   if (!count) return std::nullopt;  // a count the text does not show
-  const int source_bits = integer_bits(source, *e.left, text);
+  int source_bits = integer_bits(source, *e.left, text);
   // the target's width of the text written: a literal widened to a BIGINT
   // (target_forms.h), else its own reading
   int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
                         ? 64
                         : integer_bits(target, *e.left, text);
+  // a string the source's bit operators take as its 64-bit integer (sqlite:
+  // '7' << 40 is 7696581394432), written as the target's BIGINT of it where
+  // the count is within 64 bits (the row of text as a number), else as the
+  // integer literal, of the target's width of that
+  if (source_bits == 0 && string_literal(*e.left) != nullptr) {
+    if (const std::optional<int64_t> v = shown_integer(*e.left)) {
+      source_bits = 64;
+      const bool narrow = target_reading_facts(target).integer_literals_32_bit && *v >= INT32_MIN && *v <= INT32_MAX;
+      target_bits = (*count >= 0 && *count < 64) || !narrow ? 64 : 32;
+    }
+  }
   const bool left = e.op.code == opcode::BitwiseShiftLeft;
   // the number shifted: a literal, or one cast to the integer type, which
   // is written as the target's type of the source's width (its one

@@ -65,15 +65,17 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
 // Whether the tree shows `e` to be a boolean in the source's engine: a
 // comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
 // whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END); a
-// cast of one to BOOLEAN too, alone or as a branch, which is the same 1 or
-// 0 in an engine that writes a boolean as a number (sqlite's BOOLEAN is a
+// cast to BOOLEAN too, alone or as a branch: of anything where the engine
+// has the type (postgres's CAST('yes' AS BOOLEAN)), of a boolean where it
+// writes a boolean as a number, the same 1 or 0 (sqlite's BOOLEAN is a
 // name of its NUMERIC affinity).
 static bool shown_boolean_or_its_cast(const Expr& e, const RenderContext& ctx) {
   if (shows_boolean(e)) return true;
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  return c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
-         target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
-         shows_boolean(written_operand(ctx.features(), *c->expr));
+  if (c == nullptr || c->try_cast || !std::holds_alternative<DataType::Boolean>(c->data_type->v)) return false;
+  const BooleanText text = target_arithmetic_facts(*ctx.options.source).boolean_text;
+  return text == BooleanText::Word ||
+         (text == BooleanText::Number && shows_boolean(written_operand(ctx.features(), *c->expr)));
 }
 bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   const Expr& e = written_operand(ctx.features(), operand);

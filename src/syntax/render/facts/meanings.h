@@ -569,6 +569,13 @@ enum class TruthMeaning : uint8_t {
     "the target has no CONCAT call (sqlite 3.40: \"no such function: CONCAT\"); its || joins the text of its " \
     "operands, NULL of a NULL as mysql's CONCAT is, each operand's text the source's by the rows of operands made " \
     "text; COALESCE(x, '') leaves a NULL out as postgres's, duckdb's and mssql's CONCAT do") \
+  X(ConcatBooleanText, Function, \
+    "postgres's CONCAT(1 < 2, 'x') ('tx': its letter of a boolean); duckdb's CONCAT(TRUE, '') ('true')", \
+    "CONCAT(CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, 'x') (duckdb, mysql); " \
+    "CONCAT(CASE TRUE WHEN TRUE THEN 'true' WHEN FALSE THEN 'false' END, '') (postgres, mysql)", \
+    "postgres's CONCAT writes a boolean by the type's output, a letter, duckdb's as the word, mysql's as the " \
+    "integer's digit: where the target's CONCAT writes another text of it, its CASE of the boolean gives the " \
+    "source's text of each truth, NULL kept (and left out, as CONCAT leaves out a NULL)") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
