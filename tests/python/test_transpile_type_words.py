@@ -9,14 +9,9 @@ import pytest
 
 import korvel
 from helpers import load_tool, transpile_refusal, transpiled
-from test_transpile_value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT
+from value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT
 
 tool = load_tool("value_class_run")
-
-
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
 
 
 def rows_on(engine, sql, postgres_runs):

@@ -7,9 +7,8 @@ duckdb, and a PostgreSQL server that the environment names by PGHOST; the postgr
 import pytest
 
 from helpers import transpile_refusal, transpiled
-from test_transpile_value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER, POSTGRES_FLOAT_TEXT, STRING_NUMBER,
-                                          TEXT, mysql_rule, postgres_runs, rows_on, tool,
-                                          written_with_sources_value)
+from value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER, POSTGRES_FLOAT_TEXT, STRING_NUMBER, TEXT, mysql_rule,
+                           rows_on, tool, written_with_sources_value)
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
