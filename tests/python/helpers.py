@@ -478,7 +478,7 @@ def assert_engine_reads(text, target):
         assert ENGINE_ORACLES[target]()(text), text
 
 
-def assert_transpiled_as(sql, source, target, text):
+def assert_written_as(sql, source, target, text):
     """transpile writes `sql` of `source` as `text` for `target`, which the target engine's own reader reads."""
     assert transpiled(sql, source, target) == text
     assert_engine_reads(text, target)

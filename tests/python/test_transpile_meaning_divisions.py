@@ -6,7 +6,7 @@ transpiled one give the same rows.
 import pytest
 
 import korvel
-from helpers import assert_transpiled_as, engine_rows, transpile_refusal, transpiled
+from helpers import assert_written_as, engine_rows, transpile_refusal, transpiled
 
 try:
     import duckdb
@@ -150,7 +150,7 @@ def test_every_division_of_a_long_chain_keeps_its_meaning(first, links, written)
 
 @pytest.mark.parametrize("source, target, sql, text", DIVISION_ROWS + KEPT_DIVISION_ROWS)
 def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, target, sql, text):
-    assert_transpiled_as(sql, source, target, text)
+    assert_written_as(sql, source, target, text)
 
 
 @pytest.mark.parametrize("source, target, sql, text",

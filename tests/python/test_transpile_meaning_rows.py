@@ -6,7 +6,7 @@ import re
 
 import pytest
 
-from helpers import ROOT, assert_transpiled_as, transpile_refusal
+from helpers import ROOT, assert_written_as, transpile_refusal
 
 
 # ---- the meaning rows ------------------------------------------------------------
@@ -294,4 +294,4 @@ def test_a_meaning_row_is_written_for_the_target_and_read_back_as_the_source(row
     if isinstance(text, Refused):
         assert transpile_refusal(sql, source, target) == text, row
         return
-    assert_transpiled_as(sql, source, target, text)
+    assert_written_as(sql, source, target, text)

@@ -7,7 +7,7 @@ import sqlite3
 
 import pytest
 
-from helpers import ENGINE_ORACLES, assert_transpiled_as, transpile_refusal, transpiled
+from helpers import ENGINE_ORACLES, assert_written_as, transpile_refusal, transpiled
 
 try:
     import duckdb
@@ -85,7 +85,7 @@ INTEGER_ROWS = [
 
 @pytest.mark.parametrize("source, target, sql, text", FLOAT_ROWS + INTEGER_ROWS)
 def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, target, sql, text):
-    assert_transpiled_as(sql, source, target, text)
+    assert_written_as(sql, source, target, text)
 
 
 # each word's sign and width in bits

@@ -8,7 +8,7 @@ import json
 import pytest
 
 import korvel
-from helpers import assert_transpiled_as, engine_rows, transpiled
+from helpers import assert_written_as, engine_rows, transpiled
 
 try:
     import duckdb
@@ -31,7 +31,7 @@ UNARY_PLUS_ROWS = [
 
 @pytest.mark.parametrize("source, target, sql, text", UNARY_PLUS_ROWS)
 def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, target, sql, text):
-    assert_transpiled_as(sql, source, target, text)
+    assert_written_as(sql, source, target, text)
 
 
 # sqlite's unary plus dropped for every target: the text is the target's own

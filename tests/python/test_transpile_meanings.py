@@ -28,7 +28,7 @@ import datetime
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES, assert_transpiled_as, engine_rows, transpiled
+from helpers import ENGINE_ORACLES, assert_written_as, engine_rows, transpiled
 
 
 # ---- the default order of NULLs ----------------------------------------------------
@@ -286,7 +286,7 @@ WRITTEN = (OTHER_WORDS_ROWS + NULL_ORDER_ROWS + NAME_ROWS + HEX_ROWS + TARGET_FO
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, target, sql, text):
-    assert_transpiled_as(sql, source, target, text)
+    assert_written_as(sql, source, target, text)
 
 
 @pytest.mark.parametrize("source, target, sql, text", [row for row in TARGET_FORM_ROWS if "CAST(" in row[3]])

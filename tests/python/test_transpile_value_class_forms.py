@@ -8,7 +8,7 @@ import pytest
 
 from helpers import transpile_refusal, transpiled
 from value_classes import (BYTES, DUCKDB_FLOAT_TEXT, OTHER_NUMBER, POSTGRES_FLOAT_TEXT, STRING_NUMBER, TEXT, mysql_rule,
-                           rows_on, tool, written_with_sources_value)
+                           other_rows_as_it_stands, refused_in_words, rows_on, tool, written_with_sources_value)
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
@@ -896,9 +896,8 @@ REFUSED = [
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where, postgres_runs):
-    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
-    # the source's text as it stands gives the target another value
-    assert rows_on(target, sql, postgres_runs) != rows_on(source, sql, postgres_runs)
+    refused_in_words(source, target, sql, words, where)
+    assert other_rows_as_it_stands(source, target, sql, postgres_runs)
 
 
 # A number taken as a truth value is true where it is not 0 in sqlite, duckdb and mysql (NULL stays NULL, a fraction

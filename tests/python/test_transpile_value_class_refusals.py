@@ -4,9 +4,9 @@ spelling of the source's, which the source's text as it stands shows on both eng
 
 import pytest
 
-from helpers import transpile_refusal
 from value_classes import (BOOLEAN, BRANCHES, BYTES, CAST_NUMBER, FLOAT_WIDTH, JOINED, NO_NUMBER, NULLIF, NUMBER_TRUTH,
-                           OTHER_NUMBER, PAST_FLOAT, REMAINDER, ROUNDS, SHIFT, STRING_NUMBER, TEXT, TRUTH, rows_on)
+                           OTHER_NUMBER, PAST_FLOAT, REMAINDER, ROUNDS, SHIFT, STRING_NUMBER, TEXT, TRUTH,
+                           other_rows_as_it_stands, refused_in_words)
 
 
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
@@ -275,14 +275,7 @@ REFUSED = [
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where, postgres_runs):
-    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
+    refused_in_words(source, target, sql, words, where)
     if " FROM " in sql:
         return
-    # the source's text as it stands gives the target another value, or none
-    try:
-        same = rows_on(target, sql, postgres_runs) == rows_on(source, sql, postgres_runs)
-    except Exception as exc:  # noqa: BLE001 - the target refuses the text itself
-        if isinstance(exc, pytest.skip.Exception):
-            raise
-        same = False
-    assert not same
+    assert other_rows_as_it_stands(source, target, sql, postgres_runs)

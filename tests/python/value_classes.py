@@ -5,7 +5,7 @@ there, the target's calls of sqlite's text of a float, and the words of the refu
 
 import pytest
 
-from helpers import load_tool, transpiled
+from helpers import load_tool, transpile_refusal, transpiled
 
 tool = load_tool("value_class_run")
 
@@ -32,6 +32,21 @@ def written_with_sources_value(source, target, sql, text, postgres_runs):
     """`sql` of `source` is written `text` for `target`, whose rows on the target's engine are the source's."""
     assert transpiled(sql, source, target) == text
     assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+def refused_in_words(source, target, sql, words, where):
+    """transpile refuses `sql` of `source` for `target` in the refusal's `words`, quoting the source `where`."""
+    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
+
+
+def other_rows_as_it_stands(source, target, sql, postgres_runs):
+    """Whether the source's text as it stands gives the target another value than the source's, or none."""
+    try:
+        return rows_on(target, sql, postgres_runs) != rows_on(source, sql, postgres_runs)
+    except Exception as exc:  # noqa: BLE001 - the target refuses the text itself
+        if isinstance(exc, pytest.skip.Exception):
+            raise
+        return True
 
 
 # sqlite's text of a float (15 significant digits, a point and a zero where they have none) in each target's call
