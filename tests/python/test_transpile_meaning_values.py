@@ -80,11 +80,6 @@ UNCOMPARED = {"IntervalInWords", "IntervalNumberAsString", "JsonbAsText"}
 OTHER_VALUE: set[str] = set()
 
 
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
-
-
 def rows_on(engine, sql, postgres_runs):
     """The rows of `sql` on `engine`, each value as tools/value_class_run.py compares it, in the engine's order where
     the query has an ORDER BY, else sorted; skips an engine not here."""
