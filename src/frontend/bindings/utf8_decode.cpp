@@ -111,6 +111,8 @@ void widen_ascii(const unsigned char* s, size_t n, Unit* out) {
     size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 64 <= n; i += 64) widen_64(s + i, out + i);
+    for (; i + 16 <= n; i += 16)
+      widen_16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), s + i, out + i);
 #endif
     for (; i < n; ++i) out[i] = s[i];
   }
@@ -155,6 +157,14 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
         i += 16;
         o += 16;
         continue;
+      }
+      // the ASCII bytes before the first that is not, a unit each, in
+      // order (a name's character between ASCII text: one look at them)
+      const size_t plain = static_cast<size_t>(__builtin_ctz(unsigned(_mm_movemask_epi8(v))));
+      if (plain != 0) {  // (o + 16 <= length: they fit)
+        for (size_t j = 0; j < plain; ++j) out[o + j] = s[i + j];
+        i += plain;
+        o += plain;
       }
     }
 #endif
@@ -296,6 +306,10 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
   size_t try_64_from = 0;
+  // Of the blocks that are not ASCII: the greatest byte in each lane (a
+  // byte from 0xC0 on is a lead, and the greatest is the widest), and the
+  // continuation bytes' count in each half, summed once at the end.
+  __m128i greatest = _mm_setzero_si128(), counts = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
@@ -305,12 +319,18 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
       }
       continue;
     }
-    for (size_t j = i; j < i + 16; ++j) {
-      const unsigned char b = s[j];
-      continuations += (b & 0xC0) == 0x80;
-      if (b >= 0xC0 && b > widest_lead) widest_lead = b;
-    }
+    greatest = _mm_max_epu8(greatest, v);
+    // (0x80 to 0xBF, signed, are the bytes below 0xC0)
+    const __m128i continuation = _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0)));
+    counts = _mm_add_epi64(counts, _mm_sad_epu8(_mm_and_si128(continuation, _mm_set1_epi8(1)), _mm_setzero_si128()));
   }
+  continuations = static_cast<size_t>(_mm_cvtsi128_si64(counts)) +
+                  static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(counts, counts)));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 8));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 4));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 2));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 1));
+  if (const auto b = static_cast<unsigned char>(_mm_cvtsi128_si32(greatest) & 0xFF); b >= 0xC0) widest_lead = b;
 #endif
   for (; i < n; ++i) {
     const unsigned char b = s[i];
