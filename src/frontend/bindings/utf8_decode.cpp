@@ -7,9 +7,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KORVEL_WIDEN_AVX2 1
+#include <immintrin.h>
+#endif
+
+#include "syntax/cpu_features.h"
 
 namespace korvel::py {
 namespace {
+
+#if defined(KORVEL_WIDEN_AVX2)
+const bool HAVE_AVX2 = machine_has_avx2();
+#endif
 
 // Decodes the character of UTF-8 at s (n bytes left) into cp; returns its
 // length in bytes, or 0 where it is not well-formed (an overlong form, a
@@ -100,6 +110,21 @@ template <class Unit>
 // type Unit; false on any text that is not well-formed UTF-8 of that many
 // code points, each fitting Unit (the caller decodes such text the
 // interpreter's way, which raises its error).
+#if defined(KORVEL_WIDEN_AVX2)
+// The same as the loop of widen_64 below, with AVX2: sixty-four bytes a
+// step, all read before the step's units are stored; returns the bytes done.
+[[gnu::target("avx2")]] [[gnu::noinline]] size_t widen_ascii_avx2(const unsigned char* s, size_t n, uint16_t* out) {
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    __m256i v[4];
+    for (size_t k = 0; k < 4; ++k)
+      v[k] = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16 * k)));
+    for (size_t k = 0; k < 4; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16 * k), v[k]);
+  }
+  return i;
+}
+#endif
+
 // n ASCII bytes at s as code units at out, front to back: out lies at or
 // before s, or as far past it as the decoding's shift allows (each unit is
 // stored only after the bytes it may cover were read).
@@ -109,6 +134,13 @@ void widen_ascii(const unsigned char* s, size_t n, Unit* out) {
     if (reinterpret_cast<const unsigned char*>(out) != s) std::memmove(out, s, n);
   } else {
     size_t i = 0;
+#if defined(KORVEL_WIDEN_AVX2)
+    // (a short statement's document is mostly such a run: its units are
+    // most of the str's making)
+    if constexpr (sizeof(Unit) == 2) {
+      if (n >= 64 && HAVE_AVX2) i = widen_ascii_avx2(s, n, out);
+    }
+#endif
 #if defined(__SSE2__)
     for (; i + 64 <= n; i += 64) widen_64(s + i, out + i);
     for (; i + 16 <= n; i += 16)
