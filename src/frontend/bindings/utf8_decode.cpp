@@ -163,6 +163,10 @@ void widen_ascii_backward(const unsigned char* s, size_t n, Unit* out) {
 template <class Unit>
 bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
   size_t i = 0, o = 0, try_64_from = 0;
+  // Whether the units lie apart from the text: a block's units may then be
+  // stored whole ahead of those that are known.
+  const auto* units = reinterpret_cast<const unsigned char*>(out);
+  const bool apart = units + length * sizeof(Unit) <= s || units >= s + n;
   // (the ASCII tail from ascii_from is widened whole after the loop)
   const size_t decoded_to = std::min(n, ascii_from);
   while (i < decoded_to) {
@@ -194,7 +198,8 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
       // order (a name's character between ASCII text: one look at them)
       const size_t plain = static_cast<size_t>(__builtin_ctz(unsigned(_mm_movemask_epi8(v))));
       if (plain != 0) {  // (o + 16 <= length: they fit)
-        for (size_t j = 0; j < plain; ++j) out[o + j] = s[i + j];
+        if (apart) widen_16(v, s + i, out + o);  // (the units past them stored again below)
+        else for (size_t j = 0; j < plain; ++j) out[o + j] = s[i + j];
         i += plain;
         o += plain;
       }
