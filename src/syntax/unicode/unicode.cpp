@@ -14,9 +14,9 @@ struct CodeRange {
 #include "syntax/unicode/unicode_tables.inc"
 #include "syntax/unicode/case_tables.inc"
 
+// Whether cp lies in one of the ranges from `lo` to `hi` (not included).
 template <size_t N>
-bool in_ranges(const CodeRange (&ranges)[N], uint32_t cp) {
-  size_t lo = 0, hi = N;
+bool in_ranges_between(const CodeRange (&ranges)[N], size_t lo, size_t hi, uint32_t cp) {
   while (lo < hi) {
     size_t mid = (lo + hi) / 2;
     if (ranges[mid].hi < cp) {
@@ -63,19 +63,13 @@ constexpr BlockIndex<std::size(NUMERIC)> NUMERIC_BLOCKS = block_index(NUMERIC);
 template <size_t N>
 bool in_indexed_ranges(const CodeRange (&ranges)[N], const BlockIndex<N>& index, uint32_t cp) {
   const size_t block = cp >> BLOCK_BITS;
-  size_t lo = index.first[block < BMP_BLOCKS ? block : BMP_BLOCKS];
-  const size_t hi = block < BMP_BLOCKS ? std::min<size_t>(N, index.first[block + 1] + 1u) : N;
-  for (size_t end = hi; lo < end;) {
-    const size_t mid = (lo + end) / 2;
-    if (ranges[mid].hi < cp) {
-      lo = mid + 1;
-    } else if (ranges[mid].lo > cp) {
-      end = mid;
-    } else {
-      return true;
-    }
-  }
-  return false;
+  if (block >= BMP_BLOCKS) return in_ranges_between(ranges, index.first[BMP_BLOCKS], N, cp);
+  return in_ranges_between(ranges, index.first[block], std::min<size_t>(N, index.first[block + 1] + 1u), cp);
+}
+
+template <size_t N>
+bool in_ranges(const CodeRange (&ranges)[N], uint32_t cp) {
+  return in_ranges_between(ranges, 0, N, cp);
 }
 
 }  // namespace
