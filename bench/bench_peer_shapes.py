@@ -15,6 +15,7 @@ its row of the deep nesting is the refusal.)
 
     PYTHONPATH=python python bench/bench_peer_shapes.py [--cpu N] [--rounds 3]
     PYTHONPATH=python python bench/bench_peer_shapes.py --short-shapes    # per call, beside pglast, duckdb, sqlglot
+    (a short shape's figure is the median over --rounds of each process's best)
 
 (a short shape named "first call" is timed by the first call of its text in
 a fresh process, after one of SELECT 1.)
@@ -31,6 +32,7 @@ import argparse
 import itertools
 import json
 import os
+import statistics
 import sys
 import threading
 import time
@@ -149,6 +151,9 @@ SHORT = {
     "ASCII names": ("parse", "SELECT cafe, naive FROM te WHERE ete = 1", ("pglast",)),
     "Latin names": ("parse", "SELECT caf\u00e9, na\u00efve FROM t\u00e9 WHERE \u00e9t\u00e9 = 1", ("pglast",)),
     "CJK names": ("parse", "SELECT \u5496\u5561, \u725b\u5976 FROM \u8868 WHERE \u5217 = 1", ("pglast",)),
+    # the shortest statements with such names: what a call pays once for them
+    "Latin names, short": ("parse", "SELECT caf\u00e9, na\u00efve FROM \u00fcber", ("pglast",)),
+    "CJK names, short": ("parse", "SELECT \u540d\u524d FROM \u8868", ("pglast",)),
     # statements of other lengths in turn: each call's document of another
     # length than the one before it (the figure is per call)
     "short statements in turn": ("parse", ("SELECT 1", "SELECT a FROM t", "SELECT 22", "SELECT a, b FROM t WHERE c = 1"),
@@ -157,6 +162,8 @@ SHORT = {
     "tokenize a 1 MB literal": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
     "tokenize a 1 MB literal, first call": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
     "render_document of SELECT 1": ("render_document", "SELECT 1", ()),
+    "render_document, Latin names": ("render_document", "SELECT caf\u00e9, na\u00efve FROM \u00fcber", ()),
+    "render_document, CJK names": ("render_document", "SELECT \u540d\u524d FROM \u8868", ()),
 }
 
 
@@ -225,20 +232,27 @@ def run_short(shape: str, function: str, repetitions: int) -> None:
         print(json.dumps({"error": "%s: %s" % (type(e).__name__, str(e)[:60])}))
 
 
-def short_rows(builds, cpu, rounds, repetitions) -> None:
-    """The short shapes: each build's microseconds per call and each peer's."""
+def short_rows(builds, cpu, rounds, repetitions, only=None) -> None:
+    """The short shapes: each build's microseconds per call and each peer's,
+    the median over the rounds of each process's best (on a loaded machine
+    the median of many rounds holds still where the best does not)."""
     print("%-28s" % "short shape" + "".join("%12s" % (label + " us") for label, _ in builds) + "   peers (us, ratio)")
     for shape, (function, _, peers) in SHORT.items():
+        if only and shape not in only:
+            continue
         runs = list(builds) + [(peer, None) for peer in peers]
+        figures = {}
         best = {}
         for _ in range(rounds):
             for label, path in runs:
                 fn = label if label in peers else function
                 r = run_child(__file__, ["--short", shape, fn, "--repetitions", str(repetitions)], path, cpu)
                 out = json.loads(r.stdout.strip().splitlines()[-1]) if r.stdout.strip() else {"error": r.stderr[-80:]}
-                if "us" in out and ("us" not in best.get(label, {}) or out["us"] < best[label]["us"]):
-                    best[label] = out
+                if "us" in out:
+                    figures.setdefault(label, []).append(out["us"])
                 best.setdefault(label, out)
+        for label, values in figures.items():
+            best[label] = {"us": statistics.median(values)}
         cell = lambda label: "%.3f" % best[label]["us"] if "us" in best[label] else "error"  # noqa: E731
         last = best[builds[-1][0]]
         peer_cells = "".join("   %s %s%s" % (peer, cell(peer), " (%.2f)" % (last["us"] / best[peer]["us"])
@@ -272,7 +286,7 @@ def main() -> None:
         return
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("korvel", None)]
     if args.short_shapes:
-        short_rows(builds, args.cpu, args.rounds, max(args.repetitions, 5))
+        short_rows(builds, args.cpu, args.rounds, max(args.repetitions, 5), args.shape)
         return
     pglast = have_pglast()
     table = shapes()

@@ -1,7 +1,9 @@
 """The token document of korvel.tokenize: every lexical form of every dialect and every lexical error."""
 
 import json
+import pathlib
 import random
+import re
 
 import pytest
 
@@ -126,6 +128,36 @@ def test_quoted_text_ends_at_every_block_edge(dialect, inside):
             tokens = json.loads(korvel.tokenize(literal + " x", dialect))["tokens"]
             assert [(t["kind"], t["text"]) for t in tokens] == [("String", literal), ("Word", "x")], (before, after)
 
+
+
+def unicode_ranges(name):
+    """The inclusive ranges of one of the committed Unicode property tables."""
+    path = pathlib.Path(__file__).resolve().parents[2] / "src/syntax/unicode/unicode_tables.inc"
+    body = path.read_text(encoding="utf-8").split("CodeRange %s[" % name, 1)[1].split("};", 1)[0]
+    return [(int(lo, 16), int(hi, 16)) for lo, hi in re.findall(r"\{0x([0-9A-F]+), 0x([0-9A-F]+)\}", body)]
+
+
+def test_letters_and_digits_at_every_range_edge():
+    # A name starts with a letter (Alphabetic) and goes on with letters and
+    # digits (Nd, Nl, No); the tables are looked up a block of 128 code
+    # points at a time: each range's first and last code point and those
+    # beside them, and each block's edges, read as the ranges say.
+    letters, digits = unicode_ranges("ALPHABETIC"), unicode_ranges("NUMERIC")
+    inside = lambda ranges, cp: any(lo <= cp <= hi for lo, hi in ranges)  # noqa: E731
+
+    def first_token(sql):
+        try:
+            return json.loads(korvel.tokenize(sql, "ansi"))["tokens"][0]["text"]
+        except korvel.LexError:
+            return None
+
+    points = {cp + d for lo, hi in letters + digits for cp in (lo, hi) for d in (-1, 0, 1)}
+    points |= {b + d for b in range(0x80, 0x10000, 0x80) for d in (-1, 0)}
+    for cp in sorted(p for p in points if 0xAA <= p <= 0x10FFFF and not 0xD800 <= p <= 0xDFFF):
+        ch = chr(cp)
+        goes_on = inside(letters, cp) or inside(digits, cp)
+        assert (first_token("a" + ch + "b ") == "a" + ch + "b") == goes_on, hex(cp)
+        assert (first_token(ch + "b ") == ch + "b") == inside(letters, cp), hex(cp)
 
 def test_only_trivia_gives_no_tokens():
     doc = json.loads(korvel.tokenize("  /* c */ -- d\n", include_trivia=True))

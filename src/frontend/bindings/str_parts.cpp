@@ -55,16 +55,18 @@ bool BufferStorage::takes_constant(size_t at, std::string_view text) {
 PyObject* BufferStorage::release(KeptShortText* kept) {
   if (!finished_) internal_fault("a text's storage was released unfinished");
   const std::string_view text(buf_.data(), used_);
-  if (constant_.empty()) return str_of_parts(text, {}, {}, ascii_);
+  if (constant_.empty()) return str_of_parts(text, {}, {}, ascii_, ascii_from_);
   const size_t after = constant_at_ + constant_.size();
-  if (kept != nullptr) return kept->str_of(text.substr(0, constant_at_), constant_, text.substr(after), ascii_);
-  return str_of_parts(text.substr(0, constant_at_), constant_, text.substr(after), ascii_);
+  if (kept != nullptr)
+    return kept->str_of(text.substr(0, constant_at_), constant_, text.substr(after), ascii_, ascii_from_);
+  return str_of_parts(text.substr(0, constant_at_), constant_, text.substr(after), ascii_, ascii_from_);
 }
 
 namespace {
 
 // The str a text of parts makes: the parts' lengths in characters, its
-// width and kind, and where its text starts (0: a str made by decoding).
+// width and kind, and where its text starts (0: a str made by decoding);
+// where in the head and in the tail the bytes that all are ASCII begin.
 struct PartsShape {
   Utf8Shape head, tail;
   bool ascii;
@@ -72,13 +74,25 @@ struct PartsShape {
   Py_UCS4 maxchar;
   size_t at;
   size_t length;
+  size_t head_ascii_from, tail_ascii_from;
 };
 
-PartsShape shape_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii) {
-  PartsShape s{{head.size(), 1, true}, {tail.size(), 1, true}, ascii, 1, 127, 0, 0};
+// The shape of a part whose bytes from `ascii_from` on are ASCII: those
+// counted, the rest read.
+Utf8Shape shape_of_part(std::string_view part, size_t ascii_from) {
+  Utf8Shape shape = utf8_shape(reinterpret_cast<const unsigned char*>(part.data()), ascii_from);
+  shape.length += part.size() - ascii_from;
+  return shape;
+}
+
+PartsShape shape_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii,
+                          size_t ascii_from) {
+  const size_t tail_at = head.size() + constant.size();
+  PartsShape s{{head.size(), 1, true}, {tail.size(), 1, true}, ascii, 1, 127, 0, 0,
+               std::min(ascii_from, head.size()), ascii_from > tail_at ? std::min(ascii_from - tail_at, tail.size()) : 0};
   if (!ascii) {
-    s.head = utf8_shape(reinterpret_cast<const unsigned char*>(head.data()), head.size());
-    s.tail = utf8_shape(reinterpret_cast<const unsigned char*>(tail.data()), tail.size());
+    s.head = shape_of_part(head, s.head_ascii_from);
+    s.tail = shape_of_part(tail, s.tail_ascii_from);
     s.ascii = s.head.ascii && s.tail.ascii;
   }
   s.width = std::max(s.head.width, s.tail.width);
@@ -103,9 +117,9 @@ bool fill_parts(char* out, const PartsShape& s, std::string_view head, std::stri
     return true;
   }
   return decode_utf8_into(reinterpret_cast<const unsigned char*>(head.data()), head.size(), out, s.head.length,
-                          s.width) &&
+                          s.width, false, s.head_ascii_from) &&
          decode_utf8_into(reinterpret_cast<const unsigned char*>(tail.data()), tail.size(), after_constant,
-                          s.tail.length, s.width);
+                          s.tail.length, s.width, false, s.tail_ascii_from);
 }
 
 // A str of its kind must hold only code points of its kind when freed.
@@ -118,8 +132,8 @@ bool fill_parts(char* out, const PartsShape& s, std::string_view head, std::stri
 }  // namespace
 
 PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant, std::string_view tail,
-                                bool ascii) {
-  const PartsShape s = shape_of_parts(head, constant, tail, ascii);
+                                bool ascii, size_t ascii_from) {
+  const PartsShape s = shape_of_parts(head, constant, tail, ascii, ascii_from);
   if (s.at == 0) return str_of_parts(head, constant, tail, ascii);
   const size_t constant_at = s.head.length * s.width;
   // One of its length with the constant in place, else an empty place,
@@ -178,7 +192,7 @@ PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant
     // (let go before the next is made, whose block may then be its own)
     Py_CLEAR(k.str);
   }
-  PyObject* str = str_of_parts(head, constant, tail, ascii);
+  PyObject* str = str_of_parts(head, constant, tail, ascii, ascii_from);
   if (str != nullptr) {
     k.str = Py_NewRef(str);
     k.maxchar = s.maxchar;
@@ -189,8 +203,9 @@ PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant
   return str;
 }
 
-PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii) {
-  const PartsShape s = shape_of_parts(head, constant, tail, ascii);
+PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii,
+                       size_t ascii_from) {
+  const PartsShape s = shape_of_parts(head, constant, tail, ascii, ascii_from);
   if (s.at == 0) {
     std::string whole;
     whole.reserve(head.size() + constant.size() + tail.size());

@@ -30,7 +30,10 @@ class KeptShortText {
   // The str of `head`, `constant` and `tail` (as str_of_parts makes it),
   // made in a kept one where it can be, else made anew and kept; nullptr
   // with the error set.
-  PyObject* str_of(std::string_view head, std::string_view constant, std::string_view tail, bool ascii);
+  // `ascii_from`: where, counted in the whole text, the bytes that all are
+  // ASCII begin (as the writer told; SIZE_MAX: not known).
+  PyObject* str_of(std::string_view head, std::string_view constant, std::string_view tail, bool ascii,
+                   size_t ascii_from = SIZE_MAX);
   // Drops the module's references.
   void clear() {
     for (Kept& k : kept_) Py_CLEAR(k.str);
@@ -65,6 +68,7 @@ class BufferStorage final : public OutputStorage {
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
   void finish(size_t used, bool ascii) override;
   bool takes_constant(size_t at, std::string_view text) override;
+  void ascii_from(size_t at) override { ascii_from_ = at; }
   // The finished text as a new reference, or nullptr with the error set;
   // made in `kept` where it can be (see there).
   PyObject* release(KeptShortText* kept = nullptr);
@@ -77,14 +81,20 @@ class BufferStorage final : public OutputStorage {
   size_t used_ = 0;
   bool ascii_ = false;
   bool finished_ = false;
+  // Where the bytes that all are ASCII begin in a text that is not (a short
+  // statement's document has its names in its first lines): they are
+  // counted and widened, not read.
+  size_t ascii_from_ = SIZE_MAX;
   std::string_view constant_;
   size_t constant_at_ = 0;
 };
 
 // A new str of the UTF-8 text `head`, then the ASCII `constant`, then the
 // UTF-8 text `tail`, made at its length in the width of its widest
-// character; `ascii` when no byte of head or tail is above 0x7F. nullptr
-// with the error set.
-PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii);
+// character; `ascii` when no byte of head or tail is above 0x7F; every byte
+// from `ascii_from` on (counted in the whole text) ASCII. nullptr with the
+// error set.
+PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii,
+                       size_t ascii_from = SIZE_MAX);
 
 }  // namespace korvel::py

@@ -7,9 +7,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KORVEL_WIDEN_AVX2 1
+#include <immintrin.h>
+#endif
+
+#include "syntax/cpu_features.h"
 
 namespace korvel::py {
 namespace {
+
+#if defined(KORVEL_WIDEN_AVX2)
+const bool HAVE_AVX2 = machine_has_avx2();
+#endif
 
 // Decodes the character of UTF-8 at s (n bytes left) into cp; returns its
 // length in bytes, or 0 where it is not well-formed (an overlong form, a
@@ -100,6 +110,21 @@ template <class Unit>
 // type Unit; false on any text that is not well-formed UTF-8 of that many
 // code points, each fitting Unit (the caller decodes such text the
 // interpreter's way, which raises its error).
+#if defined(KORVEL_WIDEN_AVX2)
+// The same as the loop of widen_64 below, with AVX2: sixty-four bytes a
+// step, all read before the step's units are stored; returns the bytes done.
+[[gnu::target("avx2")]] [[gnu::noinline]] size_t widen_ascii_avx2(const unsigned char* s, size_t n, uint16_t* out) {
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    __m256i v[4];
+    for (size_t k = 0; k < 4; ++k)
+      v[k] = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16 * k)));
+    for (size_t k = 0; k < 4; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16 * k), v[k]);
+  }
+  return i;
+}
+#endif
+
 // n ASCII bytes at s as code units at out, front to back: out lies at or
 // before s, or as far past it as the decoding's shift allows (each unit is
 // stored only after the bytes it may cover were read).
@@ -109,8 +134,17 @@ void widen_ascii(const unsigned char* s, size_t n, Unit* out) {
     if (reinterpret_cast<const unsigned char*>(out) != s) std::memmove(out, s, n);
   } else {
     size_t i = 0;
+#if defined(KORVEL_WIDEN_AVX2)
+    // (a short statement's document is mostly such a run: its units are
+    // most of the str's making)
+    if constexpr (sizeof(Unit) == 2) {
+      if (n >= 64 && HAVE_AVX2) i = widen_ascii_avx2(s, n, out);
+    }
+#endif
 #if defined(__SSE2__)
     for (; i + 64 <= n; i += 64) widen_64(s + i, out + i);
+    for (; i + 16 <= n; i += 16)
+      widen_16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), s + i, out + i);
 #endif
     for (; i < n; ++i) out[i] = s[i];
   }
@@ -129,6 +163,10 @@ void widen_ascii_backward(const unsigned char* s, size_t n, Unit* out) {
 template <class Unit>
 bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
   size_t i = 0, o = 0, try_64_from = 0;
+  // Whether the units lie apart from the text: a block's units may then be
+  // stored whole ahead of those that are known.
+  const auto* units = reinterpret_cast<const unsigned char*>(out);
+  const bool apart = units + length * sizeof(Unit) <= s || units >= s + n;
   // (the ASCII tail from ascii_from is widened whole after the loop)
   const size_t decoded_to = std::min(n, ascii_from);
   while (i < decoded_to) {
@@ -155,6 +193,15 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
         i += 16;
         o += 16;
         continue;
+      }
+      // the ASCII bytes before the first that is not, a unit each, in
+      // order (a name's character between ASCII text: one look at them)
+      const size_t plain = static_cast<size_t>(__builtin_ctz(unsigned(_mm_movemask_epi8(v))));
+      if (plain != 0) {  // (o + 16 <= length: they fit)
+        if (apart) widen_16(v, s + i, out + o);  // (the units past them stored again below)
+        else for (size_t j = 0; j < plain; ++j) out[o + j] = s[i + j];
+        i += plain;
+        o += plain;
       }
     }
 #endif
@@ -296,6 +343,10 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
   size_t try_64_from = 0;
+  // Of the blocks that are not ASCII: the greatest byte in each lane (a
+  // byte from 0xC0 on is a lead, and the greatest is the widest), and the
+  // continuation bytes' count in each half, summed once at the end.
+  __m128i greatest = _mm_setzero_si128(), counts = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
@@ -305,12 +356,18 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
       }
       continue;
     }
-    for (size_t j = i; j < i + 16; ++j) {
-      const unsigned char b = s[j];
-      continuations += (b & 0xC0) == 0x80;
-      if (b >= 0xC0 && b > widest_lead) widest_lead = b;
-    }
+    greatest = _mm_max_epu8(greatest, v);
+    // (0x80 to 0xBF, signed, are the bytes below 0xC0)
+    const __m128i continuation = _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0)));
+    counts = _mm_add_epi64(counts, _mm_sad_epu8(_mm_and_si128(continuation, _mm_set1_epi8(1)), _mm_setzero_si128()));
   }
+  continuations = static_cast<size_t>(_mm_cvtsi128_si64(counts)) +
+                  static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(counts, counts)));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 8));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 4));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 2));
+  greatest = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 1));
+  if (const auto b = static_cast<unsigned char>(_mm_cvtsi128_si32(greatest) & 0xFF); b >= 0xC0) widest_lead = b;
 #endif
   for (; i < n; ++i) {
     const unsigned char b = s[i];

@@ -1,4 +1,5 @@
 // JsonOut: its take and string escaping.
+#include "syntax/cpu_features.h"
 #include "syntax/json/writer.h"
 #include "syntax/vocab/json_plain.h"
 
@@ -28,10 +29,7 @@ namespace {
 
 #if defined(KORVEL_JSON_AVX2)
 // Whether the machine has AVX2, for the long runs' copy below.
-const bool HAVE_AVX2 = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}();
+const bool HAVE_AVX2 = machine_has_avx2();
 
 // Every byte of v that is not copied as it is set to 0xFF, the others to 0
 // (compared as signed, the bytes below 0x20 and those from 0x80 on are the

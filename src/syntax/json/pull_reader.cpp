@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "syntax/vocab/debug_quote.h"
 
 namespace korvel {
@@ -139,12 +143,49 @@ ReadResult<void> PullReader::parse_ident(std::string_view rest) {
 
 // The scan runs on locals: a store to pos_ per byte could alias the text,
 // so the compiler would reload and store it at every byte.
+namespace {
+
+#if defined(__SSE2__)
+// The bits of the sixteen bytes at p that end a string's run: `"`, `\` and
+// the control characters below 0x20 (a byte past ASCII is part of a run).
+[[gnu::always_inline]] inline unsigned run_stops(__m128i v) {
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+  return unsigned(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(quote, backslash))));
+}
+#endif
+
+// Past the run of plain bytes at p, sixteen bytes a step where sixteen are
+// left (most keys end in the first); the run's bytes past ASCII or-ed
+// into `seen` as 0x80.
+[[gnu::always_inline]] inline const unsigned char* run_end(const unsigned char* p, const unsigned char* end,
+                                                          unsigned& seen) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned high = unsigned(_mm_movemask_epi8(v));
+    if (const unsigned stops = run_stops(v); stops != 0) {
+      const unsigned first = stops & (0u - stops);  // the first stop's bit
+      if ((high & (first - 1)) != 0) seen |= 0x80;
+      return p + __builtin_ctz(stops);
+    }
+    if (high != 0) seen |= 0x80;
+    p += 16;
+  }
+#endif
+  unsigned bytes = 0;
+  for (; p < end && *p != '"' && *p != '\\' && *p >= 0x20; ++p) bytes |= *p;
+  seen |= bytes;
+  return p;
+}
+
+}  // namespace
+
 size_t PullReader::string_run_end() const {
   const auto* base = reinterpret_cast<const unsigned char*>(text_.data());
-  const auto* p = base + pos_;
-  const auto* end = base + text_.size();
-  while (p < end && *p != '"' && *p != '\\' && *p >= 0x20) ++p;
-  return static_cast<size_t>(p - base);
+  unsigned seen = 0;
+  return static_cast<size_t>(run_end(base + pos_, base + text_.size(), seen) - base);
 }
 
 // The same, with the bytes of the run or-ed into `seen`: a string none of
@@ -152,12 +193,7 @@ size_t PullReader::string_run_end() const {
 // its characters (its escapes decode to whole characters).
 size_t PullReader::string_run_end(unsigned& seen) const {
   const auto* base = reinterpret_cast<const unsigned char*>(text_.data());
-  const auto* p = base + pos_;
-  const auto* end = base + text_.size();
-  unsigned bytes = 0;
-  for (; p < end && *p != '"' && *p != '\\' && *p >= 0x20; ++p) bytes |= *p;
-  seen |= bytes;
-  return static_cast<size_t>(p - base);
+  return static_cast<size_t>(run_end(base + pos_, base + text_.size(), seen) - base);
 }
 
 // Where the string holding `from` closes (or the end of the text), its

@@ -50,7 +50,11 @@ void json_escape_unit(const unsigned char*& p, const unsigned char* end, char*& 
     uint32_t cp;
     int len = decode_utf8(p, end, cp);
     if (len > 0) {
-      std::memcpy(dst, p, size_t(len));
+      // (two to four bytes, copied in place: a call would cost more than they)
+      dst[0] = static_cast<char>(p[0]);
+      dst[1] = static_cast<char>(p[1]);
+      if (len > 2) dst[2] = static_cast<char>(p[2]);
+      if (len > 3) dst[3] = static_cast<char>(p[3]);
       dst += len;
       p += len;
     } else {
