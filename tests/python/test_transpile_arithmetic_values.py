@@ -80,6 +80,10 @@ WRITTEN = [
      "'inity', '') || ''"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS json), TRUE) || '', COALESCE(NULL, CAST(NULL AS json), 2)",
      "SELECT COALESCE(NULL, CAST(NULL AS BIGINT), TRUE) || '', COALESCE(NULL, CAST(NULL AS BIGINT), 2)"),
+    # postgres's cast of a string to its type of literals is the literal an operator resolves: beside a string a
+    # text ('20' >= '7' false, as sqlite's), beside a number the number (sqlite's cast to INTEGER of its text)
+    ("postgres", "sqlite", "SELECT CAST('20' AS unknown) BETWEEN '7' AND 30, CAST('7' AS unknown) < 10",
+     "SELECT CAST('20' AS TEXT) BETWEEN '7' AND 30, CAST(CAST('7' AS TEXT) AS INTEGER) < 10"),
     # postgres's NULLIF of a string beside a boolean reads the string as the boolean (false of 'f'); mysql's compares
     # the two as doubles ('f' is 0, unequal to 1: 'f'): the truth of the word there
     ("postgres", "mysql", "SELECT NULLIF('f', TRUE), NULLIF('t', TRUE)", "SELECT NULLIF(FALSE, TRUE), NULLIF(TRUE, TRUE)"),
@@ -155,6 +159,11 @@ EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of th
     ("mysql", "duckdb", "SELECT 7 << 64", SHIFTED, "`7 << 64` at bytes 7..14"),
     ("mysql", "sqlite", "SELECT 7 >> -1", SHIFTED, "`7 >> -1` at bytes 7..14"),
     ("sqlite", "mysql", "SELECT 6 << -1", SHIFTED, "`6 << -1` at bytes 7..14"),
+    # postgres's cast of a string to its type of literals is the literal an operator resolves: '7' <= 10 is true
+    # there, sqlite's text '7' after '10'
+    ("postgres", "sqlite", "SELECT CAST('7' AS unknown) BETWEEN '7' AND 10",
+     "compares the string with the number otherwise than the source engine (as text, or as the number it spells)",
+     "`CAST('7' AS unknown) BETWEEN '7' AND 10` at bytes 7..46"),
     # a bit string whose value the result shows
     ("postgres", "duckdb", "SELECT COUNT(DISTINCT CAST('' AS bit varying) >> 1)", EMPTY_BITS,
      "`CAST('' AS bit varying)` at bytes 22..45"),

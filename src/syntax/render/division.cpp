@@ -236,13 +236,8 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 }
 
 bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
-  if (e.try_cast || !decimal_cast_keeps(source) || !decimal_cast_rounds(target)) return false;
-  if (numeric_type(source, *e.data_type, source_text)) return true;
-  // (a NULL of JSON, whose name its engine means by its NUMERIC affinity, as
-  // the names of that affinity: the target's JSON makes a COALESCE beside it
-  // its JSON, COALESCE(NULL, CAST(NULL AS JSON), 2) '2' in duckdb, 2 there)
-  return std::holds_alternative<DataType::Json>(e.data_type->v) && is_null_literal(*e.expr) &&
-         types_by_affinity(source);
+  return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
+         (numeric_type(source, *e.data_type, source_text) || json_null_of_numeric_affinity(source, e));
 }
 
 namespace {
