@@ -84,6 +84,12 @@ WRITTEN = [
     # text ('20' >= '7' false, as sqlite's), beside a number the number (sqlite's cast to INTEGER of its text)
     ("postgres", "sqlite", "SELECT CAST('20' AS unknown) BETWEEN '7' AND 30, CAST('7' AS unknown) < 10",
      "SELECT CAST('20' AS TEXT) BETWEEN '7' AND 30, CAST(CAST('7' AS TEXT) AS INTEGER) < 10"),
+    # postgres's CASE and COALESCE of a string literal beside bytes are bytes, of its characters ('\x37' made text);
+    # sqlite's the branch as it is, its text '7': its BLOB of the string (not of a backslash, an escape in postgres)
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7') || '', "
+     "CASE WHEN 1 > 0 THEN 'ab' ELSE CAST('c' AS bytea) END",
+     "SELECT nullif(lower(replace(replace(quote(COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB))), 'X''', "
+     "'\\x'), '''', '')), 'null') || '', CASE WHEN 1 > 0 THEN CAST('ab' AS BLOB) ELSE CAST('c' AS BLOB) END"),
     # postgres's NULLIF of a string beside a boolean reads the string as the boolean (false of 'f'); mysql's compares
     # the two as doubles ('f' is 0, unequal to 1: 'f'): the truth of the word there
     ("postgres", "mysql", "SELECT NULLIF('f', TRUE), NULLIF('t', TRUE)", "SELECT NULLIF(FALSE, TRUE), NULLIF(TRUE, TRUE)"),
