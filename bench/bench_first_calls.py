@@ -40,6 +40,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from bench_guard import build_arguments, run_child  # noqa: E402
+from fresh_thread import on_thread  # noqa: E402
 
 
 def short_statements(count: int, name: str = "cafe") -> str:
@@ -145,19 +146,6 @@ def shallow_calls(count: int) -> str:
     return "SELECT " + ", ".join("f(1, 'abcdefghijklmnopqrstuvwxyz0123456789ab')" for _ in range(count))
 
 
-def on_fresh_thread(size: int, call):
-    """`call` run on a thread of its own, of `size` bytes of stack, started for it."""
-    import threading
-
-    out = []
-    threading.stack_size(size)
-    thread = threading.Thread(target=lambda: out.append(call()))
-    thread.start()
-    thread.join()
-    threading.stack_size(0)
-    return out[0]
-
-
 def free_huge_pages(mb: int) -> None:
     """Faults in `mb` MB of huge pages (where the system lends them) and gives them back."""
     libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
@@ -190,13 +178,13 @@ def run_one(name: str) -> None:
         "format_short": lambda: korvel.format(text, "postgres"),
         "tokenize_cjk": lambda: korvel.tokenize(text, "postgres"),
         "parse_deep": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
-        "parse_deep_thread": lambda: on_fresh_thread(
-            256 << 10, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
-        "parse_deep_thread_64k": lambda: on_fresh_thread(
-            64 << 10, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
-        "parse_deep_thread_64m": lambda: on_fresh_thread(
-            64 << 20, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
-        "parse_shallow_thread": lambda: on_fresh_thread(0, lambda: korvel.parse(text, "postgres")),
+        "parse_deep_thread": lambda: on_thread(
+            lambda: korvel.parse(text, "postgres", recursion_limit=count + 10), 256 << 10),
+        "parse_deep_thread_64k": lambda: on_thread(
+            lambda: korvel.parse(text, "postgres", recursion_limit=count + 10), 64 << 10),
+        "parse_deep_thread_64m": lambda: on_thread(
+            lambda: korvel.parse(text, "postgres", recursion_limit=count + 10), 64 << 20),
+        "parse_shallow_thread": lambda: on_thread(lambda: korvel.parse(text, "postgres")),
         "parse_deep_after_shallow": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "parse_deep_paren": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "render_sql_comment": lambda: korvel.render_sql(text, "postgres"),

@@ -3,7 +3,7 @@ import os
 import pytest
 
 import korvel
-from helpers import run_schema_dump, schema_dump_path
+from helpers import load_tool, run_schema_dump, schema_dump_path
 
 # The settings of the property tests, by profile: "ci" (the default) draws a
 # bounded count of examples derandomized, so a run draws the examples of the
@@ -24,6 +24,12 @@ if settings is not None:
 # Fixtures of the tests that read the output of the schema_dump tool.
 SCHEMA_DUMP_FIXTURES = {"schema_types", "reader_probes"}
 SCHEMA_DUMP_CHECK = "test_schema_dump_is_built"
+
+
+@pytest.fixture(scope="session")
+def postgres_runs():
+    """Whether the PostgreSQL server the environment names by PGHOST answers (tools/value_class_run.py)."""
+    return load_tool("value_class_run").postgres_available()
 
 
 @pytest.fixture(scope="session")

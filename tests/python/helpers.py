@@ -470,3 +470,15 @@ def engine_oracle(dialect):
 
 
 ENGINE_ORACLES = {d: (lambda d=d: engine_oracle(d)) for d in ENGINE_DIALECTS}
+
+
+def assert_engine_reads(text, target):
+    """The target engine's own reader (where there is one) reads `text`."""
+    if target in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[target]()(text), text
+
+
+def assert_written_as(sql, source, target, text):
+    """transpile writes `sql` of `source` as `text` for `target`, which the target engine's own reader reads."""
+    assert transpiled(sql, source, target) == text
+    assert_engine_reads(text, target)

@@ -14,21 +14,13 @@ import sys
 
 import pytest
 
+from helpers import ROOT
 # one character of each width a str holds, the rest of each text ASCII
 from test_results_across_sizes import CHARS
 
 # The scripts' call of `run` on a thread of its own, of a stack of `stack`
-# bytes (0: the default), and its result.
-ON_THREAD = r"""
-def on_thread(run, stack=0):
-    out = []
-    threading.stack_size(stack)
-    thread = threading.Thread(target=lambda: out.append(run()))
-    thread.start()
-    thread.join()
-    threading.stack_size(0)
-    return out[0]
-"""
+# bytes (0: the default), and its result: the benchmarks' own.
+ON_THREAD = (ROOT / "bench" / "fresh_thread.py").read_text(encoding="utf-8")
 
 # Faults counted in small pages: a huge page is one fault however much of
 # it a call writes, and whether one is granted depends on the machine.

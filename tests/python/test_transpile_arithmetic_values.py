@@ -6,7 +6,7 @@ names by PGHOST; the postgres rows skip without it); a mysql source is judged by
 import pytest
 
 from helpers import transpile_refusal, transpiled
-from test_transpile_value_classes import postgres_runs, rows_on, written_with_sources_value
+from value_classes import rows_on, written_with_sources_value
 
 
 WRITTEN = [

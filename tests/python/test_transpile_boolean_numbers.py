@@ -10,12 +10,7 @@ without it) and gives the same rows.
 import pytest
 
 from helpers import transpiled
-from test_transpile_value_classes import rows_on, tool
-
-
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
+from value_classes import rows_on
 
 
 WRITTEN = [

@@ -11,7 +11,8 @@ import sqlite3
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES, engine_connection, engine_rows, transpile_refusal, transpiled
+from helpers import (assert_engine_reads, assert_written_as, engine_connection, engine_rows, transpile_refusal,
+                     transpiled)
 
 try:
     import duckdb
@@ -19,17 +20,6 @@ except ImportError:  # the engine checks skip without it
     duckdb = None
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-
-
-def engine_reads(dialect, text):
-    if dialect in ENGINE_ORACLES:
-        assert ENGINE_ORACLES[dialect]()(text), text
-
-
-def assert_written_as(sql, source, target, text):
-    """transpile gives `text`, which the target's engine (where it runs here) reads."""
-    assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
 
 
 # ---- a bigquery table path in one quoted name --------------------------------------------
@@ -56,7 +46,7 @@ PATH_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", PATH_ROWS)
 def test_a_quoted_table_path_is_written_as_its_names(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 def test_duckdb_reads_the_path_as_catalog_schema_and_table():
@@ -104,7 +94,7 @@ RESERVED_ALIAS_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text, names", RESERVED_ALIAS_ROWS)
 def test_an_alias_the_target_reserves_is_the_same_name_quoted(source, target, sql, text, names):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
     if " FROM " not in text:
         db, _ = engine_connection(target)
         assert [column[0] for column in db.execute(text).description] == names
@@ -114,7 +104,7 @@ def test_an_alias_the_target_reserves_is_the_same_name_quoted(source, target, sq
 def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     if source != target:
-        engine_reads(target, text)
+        assert_engine_reads(text, target)
 
 
 # a word the source reserves is no name there but a word of its own place, and TRUE an option's value (duckdb has
@@ -224,7 +214,7 @@ COLUMN_DIVISION_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", COLUMN_DIVISION_ROWS)
 def test_a_division_keeps_the_sources_quotient(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 DIVIDED = ["CREATE TABLE t (a INTEGER, b INTEGER, c DOUBLE PRECISION)", "INSERT INTO t VALUES (7, 2, 0.5), (-7, 2, 4)"]
@@ -265,7 +255,7 @@ DECIMAL_ROWS = [
 def test_a_decimal_keeps_the_sources_default_precision(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     if source != target:
-        engine_reads(target, text)
+        assert_engine_reads(text, target)
 
 
 @pytest.mark.parametrize("source, sql, value", [
@@ -308,7 +298,7 @@ NILADIC_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", NILADIC_ROWS)
 def test_a_bare_word_is_a_function_only_where_the_engine_reads_one(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 @pytest.mark.parametrize("dialect, sql, kinds", [
@@ -350,7 +340,7 @@ BACKSLASH_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", BACKSLASH_ROWS)
 def test_a_backslash_escape_keeps_the_characters_the_source_engine_reads(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 # an escape the engines read differently (bigquery refuses `\d`, hive drops its backslash, `\x01` is a
@@ -464,7 +454,7 @@ LIKE_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", LIKE_ROWS)
 def test_a_like_keeps_the_sources_default_escape(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
@@ -498,7 +488,7 @@ HEX_INTEGER_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", HEX_INTEGER_ROWS)
 def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 def test_duckdb_reads_no_radix_prefix_and_gives_postgress_octal_integer():
@@ -609,7 +599,7 @@ def test_the_target_engine_gives_mysqls_bytes(sql, text, rows, target):
 ])
 def test_the_target_engine_divides_mysqls_literals_as_their_numbers(target, text):
     assert transpiled("SELECT 0x41 / 2, 2 / b'101', b'111' DIV 2", "mysql", target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
     if target != "postgres":
         assert engine_rows(target, text) == [(32.5, 0.4, 3)]
 
@@ -621,7 +611,7 @@ def test_the_target_engine_divides_mysqls_literals_as_their_numbers(target, text
 ])
 def test_postgres_takes_mysqls_literal_under_arithmetic_as_its_number(sql, text):
     assert transpiled(sql, "mysql", "postgres") == text
-    engine_reads("postgres", text)
+    assert_engine_reads(text, "postgres")
 
 
 LONG_BITS = "b'1" + "0" * 64 + "'"
@@ -728,7 +718,7 @@ def test_a_name_of_a_timestamp_under_an_aggregate_is_refused_for_sqlite():
 ])
 def test_mysqls_cast_to_char_keeps_the_whole_string(target, text):
     assert transpiled("SELECT CAST('hello' AS CHAR), CAST('hello' AS CHAR(3))", "mysql", target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 # ---- floats of snowflake and redshift ----------------------------------------------------------------
@@ -748,7 +738,7 @@ FLOAT_ROWS = [
 @pytest.mark.parametrize("source, target, sql, text", FLOAT_ROWS)
 def test_a_float_keeps_its_width(source, target, sql, text):
     assert transpiled(sql, source, target) == text
-    engine_reads(target, text)
+    assert_engine_reads(text, target)
 
 
 def test_duckdb_keeps_snowflakes_eight_byte_float():

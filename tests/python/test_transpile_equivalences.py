@@ -21,17 +21,7 @@ import re
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES, engine_rows
-
-
-def transpiled(sql, source, target):
-    return korvel.transpile(sql, source_dialect=source, target_dialect=target)
-
-
-def assert_engine_reads(text, target):
-    """The target engine's own reader (where there is one) reads `text`."""
-    if target in ENGINE_ORACLES:
-        assert ENGINE_ORACLES[target]()(text), text
+from helpers import ENGINE_ORACLES, assert_engine_reads, engine_rows, transpiled
 
 
 def refusal(sql, source, target):

@@ -1,4 +1,4 @@
-"""Every meaning row's case (test_transpile_meanings.MEANING_ROW_CASES) computes the source's value on the target:
+"""Every meaning row's case (test_transpile_meaning_rows.MEANING_ROW_CASES) computes the source's value on the target:
 where the source's and the target's engines both run here (sqlite3, duckdb, and a PostgreSQL server that the
 environment names by PGHOST), the case's statement runs on the source's engine and its transpiled text on the
 target's, over the same table, and the two give the same rows. A row whose text is read back as the source's tree
@@ -11,7 +11,7 @@ import re
 import pytest
 
 from helpers import load_tool, transpile_refusal, transpiled
-from test_transpile_meanings import MEANING_ROW_CASES, Refused
+from test_transpile_meaning_rows import MEANING_ROW_CASES, Refused
 
 tool = load_tool("value_class_run")
 
@@ -78,11 +78,6 @@ UNCOMPARED = {"IntervalInWords", "IntervalNumberAsString", "JsonbAsText"}
 # The rows whose case computes another value on the target, as the engines run it today (none: a row that does is
 # mended, not marked).
 OTHER_VALUE: set[str] = set()
-
-
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
 
 
 def rows_on(engine, sql, postgres_runs):

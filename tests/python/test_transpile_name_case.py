@@ -15,11 +15,6 @@ from helpers import engine_rows, load_tool, transpile_refusal, transpiled
 tool = load_tool("value_class_run")
 
 
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
-
-
 def postgres_script_rows(statements, postgres_runs):
     """The rows of the last of `statements` as text, run in order in a schema of their own that is rolled back;
     the server's first error fails the test."""

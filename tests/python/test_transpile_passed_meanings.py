@@ -10,7 +10,7 @@ postgres is read by pglast. postgres's rows rest on its documentation, named bes
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES, engine_rows, transpile_refusal, transpiled
+from helpers import assert_written_as, engine_rows, transpile_refusal, transpiled
 
 THREE_ROWS = "(SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 3) AS v"
 
@@ -387,9 +387,7 @@ WRITTEN = INTEGER_FUNCTION_ROWS + LIKE_ROWS + LENGTH_ROWS + CUT_ROWS + SHIFT_ROW
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_transpile_writes_the_sources_meaning(source, target, sql, text):
-    assert transpiled(sql, source, target) == text
-    if target in ENGINE_ORACLES:
-        assert ENGINE_ORACLES[target]()(text), text
+    assert_written_as(sql, source, target, text)
 
 
 RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS + ZERO_RUNS + BOOLEAN_TEXT_RUNS + DECIMAL_RUNS

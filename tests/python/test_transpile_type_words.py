@@ -8,31 +8,8 @@ duckdb, and a PostgreSQL server the environment names by PGHOST; the postgres ro
 import pytest
 
 import korvel
-from helpers import load_tool, transpile_refusal, transpiled
-from test_transpile_value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT
-
-tool = load_tool("value_class_run")
-
-
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return tool.postgres_available()
-
-
-def rows_on(engine, sql, postgres_runs):
-    """The rows of `sql` on `engine`, compared by value (tools/value_class_run.py); skips an engine not here."""
-    if engine == "postgres":
-        if not postgres_runs:
-            pytest.skip("no PostgreSQL server (PGHOST)")
-        (rows,) = tool.postgres_batch([sql])
-        if isinstance(rows, Exception):
-            raise rows
-    elif engine == "duckdb":
-        pytest.importorskip("duckdb")
-        rows = tool.duckdb_rows(sql)
-    else:
-        rows = tool.sqlite_rows(sql)
-    return tool.normal_rows(rows)
+from helpers import transpiled
+from value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT, other_rows_as_it_stands, refused_in_words, rows_on
 
 
 # ---- the engines' words, written as the target's word of the same class ---------------------------------------
@@ -271,14 +248,8 @@ REFUSED = [
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
 def test_a_type_word_the_target_has_no_spelling_of_is_refused(source, target, sql, words, where, postgres_runs):
-    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
-    try:
-        same = rows_on(target, sql, postgres_runs) == rows_on(source, sql, postgres_runs)
-    except Exception as exc:  # noqa: BLE001 - the target refuses the text itself
-        if isinstance(exc, pytest.skip.Exception):
-            raise
-        same = False
-    assert not same
+    refused_in_words(source, target, sql, words, where)
+    assert other_rows_as_it_stands(source, target, sql, postgres_runs)
 
 
 # ---- names of no engine here, and sources without one --------------------------------------------------------

@@ -21,11 +21,6 @@ DIRECTIONS = sorted({(r["source"], r["target"]) for r in SAMPLE})
 LISTED = ("different", "target error")
 
 
-@pytest.fixture(scope="module")
-def postgres_runs():
-    return run.postgres_available()
-
-
 def test_the_listed_items_give_their_reasons():
     listed = [r for r in SAMPLE if r["outcome"] in LISTED]
     assert listed and all(r["reason"] for r in listed)

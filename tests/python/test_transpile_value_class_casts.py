@@ -1,0 +1,117 @@
+"""The value class of casts: sqlite's, duckdb's and postgres's reading of a string cast to a number, and the
+integer words of bigquery and sqlite, each the target's type of the source engine's value, which the target's engine
+gives again (sqlite3, duckdb, and a PostgreSQL server that the environment names by PGHOST; the postgres rows skip
+without it).
+"""
+
+import pytest
+
+from helpers import transpiled
+from value_classes import rows_on, written_with_sources_value
+
+WRITTEN = []
+
+
+# sqlite's cast of a string to a number reads its leading number (an integer's leading digits), 0 where none leads;
+# duckdb's rounds the number the string spells or refuses the string, postgres's reads digits alone: the number
+# sqlite reads written for the string, of each kind of string
+CAST_NUMBERS = ("SELECT CAST('123.4' AS byteint), CAST('2.5' AS int4), CAST('-2.5' AS INTEGER), CAST('1e3' AS uint8), "
+                "CAST('0x10' AS INTEGER), CAST('abc' AS int64), CAST(' -12x' AS INT), CAST('.5' AS usmallint), "
+                "CAST('7' AS INTEGER), CAST('inf' AS REAL), CAST('1e' AS FLOAT), CAST('.5x' AS DOUBLE), "
+                "CAST('' AS REAL), CAST('2.5' AS REAL)")
+WRITTEN += [
+    ("sqlite", target, CAST_NUMBERS,
+     "SELECT CAST(123 AS BIGINT), CAST(2 AS BIGINT), CAST(-2 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), "
+     "CAST(0 AS BIGINT), CAST(-12 AS BIGINT), CAST(0 AS BIGINT), CAST('7' AS BIGINT), CAST(0 AS DOUBLE PRECISION), "
+     f"CAST(1 AS {float_word}), CAST(.5 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), "
+     "CAST('2.5' AS DOUBLE PRECISION)")
+    for target, float_word in (("duckdb", "DOUBLE PRECISION"), ("postgres", "FLOAT"))]
+# duckdb's cast of a string to an integer rounds the number it spells, half away from zero, its exponent too
+ROUNDED = ("SELECT CAST('123.4' AS int8), CAST('.5' AS int16), CAST('-2.5' AS INTEGER), CAST('1e3' AS INT), "
+           "CAST('2.5e0' AS BIGINT), CAST(' 0.49 ' AS INT), CAST('99.5' AS INT), CAST('-0.4' AS INT), CAST('7' AS INT)")
+WRITTEN += [
+    ("duckdb", "sqlite", ROUNDED,
+     "SELECT CAST(123 AS BIGINT), CAST(1 AS INTEGER), CAST(-3 AS INTEGER), CAST(1000 AS INT), CAST(3 AS BIGINT), "
+     "CAST(0 AS INT), CAST(100 AS INT), CAST(0 AS INT), CAST('7' AS INT)"),
+    ("duckdb", "postgres", ROUNDED,
+     "SELECT CAST(123 AS BIGINT), CAST(1 AS SMALLINT), CAST(-3 AS INTEGER), CAST(1000 AS INTEGER), CAST(3 AS BIGINT), "
+     "CAST(0 AS INTEGER), CAST(100 AS INTEGER), CAST(0 AS INTEGER), CAST('7' AS INTEGER)"),
+    # and reads a hexadecimal integer whole, 16 (sqlite's 0, postgres's an error); its float's infinity word, which
+    # postgres reads alike and sqlite as 0, is sqlite's 9e999
+    ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER), CAST('0x1F' AS int16) = 31",
+     "SELECT CAST(16 AS INTEGER), CAST(31 AS INTEGER) = 31"),
+    ("duckdb", "postgres", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(16 AS INTEGER)"),
+    # ... of a wide or unsigned integer too, which the target writes as its NUMERIC or a wider integer, whose cast
+    # refuses the string; one of more digits than the rounding here reads is left to the target's NUMERIC
+    ("duckdb", "postgres", "SELECT CAST('0x10' AS HUGEINT), CAST('.5' AS UINT16), CAST('2.5' AS UBIGINT), "
+     "CAST(' 1e3 ' AS uinteger), CAST('123456789012345678901234' AS hugeint)",
+     "SELECT CAST(16 AS NUMERIC(39, 0)), CAST(1 AS INTEGER), CAST(3 AS NUMERIC(20, 0)), CAST(1000 AS BIGINT), "
+     "CAST('123456789012345678901234' AS NUMERIC(39, 0))"),
+    ("duckdb", "sqlite", "SELECT CAST('.5' AS UINT16), CAST('0x10' AS utinyint)",
+     "SELECT CAST(1 AS INTEGER), CAST(16 AS INTEGER)"),
+    ("duckdb", "sqlite", "SELECT CAST('inf' AS REAL) > 1e300, CAST('-Infinity' AS FLOAT4) < -1e300, "
+     "CAST('inf' AS float4) = -3",
+     "SELECT CAST(9e999 AS REAL) > 1e300, CAST(-9e999 AS REAL) < -1e300, CAST(9e999 AS REAL) = -3"),
+    ("duckdb", "postgres", "SELECT CAST('inf' AS float4) > 1e30, CAST('-Infinity' AS DOUBLE) < 0",
+     "SELECT CAST('inf' AS REAL) > 1e30, CAST('-Infinity' AS DOUBLE PRECISION) < 0"),
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('inf' AS float4) ELSE 2.5 END > 1e30",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('inf' AS REAL) ELSE 2.5 END > 1e30"),
+    # postgres's cast of a string to a float reads it as C's strtod does: its infinity words (sqlite's 9e999) and a
+    # hexadecimal number (16; sqlite's 0, duckdb's an error)
+    ("postgres", "sqlite", "SELECT CAST('inf' AS REAL), CAST(' 0x10 ' AS float4) = 16, CAST('-Infinity' AS float8) < 0",
+     "SELECT CAST(9e999 AS REAL), CAST(16 AS REAL) = 16, CAST(-9e999 AS DOUBLE PRECISION) < 0"),
+    ("postgres", "duckdb", "SELECT CAST('0x10' AS float4) = 16, CAST('inf' AS float8)",
+     "SELECT CAST(16 AS REAL) = CAST(16 AS DOUBLE PRECISION), CAST('inf' AS DOUBLE PRECISION)"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
+    written_with_sources_value(source, target, sql, text, postgres_runs)
+
+
+# bigquery's INT64 and FLOAT64 are names of its grammar here and its integer and double, and INT, INTEGER, SMALLINT,
+# BIGINT, TINYINT and BYTEINT its INT64 too (its data types page): the target's 8-byte words of them (postgres's INT
+# is 4 bytes, 3000000000 out of its range; `type "int64" does not exist`)
+@pytest.mark.parametrize("target", ["postgres", "duckdb", "sqlite"])
+@pytest.mark.parametrize("word", ["INT64", "INT", "INTEGER", "SMALLINT", "BIGINT", "TINYINT", "BYTEINT"])
+def test_bigquery_integer_and_float_words_are_the_targets_types(word, target, postgres_runs):
+    text = "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"
+    assert transpiled(f"SELECT CAST(3000000000 AS {word}), CAST(2.5 AS FLOAT64)", "bigquery", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("n", "3e+09"), ("n", "2.5"))]
+
+
+def test_bigquery_integer_words_in_a_table_are_bigint():
+    assert transpiled("CREATE TABLE t (a INT, b SMALLINT, c BYTEINT, d INT64, e FLOAT64)", "bigquery", "postgres") == (
+        "CREATE TABLE t (a BIGINT, b BIGINT, c BIGINT, d BIGINT, e DOUBLE PRECISION)")
+
+
+# sqlite's every integer name is its one 8-byte integer (INTEGER affinity: a name holding INT); a cast to it keeps
+# 3000000000 where the target's word of the same spelling is narrower and fails (postgres's INTEGER, duckdb's
+# TINYINT): the target's BIGINT. The value is the source engine's own, and the target's engine gives it again.
+@pytest.mark.parametrize("target", ["postgres", "duckdb"])
+@pytest.mark.parametrize("value, word", [
+    ("3000000000", "INT"), ("-3000000000", "INTEGER"), ("40000", "SMALLINT"), ("300", "TINYINT"),
+    ("-129", "TINYINT"), ("9000000", "MEDIUMINT"), ("3000000000", "MEDIUMINT"), ("40000", "INT2"),
+    ("3000000000", "INT4"), ("3000000000", "INT8"), ("'3000000000'", "INT"), ("3000000000", "UNSIGNED BIG INT"),
+    ("3000000000", "int"), ("3000000000", "BIGINT"),
+])
+def test_sqlite_integer_words_in_a_cast_are_the_targets_bigint(value, word, target, postgres_runs):
+    sql = f"SELECT CAST({value} AS {word})"
+    text = transpiled(sql, "sqlite", target)
+    assert text == f"SELECT CAST({value} AS BIGINT)"
+    assert rows_on(target, text, postgres_runs) == rows_on("sqlite", sql, postgres_runs)
+
+
+@pytest.mark.parametrize("target, sql, text", [
+    # a name of another affinity, and a cast of sqlite into itself, stay as written
+    ("postgres", "SELECT CAST(x AS TEXT) FROM t", "SELECT CAST(x AS TEXT) FROM t"),
+    ("sqlite", "SELECT CAST(x AS INT) FROM t", "SELECT CAST(x AS INT) FROM t"),
+    # mysql's cast to SIGNED is 8 bytes already
+    ("mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
+    # a column's type is the schema's choice of width, not a cast's value
+    ("postgres", "CREATE TABLE t (a INT, b SMALLINT)", "CREATE TABLE t (a INTEGER, b SMALLINT)"),
+    ("duckdb", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)"),
+])
+def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
+    assert transpiled(sql, "sqlite", target) == text

@@ -1,0 +1,251 @@
+"""The value class of comparisons: a string against a number is compared as the source engine compares them, on
+both engines where they run here (sqlite3, duckdb, and a PostgreSQL server that the environment names by PGHOST; the
+postgres rows skip without it), and mysql's comparison of them as doubles on sqlite.
+"""
+
+import pytest
+
+from helpers import transpile_refusal, transpiled
+from value_classes import DUCKDB_FLOAT_TEXT, STRING_NUMBER, rows_on, tool
+
+
+# ---- a string against a number, compared as the source compares them --------------------------------------------
+# duckdb and postgres read a string literal beside a number as the number's type, and sqlite's text never equals a
+# number: the literal cast to that type, where its digits are read alike (sign and digits; a float's plain number).
+# sqlite compares a number beside a cast of TEXT affinity as its text, and a string beside a cast of a number's
+# affinity as the number it spells. Each row holds values the comparison finds equal and others it tells apart.
+
+COMPARED = [
+    ("duckdb", "sqlite", "SELECT '7' = 7, ' 7 ' = 7, '8' = 7, '-7' < 3, 7 <> '7'",
+     "SELECT CAST('7' AS INTEGER) = 7, CAST(' 7 ' AS INTEGER) = 7, CAST('8' AS INTEGER) = 7, "
+     "CAST('-7' AS INTEGER) < 3, 7 <> CAST('7' AS INTEGER)"),
+    ("duckdb", "sqlite", "SELECT 7 IN ('7', 8), 9 IN ('7', 8), 3 NOT IN ('3', 4), '10' BETWEEN 2 AND 30, "
+     "'40' BETWEEN 2 AND 30",
+     "SELECT 7 IN (CAST('7' AS INTEGER), 8), 9 IN (CAST('7' AS INTEGER), 8), 3 NOT IN (CAST('3' AS INTEGER), 4), "
+     "CAST('10' AS INTEGER) BETWEEN 2 AND 30, CAST('40' AS INTEGER) BETWEEN 2 AND 30"),
+    ("duckdb", "sqlite", "SELECT CAST(127 AS REAL) < '7', CAST(2.5 AS DOUBLE) = '2.5', CAST(0.5 AS DOUBLE) = '.5'",
+     "SELECT CAST(127 AS REAL) < CAST('7' AS REAL), CAST(2.5 AS DOUBLE PRECISION) = CAST('2.5' AS REAL), "
+     "CAST(0.5 AS DOUBLE PRECISION) = CAST('.5' AS REAL)"),
+    ("postgres", "sqlite", "SELECT 5 BETWEEN '2' AND '10', 11 BETWEEN '2' AND '10', "
+     "CAST(-128 AS DOUBLE PRECISION) IN ('-128', 7), CAST(7 AS BIGINT) = '7'",
+     "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
+     "11 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
+     "CAST(-128 AS DOUBLE PRECISION) IN (CAST('-128' AS REAL), 7), CAST(7 AS BIGINT) = CAST('7' AS INTEGER)"),
+    # duckdb reads text beside a number as the number's type: a cast to text of digits alone, that integer
+    ("duckdb", "sqlite", "SELECT CAST(127 AS CHAR(3)) IN (1e1, 7), CAST(-128 AS VARCHAR) IN (0, -128), "
+     "CAST('08' AS TEXT) IN (2.5, 8), CAST(NULL AS VARCHAR) = 2, CAST(7 AS VARCHAR) <> 7",
+     "SELECT CAST(CAST(127 AS CHARACTER(3)) AS INTEGER) IN (1e1, 7), "
+     "CAST(CAST(-128 AS CHARACTER VARYING) AS INTEGER) IN (0, -128), CAST(CAST('08' AS TEXT) AS INTEGER) IN (2.5, 8), "
+     "CAST(CAST(NULL AS CHARACTER VARYING) AS INTEGER) = 2, CAST(CAST(7 AS CHARACTER VARYING) AS INTEGER) <> 7"),
+    # a CASE or COALESCE of a string literal beside a number's branch is of the number's type there: cast to it,
+    # each branch taken (a string that spells no number is never the branch taken where duckdb gives a value)
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(2.5 AS DOUBLE), '7') = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END AS INTEGER) = 7, "
+     "COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') = 7"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END = 7, "
+     "CASE WHEN 1 < 0 THEN CAST(256 AS NUMERIC(3,0)) ELSE '7' END = 7, COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(256 AS DECIMAL(3, 0)) ELSE '7' END AS REAL) = 7, "
+     "COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7"),
+    ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST('2.5' AS TEXT) <> 2, "
+     "CAST(7 AS TEXT) IN (7, 8), CAST('07' AS TEXT) IN (7, 8), CAST(NULL AS TEXT) = 1",
+     "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
+     "CAST('2.5' AS TEXT) <> CAST(2 AS TEXT), CAST(7 AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT)), "
+     "CAST('07' AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT)), CAST(NULL AS TEXT) = CAST(1 AS TEXT)"),
+    ("sqlite", "postgres", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST(7 AS TEXT) IN (7, 8), "
+     "CAST('07' AS TEXT) IN (7, 8)",
+     "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
+     "CAST(7 AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT)), CAST('07' AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT))"),
+    ("sqlite", "duckdb", "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS INTEGER) < '7', "
+     "CAST(7 AS REAL) BETWEEN '7' AND 10, CAST(8 AS INT) = '08', CAST(9 AS SMALLINT) IN ('9', '10'), '7' = '7'",
+     "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS BIGINT) < '7', "
+     "CAST(7 AS DOUBLE PRECISION) BETWEEN '7' AND 10, CAST(8 AS BIGINT) = '08', CAST(9 AS BIGINT) IN ('9', '10'), "
+     "'7' = '7'"),
+    ("sqlite", "postgres", "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS INTEGER) < '7', "
+     "CAST(7 AS REAL) BETWEEN '7' AND 10, CAST(8 AS INT) = '08', CAST(7 AS TEXT) = '7'",
+     "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS BIGINT) < '7', "
+     "CAST(7 AS DOUBLE PRECISION) BETWEEN '7' AND 10, CAST(8 AS BIGINT) = '08', CAST(7 AS TEXT) = '7'"),
+    # the values the tree shows compare alike in both: each branch the CASE or COALESCE may take (a WHEN of two
+    # integer literals is taken or not, a COALESCE stops at a literal or a cast of one), a string of a number that
+    # differs from the other in every reading ('8', '123.4' rounded to 123, '0x10' read as 16), the string that
+    # sqlite finds greater than every number as the other finds it greater
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS INT4) ELSE '7' END = 7, "
+     "COALESCE(NULL, CAST(-1 AS INT4), '7') = 7, CASE WHEN 1 > 0 THEN CAST(0 AS LONGTEXT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 = 0 THEN '7' ELSE CAST(127 AS REAL) END = 7, COALESCE(NULL, CAST(8 AS TEXT), '7') <> 7, "
+     "'8' = 7, '8' < 7, '8.5' <> 7",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS BIGINT), '7') = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(0 AS TEXT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 = 0 THEN '7' ELSE CAST(127 AS DOUBLE PRECISION) END = 7, COALESCE(NULL, CAST(8 AS TEXT), '7') <> 7, "
+     "'8' = 7, '8' < 7, '8.5' <> 7"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC(3,0)) ELSE '7' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(127 AS REAL) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS INT4), '7') = 7, '8' = 7, "
+     "'8' > 7",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE '7' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(127 AS DOUBLE PRECISION) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS BIGINT), '7') = 7, "
+     "'8' = 7, '8' > 7"),
+    ("duckdb", "sqlite", "SELECT CAST(2.5e0 AS STRING) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
+     "CAST('.5' AS VARCHAR) IN (1e1, 7), CAST('0x10' AS VARCHAR) IN (-3, 7), CAST('inf' AS STRING) IN (1e1, 7), "
+     "CAST(0.5 AS CHAR(3)) IN (1e1, 7)",
+     "SELECT CAST(2.5e0 AS TEXT) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
+     "CAST('.5' AS CHARACTER VARYING) IN (1e1, 7), CAST('0x10' AS CHARACTER VARYING) IN (-3, 7), "
+     "CAST('inf' AS TEXT) IN (1e1, 7), CAST(0.5 AS CHARACTER(3)) IN (1e1, 7)"),
+    # a number beside a string that spells no number is never equal to it in sqlite: the number's text, which never
+    # is either
+    ("sqlite", "postgres", "SELECT CAST(-2147483649 AS NAME) <> 'abc', 7 = 'abc', CAST(2.5 AS REAL) <> 'x'",
+     "SELECT CAST(CAST(-2147483649 AS BIGINT) AS TEXT) <> 'abc', CAST(7 AS TEXT) = 'abc', "
+     "CAST(CAST(2.5 AS DOUBLE PRECISION) AS TEXT) <> 'x'"),
+    # duckdb's and sqlite's casts to text keep the whole string, whatever length the type says
+    ("duckdb", "sqlite", "SELECT CAST(100.0 AS VARCHAR(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHAR(3)) "
+     "ELSE 'abc' END = 7",
+     "SELECT CAST(100.0 AS CHARACTER VARYING(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHARACTER(3)) "
+     "ELSE 'abc' END = 7"),
+    # sqlite's TEXT affinity compares the characters with the number's text: '2.5' is 2.5's
+    ("duckdb", "sqlite", "SELECT CAST('2.5' AS STRING) = 2.5, CAST('2.5' AS VARCHAR) IN (2.5, 7)",
+     "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
+     "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
+    # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
+    # same cast for sqlite
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS STRING) ELSE NULL END = 7, "
+     "COALESCE(NULL, CAST(65536 AS STRING), '7') = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE NULL END AS INTEGER) = 7, "
+     "CAST(COALESCE(NULL, CAST(65536 AS TEXT), '7') AS INTEGER) = 7"),
+    # sqlite's integer is before every text, as its text (a sign and digits) is before a string that starts with a
+    # letter, in every collation
+    ("sqlite", "duckdb", "SELECT CAST(32767 AS STRING) < 'abc', -5 < 'Abc', 7 >= 'x', 'zz' > CAST(-12 AS INT), "
+     "3000000000 <= 'q'",
+     "SELECT CAST(CAST(32767 AS BIGINT) AS TEXT) < 'abc', CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', "
+     "'zz' > CAST(CAST(-12 AS BIGINT) AS TEXT), CAST(3000000000 AS TEXT) <= 'q'"),
+    ("sqlite", "postgres", "SELECT -5 < 'Abc', 7 >= 'x', 7 BETWEEN 'abc' AND 'y'",
+     "SELECT CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', CAST(7 AS TEXT) BETWEEN 'abc' AND 'y'"),
+    # IN is true where an item equals the value in both engines, whatever the others: duckdb raises no failing cast
+    # of another item ('abc'), and reads TRUE beside an integer as 1 (sqlite's TRUE is 1, which the TEXT affinity
+    # makes '1')
+    ("sqlite", "duckdb", "SELECT CAST('7' AS INT UNSIGNED) IN ('abc', 7), CAST(7 AS INT128) NOT IN ('x', 7), "
+     "CAST('7' AS NATIONAL CHARACTER) IN (TRUE, 7), CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)",
+     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), CAST('7' AS CHAR) IN (TRUE, 7), "
+     "CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)"),
+    # ... and false where no item is: '10.0' is neither 1 nor 7, '7' neither 0 nor 8
+    ("sqlite", "duckdb", "SELECT CAST(1e1 AS CHAR VARYING) IN (TRUE, 7), CAST('7' AS TEXT) IN (FALSE, 8)",
+     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN (TRUE, 7), "
+     "CAST('7' AS TEXT) IN (FALSE, 8)"),
+    # BETWEEN is false where a bound fails in both engines: 128 is past 10 (sqlite's integer below every text)
+    ("sqlite", "duckdb", "SELECT CAST(128 AS INT2) BETWEEN 'abc' AND 10, CAST(4294967296 AS DECIMAL) NOT BETWEEN 'x' "
+     "AND 10, CAST(-3 AS INT) BETWEEN 5 AND 'y', CAST(4294967296 AS NUMERIC(3,0)) BETWEEN 'z' AND 10",
+     "SELECT CAST(128 AS BIGINT) BETWEEN 'abc' AND 10, CAST(4294967296 AS BIGINT) NOT BETWEEN 'x' AND 10, "
+     "CAST(-3 AS BIGINT) BETWEEN 5 AND 'y', CAST(4294967296 AS BIGINT) BETWEEN 'z' AND 10"),
+    # duckdb's -7 is below TRUE's 1, sqlite's text '-7' above 10: false in both, by another bound each
+    ("duckdb", "sqlite", "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS VARCHAR) IN (TRUE, 7)",
+     "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS CHARACTER VARYING) IN (TRUE, 7)"),
+    # a number the tree does not show (duckdb's CAST('0x10' AS INTEGER) 16, sqlite's 0; 123.4 as a 4-byte float)
+    # is before a string that spells no number in sqlite, and fails beside it in duckdb: a BETWEEN of it false in
+    # both wherever duckdb gives a value, whatever the other bound does
+    ("duckdb", "sqlite", "SELECT CAST('123.4' AS real) BETWEEN 'abc' AND 10, CAST('2.5' AS int1) BETWEEN 'x' AND 1, "
+     "CAST('0x10' AS int4) BETWEEN 'abc' AND 10",
+     "SELECT CAST('123.4' AS REAL) BETWEEN 'abc' AND 10, CAST(3 AS TINYINT) BETWEEN 'x' AND 1, "
+     "CAST(16 AS INTEGER) BETWEEN 'abc' AND 10"),
+    # duckdb gives IN's value and items one type: '1e3' a DECIMAL(11,1) beside 2.5 and 7 (beside 2.5 alone it
+    # fails), a text beside 1e1 a DOUBLE; sqlite's text is none of the numbers
+    ("duckdb", "sqlite", "SELECT '1e3' IN (2.5, 7), CAST('1e3' AS char varying) IN (2.5, 7), "
+     "CAST(1e2 AS varchar(3)) IN (2.5, 7), CAST(9223372036854775808 AS nvarchar) IN (1e1, 7), '2.55' IN (2.6, 7.25)",
+     "SELECT '1e3' IN (2.5, 7), CAST('1e3' AS CHARACTER VARYING) IN (2.5, 7), "
+     "CAST(1e2 AS CHARACTER VARYING(3)) IN (2.5, 7), CAST('9223372036854775808' AS TEXT) IN (1e1, 7), "
+     "'2.55' IN (2.6, 7.25)"),
+    # duckdb's int1 is its TINYINT: a CASE of it beside a string compares the integer taken
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(-128 AS int1) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST('100' AS int1) ELSE '7' END = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-128 AS TINYINT) ELSE 'abc' END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST('100' AS TINYINT) ELSE '7' END AS INTEGER) = 7"),
+    # duckdb's COALESCE of text beside an integer is cast to the integer's type, ' 7 ' read as 7; 'abc', which
+    # spells no number, is never taken where duckdb gives a value
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS string(3)), 'abc') = 7",
+     "SELECT CAST(COALESCE(NULL, CAST(' 7 ' AS TEXT), 'abc') AS INTEGER) = 7"),
+    # the text of a truth value is 1 or 0, apart from 3000000000 in both engines' NULLIF
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS national character), 3000000000)",
+     "SELECT NULLIF(CAST(CAST(1 < 2 AS INTEGER) AS CHAR), 3000000000)"),
+    # duckdb's text of 1e20 is '1e+20', sqlite's '1.0e+20': neither is '7', a string of another number
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS varchar(3)) <> '7', CAST(1e20 AS nchar(3)) = '7'",
+     "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', CAST(1e20 AS CHARACTER(3)) = '7'"),
+    ("duckdb", "sqlite", "SELECT 1 WHERE CAST(1e20 AS nchar(3)) = '7'",
+     "SELECT 1 WHERE CAST(1e20 AS CHARACTER(3)) = '7'"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", COMPARED)
+def test_a_string_against_a_number_is_compared_as_the_source_compares_them(source, target, sql, text,
+                                                                           postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+# mysql, whose engine does not run here, compares a string with a number as doubles, the string's leading number
+# ("Type Conversion in Expression Evaluation"; ' 7 ' is 7, 'abc' and '0x10' 0, '1e3' 1000), as sqlite's REAL of it
+MYSQL_COMPARED = [
+    ("SELECT CAST(7 AS CHAR) = 7, ' 7 ' = 7, 'abc' = 0, '1e3' < 2000, '0x10' = 16, '1' = TRUE",
+     "SELECT CAST(CAST(7 AS CHARACTER) AS REAL) = 7, CAST(' 7 ' AS REAL) = 7, CAST('abc' AS REAL) = 0, "
+     "CAST('1e3' AS REAL) < 2000, CAST('0x10' AS REAL) = 16, CAST('1' AS REAL) = TRUE",
+     [(1, 1, 1, 1, 0, 1)]),
+    ("SELECT CAST('7.5' AS CHAR) IN (NULL, 7.5), CAST(8 AS CHAR) IN (7, 9), CAST('-7' AS SIGNED) BETWEEN '-8' AND 10, "
+     "'-7' BETWEEN TRUE AND 10",
+     "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
+     "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
+     [(1, 0, 1, 0)]),
+    # an integer of 19 or 20 digits made text is unequal to 'abc' and to 7 in each engine (the one past 64 bits,
+    # sqlite's float, written as the string of its digits)
+    ("SELECT CAST(9223372036854775807 AS CHAR) IN ('abc', 7), CAST(9223372036854775808 AS CHAR) IN ('abc', 7)",
+     "SELECT CAST(9223372036854775807 AS CHARACTER) IN ('abc', 7), "
+     "CAST('9223372036854775808' AS CHARACTER) IN ('abc', 7)",
+     [(0, 0)]),
+    # mysql's text of a truth is its 1 or 0, compared with TRUE, the integer 1, as a double; 't' is 0 there
+    ("SELECT CAST(1 < 2 AS CHAR(3)) < TRUE, CAST(1 < 2 AS CHAR(3)) = TRUE, CAST('t' AS CHAR(3)) <> TRUE",
+     "SELECT CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) < TRUE, "
+     "CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) = TRUE, "
+     "CAST(substr(CAST('t' AS CHARACTER(3)), 1, 3) AS REAL) <> TRUE",
+     [(0, 1, 1)]),
+    # mysql's text of an integer past 64 bits is its digits, cut to '184' (sqlite's float of it '1.8'), 184 <= 10 false
+    ("SELECT CAST(18446744073709551616 AS CHAR(3)) BETWEEN NULL AND 10",
+     "SELECT CAST(substr(CAST('18446744073709551616' AS CHARACTER(3)), 1, 3) AS REAL) BETWEEN NULL AND 10", [(0,)]),
+    # a WHERE of a number made text takes the truth of its text's number, the number's in both ('100', '100.0')
+    ("SELECT 1 WHERE CAST(1e2 AS CHAR)", "SELECT 1 WHERE CAST(1e2 AS CHARACTER)", [(1,)]),
+    # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):
+    # 'abc' is 0 there, the other string's number too; a number made text differs from the other in each engine
+    ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
+     "SELECT CAST('123.4' AS REAL) BETWEEN CAST('abc' AS REAL) AND 10, CAST(127 AS CHARACTER) IN ('7', 7), "
+     "CAST(2.5 AS CHARACTER) IN ('abc', 7)",
+     [(0, 0, 0)]),
+    # sqlite's TEXT affinity makes 7 the text '7', which the cast's text is, as mysql's double equals 7; and
+    # 1.005 is between the doubles 0 and 10
+    ("SELECT CAST(7 AS CHAR) IN ('abc', 7), CAST(1.005 AS CHAR) BETWEEN 'abc' AND 10, "
+     "CAST(7 AS CHAR) NOT BETWEEN 'abc' AND 10, 5 BETWEEN 'abc' AND '10'",
+     "SELECT CAST(7 AS CHARACTER) IN ('abc', 7), CAST(CAST(1.005 AS CHARACTER) AS REAL) BETWEEN CAST('abc' AS REAL) "
+     "AND 10, CAST(CAST(7 AS CHARACTER) AS REAL) NOT BETWEEN CAST('abc' AS REAL) AND 10, "
+     "5 BETWEEN CAST('abc' AS REAL) AND CAST('10' AS REAL)",
+     [(1, 1, 0, 1)]),
+    # mysql's text of FALSE is '0', neither the text '7' nor the double 7; sqlite's TEXT affinity makes 7 '7'
+    ("SELECT CAST(FALSE AS CHAR) IN ('7', 7), CAST(TRUE AS CHAR) IN ('1', 7), CAST(TRUE AS CHAR) IN ('7', 1)",
+     "SELECT CAST(FALSE AS CHARACTER) IN ('7', 7), CAST(TRUE AS CHARACTER) IN ('1', 7), "
+     "CAST(TRUE AS CHARACTER) IN ('7', 1)",
+     [(0, 1, 1)]),
+    # mysql cuts the text to the type's length, as the text written for sqlite does: '327', '0x1' (its number 0)
+    ("SELECT CAST(32767 AS CHAR(3)) IN ('abc', 7), CAST('0x10' AS CHAR(3)) IN ('abc', 7)",
+     "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
+     "substr(CAST('0x10' AS CHARACTER(3)), 1, 3) IN ('abc', 7)",
+     [(0, 0)]),
+    # a comparison of integer literals made text is '1' (as TRUE's), compared as text with '7' and as 1 with 7
+    ("SELECT CAST(1 < 2 AS CHAR) IN ('7', 7)", "SELECT CAST(1 < 2 AS CHARACTER) IN ('7', 7)", [(0,)]),
+]
+
+
+@pytest.mark.parametrize("sql, text, rows", MYSQL_COMPARED)
+def test_mysql_compares_a_string_with_a_number_as_doubles(sql, text, rows):
+    assert transpiled(sql, "mysql", "sqlite") == text
+    assert rows_on("sqlite", text, False) == tool.normal_rows(rows)
+
+
+def test_a_value_compared_with_a_string_as_text_and_with_a_number_as_one_is_refused():
+    # mysql compares CAST(x AS CHAR) with 'abc' as text and with 7.0 as a double (1), sqlite with the text '7.0'
+    # (0): no one cast of it gives both
+    assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7.0)", "mysql", "sqlite") == (
+        f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7.0)` at bytes 7..38")
