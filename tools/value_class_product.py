@@ -371,6 +371,12 @@ def _integer_past_53_bits(node) -> bool:
     return _holds(node, lambda n: n[:2] == ("lit", "int") and abs(int(n[2])) > 2 ** 53)
 
 
+def _number_past_53_bits(node) -> bool:
+    """Whether the node holds a number literal past 2^53 (an integer, a decimal or one with an exponent: 1e20)."""
+    return _holds(node, lambda n: n[0] == "lit" and n[1] in ("int", "dec", "dbl")
+                  and abs(decimal.Decimal(n[2])) > 2 ** 53)
+
+
 def _kind_after_cast(it) -> str:
     """x's kind as its cast makes it: a number of a digit string cast to a number's type (sqlite's NUMERIC
     affinity of '007' is 7)."""
@@ -395,8 +401,8 @@ DOCUMENTED = {
         lambda it, s, t: "sqlite" in (s, t) and it["word_type"] in INTEGER_TYPES | {"INTEGER", "SIGNED", "SIGNED INTEGER"}
         and it["kind"] in ("fraction", "float", "digit string"),
     "a decimal literal is a binary float in sqlite":
-        lambda it, s, t: "sqlite" in (s, t) and it["family"] in COMPARING
-        and "fraction" in (it["kind"], it["partner"]),
+        lambda it, s, t: "sqlite" in (s, t) and "fraction" in (it["kind"], it["partner"])
+        and (it["family"] in COMPARING or (it["family"] == "arithmetic" and _float_rounding_apart(it))),
     "% of non-integers the text does not show to have a fraction":
         lambda it, s, t: "sqlite" in (s, t) and it["form"] == "x % y" and it["kind"] != "fraction",
     "COALESCE of mixed types":
@@ -408,7 +414,7 @@ DOCUMENTED = {
         and it["partner"] in STRINGY,
     "postgres's literal with an exponent is an exact numeric, duckdb's a double: a remainder past 2^53":
         lambda it, s, t: {s, t} == {"postgres", "duckdb"} and it["form"] == "x % y"
-        and _holds(it["node"], lambda n: n[:2] == ("lit", "dbl")) and _integer_past_53_bits(it["node"]),
+        and _holds(it["node"], lambda n: n[:2] == ("lit", "dbl")) and _number_past_53_bits(it["node"]),
     "a quotient of a NULLIF of a BIGINT past 2^53: mysql's DECIMAL of four more digits":
         lambda it, s, t: s == "mysql" and it["family"] == "nullif" and "/" in it["form"]
         and _integer_past_53_bits(it["node"]),
@@ -423,6 +429,15 @@ DOCUMENTED = {
         lambda it, s, t: s == "sqlite" and it["family"] in ("arithmetic", "where", "logic", "bits", "aggregate")
         and "text" in (it["kind"], it["partner"]),
 }
+
+
+def _float_rounding_apart(it) -> bool:
+    """Whether the two engines' numbers are one number but for a double's rounding of a decimal (sqlite's 1.005 -
+    1 is 0.004999999999999893, the exact 0.005): within a relative 1e-12, and not the same."""
+    a, b = _number(_one_value(it.get("source_rows"))), _number(_one_value(it.get("target_rows")))
+    if a is None or b is None or a == b:
+        return False
+    return abs(a - b) <= decimal.Decimal("1e-12") * max(abs(a), abs(b))
 
 
 def _mysql_value(node):

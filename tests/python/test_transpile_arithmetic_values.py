@@ -67,6 +67,32 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT COALESCE(CAST(NULL AS name), '7') + 1", "SELECT COALESCE(CAST(NULL AS BIGINT), '7') + 1"),
     # COUNT of a value not NULL counts it, whatever it is: duckdb's bit string of the empty string is '0'
     ("postgres", "duckdb", "SELECT COUNT(CAST('' AS bit varying))", "SELECT COUNT(CAST('' AS BIT VARYING))"),
+    # sqlite's type names by its affinity where a form's value asks them: BPCHAR its TEXT, which keeps the trailing
+    # blanks (' 7 '; postgres's bpchar drops them made text, ' 7'), FLOAT64 its REAL made text beside a string
+    # ('0.0' of 'true', postgres's double '0'), JSON's NULL its NUMERIC's (a COALESCE of it and 2 is 2, duckdb's
+    # JSON '2', of TRUE 'true' where sqlite's is '1')
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS bpchar) ELSE NULL END || '', "
+     "CAST(' 7 ' AS bpchar) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS TEXT) ELSE NULL END || '', CAST(' 7 ' AS TEXT) || ''"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('true' AS float64) ELSE '7' END || ''",
+     "SELECT replace(regexp_replace(CAST(CAST(CAST(CAST(CASE WHEN 1 > 0 THEN CAST(0 AS DOUBLE PRECISION) ELSE '7' "
+     "END AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', '\\1.0\\2'), "
+     "'inity', '') || ''"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS json), TRUE) || '', COALESCE(NULL, CAST(NULL AS json), 2)",
+     "SELECT COALESCE(NULL, CAST(NULL AS BIGINT), TRUE) || '', COALESCE(NULL, CAST(NULL AS BIGINT), 2)"),
+    # postgres's cast of a string to its type of literals is the literal an operator resolves: beside a string a
+    # text ('20' >= '7' false, as sqlite's), beside a number the number (sqlite's cast to INTEGER of its text)
+    ("postgres", "sqlite", "SELECT CAST('20' AS unknown) BETWEEN '7' AND 30, CAST('7' AS unknown) < 10",
+     "SELECT CAST('20' AS TEXT) BETWEEN '7' AND 30, CAST(CAST('7' AS TEXT) AS INTEGER) < 10"),
+    # postgres's CASE and COALESCE of a string literal beside bytes are bytes, of its characters ('\x37' made text);
+    # sqlite's the branch as it is, its text '7': its BLOB of the string (not of a backslash, an escape in postgres)
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7') || '', "
+     "CASE WHEN 1 > 0 THEN 'ab' ELSE CAST('c' AS bytea) END",
+     "SELECT nullif(lower(replace(replace(quote(COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB))), 'X''', "
+     "'\\x'), '''', '')), 'null') || '', CASE WHEN 1 > 0 THEN CAST('ab' AS BLOB) ELSE CAST('c' AS BLOB) END"),
+    # postgres's NULLIF of a string beside a boolean reads the string as the boolean (false of 'f'); mysql's compares
+    # the two as doubles ('f' is 0, unequal to 1: 'f'): the truth of the word there
+    ("postgres", "mysql", "SELECT NULLIF('f', TRUE), NULLIF('t', TRUE)", "SELECT NULLIF(FALSE, TRUE), NULLIF(TRUE, TRUE)"),
 ]
 
 
@@ -130,9 +156,37 @@ EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of th
      "`CAST(9223372036854775808 AS dec(3,0)) | 0` at bytes 7..48"),
     ("sqlite", "postgres", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 0", "has no remainder of a float",
      "`CAST(9223372036854775808 AS dec(3,0)) % 0` at bytes 7..48"),
+    # mysql's bit operators take a text of digits as its unsigned 64 bits (CAST(9223372036854775807 AS CHAR) << 2 is
+    # 18446744073709551612 there, -4 in sqlite), and a shift by a count past 63 bits is 0 there, where postgres
+    # masks the count (7 << 36 of '7' << 100) and duckdb refuses it; sqlite's is 0 too
+    ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS CHAR) << 2", PAST_SIGNED,
+     "`CAST(9223372036854775807 AS CHAR) << 2` at bytes 7..45"),
+    ("mysql", "postgres", "SELECT '7' << 100", SHIFTED, "`'7' << 100` at bytes 7..17"),
+    ("mysql", "duckdb", "SELECT 7 << 64", SHIFTED, "`7 << 64` at bytes 7..14"),
+    ("mysql", "sqlite", "SELECT 7 >> -1", SHIFTED, "`7 >> -1` at bytes 7..14"),
+    ("sqlite", "mysql", "SELECT 6 << -1", SHIFTED, "`6 << -1` at bytes 7..14"),
+    # postgres's cast of a string to its type of literals is the literal an operator resolves: '7' <= 10 is true
+    # there, sqlite's text '7' after '10'
+    ("postgres", "sqlite", "SELECT CAST('7' AS unknown) BETWEEN '7' AND 10",
+     "compares the string with the number otherwise than the source engine (as text, or as the number it spells)",
+     "`CAST('7' AS unknown) BETWEEN '7' AND 10` at bytes 7..46"),
     # a bit string whose value the result shows
     ("postgres", "duckdb", "SELECT COUNT(DISTINCT CAST('' AS bit varying) >> 1)", EMPTY_BITS,
      "`CAST('' AS bit varying)` at bytes 22..45"),
 ])
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where):
     assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
+
+
+# ... and where both give one value it is written: mysql's shift past 63 bits is 0, sqlite's too; of 0, 0 in every
+# engine; duckdb's right shift past the width 0
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("mysql", "sqlite", "SELECT '7' << 100, 7 >> 64, 0 << 100", "SELECT '7' << 100, 7 >> 64, 0 << 100"),
+    ("mysql", "duckdb", "SELECT 7 >> 64", "SELECT CAST(7 AS BIGINT) >> 64"),
+    ("sqlite", "mysql", "SELECT 7 << 64, 6 >> 100", "SELECT 7 << 64, 6 >> 100"),
+])
+def test_a_shift_past_the_width_both_give_as_0_is_written(source, target, sql, text, postgres_runs):
+    assert transpiled(sql, source, target) == text
+    for engine, query in ((source, sql), (target, text)):
+        if engine != "mysql":
+            assert all(v == ("n", "0") for row in rows_on(engine, query, postgres_runs) for v in row)

@@ -154,6 +154,10 @@ MEANING_ROW_CASES = {
     "BooleanArgumentAsInteger": ("sqlite", "duckdb", "SELECT IFNULL(CAST(NULL AS REAL), 1 < 2), COALESCE(NULL, 1.5, TRUE)",
                                  "SELECT COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)), "
                                  "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
+    "StringBranchAsBytes": ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE CAST('a' AS bytea) END",
+                            "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE CAST('a' AS BLOB) END"),
+    "StringArgumentAsBytes": ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7')",
+                              "SELECT COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB))"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
     "ConcatAsPipes": ("postgres", "sqlite", "SELECT CONCAT(a, 7, 'x') FROM t",

@@ -63,6 +63,29 @@ def test_a_divisor_the_cast_rounds_to_zero_divides_by_zero(node, source, zero):
     assert (product.documented(item, source, "sqlite") == "division by zero") == zero
 
 
+# README's classes as the sweep finds them past a comparison: sqlite's arithmetic of a decimal literal is of its
+# binary float (1.005 - 1, 0.004999999999999893, postgres's 0.005), but not a number apart by more than its
+# rounding; postgres's and duckdb's remainder by a literal with an exponent of a number past 2^53, of any literal
+@pytest.mark.parametrize("item, source, target, rows, name", [
+    ({"node": ("bin", "-", ("cast", ("lit", "dec", "1.005"), "money"), ("lit", "bool", "TRUE")),
+      "family": "arithmetic", "form": "x - y", "kind": "fraction", "partner": "boolean"}, "sqlite", "postgres",
+     ([(0.004999999999999893,)], [(decimal.Decimal("0.005"),)]), "a decimal literal is a binary float in sqlite"),
+    ({"node": ("bin", "-", ("cast", ("lit", "dec", "1.005"), "money"), ("lit", "bool", "TRUE")),
+      "family": "arithmetic", "form": "x - y", "kind": "fraction", "partner": "boolean"}, "sqlite", "postgres",
+     ([(0.004999999999999893,)], [(decimal.Decimal("1.005"),)]), ""),
+    ({"node": ("bin", "%", ("cast", ("lit", "dbl", "1e20"), "decimal(38,10)"), ("lit", "dbl", "1e1")),
+      "family": "arithmetic", "form": "x % y", "kind": "float", "partner": "float"}, "duckdb", "postgres",
+     ([(0.0,)], [(decimal.Decimal("8.4624838656"),)]),
+     "postgres's literal with an exponent is an exact numeric, duckdb's a double: a remainder past 2^53"),
+    ({"node": ("bin", "%", ("cast", ("lit", "dbl", "1e2"), "decimal(38,10)"), ("lit", "dbl", "1e1")),
+      "family": "arithmetic", "form": "x % y", "kind": "float", "partner": "float"}, "duckdb", "postgres",
+     ([(0.0,)], [(decimal.Decimal("1"),)]), ""),
+])
+def test_a_difference_of_a_documented_class_is_documented(item, source, target, rows, name):
+    item = dict(item, sql="", word="", word_type="", source_rows=rows[0], target_rows=rows[1])
+    assert product.documented(item, source, target) == name
+
+
 # a json or jsonb column is read as the text postgres gives for it (json_agg alone embeds it as a JSON value:
 # '1e3' the number 1000), every other column as before: a real by its 4-byte float, a boolean as True
 def test_postgres_reads_a_json_column_as_its_text(postgres_runs):

@@ -151,4 +151,25 @@ std::optional<Refusal> bytes_bounds_refusal(Dialect source, Dialect target, cons
                                                                  : Refusal::BytesBesideString;
 }
 
+bool strings_beside_bytes(Dialect source, Dialect target, std::span<const Expr* const> branches,
+                          SourceText source_text) {
+  if (target_arithmetic_facts(source).branches_keep_their_class ||
+      !target_arithmetic_facts(target).branches_keep_their_class)
+    return false;
+  bool strings = false, bytes = false;
+  for (const Expr* b : branches) {
+    if (value_row_parts::null_literal(*b)) continue;
+    if (const Literal* l = value_row_parts::string_literal(*b)) {
+      const std::string_view quoted = value_row_parts::span_text(l->meta.span, source_text);
+      if (!quoted.starts_with('\'') || quoted.find('\\') != std::string_view::npos) return false;
+      strings = true;
+    } else if (value_class(source, *b, source_text).is(ValueKind::Bytes)) {
+      bytes = true;
+    } else {
+      return false;
+    }
+  }
+  return strings && bytes;
+}
+
 }  // namespace korvel

@@ -369,7 +369,7 @@ namespace {
     return render_unknown_read(arg.value, &arg, reading, ctx, out);
   } else if (nullif_string_read_as_boolean(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
     return render_unknown_read(arg.value, &arg, UnknownAsBoolean, ctx, out);
-  } else if (const std::optional<bool> truth = nullif_string_truth_by_affinity(*ctx.options.source, ctx.options.dialect,
+  } else if (const std::optional<bool> truth = nullif_string_truth_written(*ctx.options.source, ctx.options.dialect,
                                                                                call, arg.value, ctx.source)) {
     return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::LeftComparedAsSource, out,
                               [&] { return out.put(*truth ? "TRUE" : "FALSE"); });

@@ -121,6 +121,10 @@ struct ShownText {
   // written for sqlite keeps the cast's TEXT affinity (not a cut of it)
   std::optional<std::string> characters;
   bool text_affinity = false;
+  // a cast of a literal to the source's type of literals before an operator
+  // resolves them (postgres's CAST('7' AS unknown)): the literal there in an
+  // order, the target's cast of it to text (text_order)
+  bool unresolved = false;
 };
 
 // sqlite's text of a REAL: its 15 significant digits, a point and a digit
@@ -239,7 +243,14 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     t.null = t.literal = true;
     return t;
   }
-  if (const Literal* l = string_literal(e)) {
+  // (a cast of one to the source's type of literals before an operator
+  // resolves them is the literal: postgres's CAST('7' AS unknown))
+  const Expr* literal = &e;
+  if (const auto* c = std::get_if<Expr::Cast>(&e.v); c != nullptr && is_unresolved_string(source, e, text)) {
+    literal = c->expr.get();
+    t.unresolved = true;
+  }
+  if (const Literal* l = string_literal(*literal)) {
     const std::string_view quoted = span_text(l->meta.span, text);
     if (quoted.size() < 2 || quoted.front() != '\'' || quoted.back() != '\'') return std::nullopt;
     t.literal = true;
@@ -352,9 +363,19 @@ Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bo
   return o;
 }
 
-Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch,
+Order text_order(Dialect engine, const ShownText& shown, const ShownNumber& n, bool ordered, Branch branch,
                  bool of_target, SourceText source_text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  // (the target's text of an unresolved literal is its cast to text; the
+  // source's is the literal in an order, where its text cast has no
+  // operator beside a number)
+  std::optional<ShownText> cast;
+  if (shown.unresolved && (of_target || !ordered)) [[unlikely]] {
+    cast = shown;
+    cast->literal = false;
+    cast->text_affinity = true;
+  }
+  const ShownText& t = cast ? *cast : shown;
   // NULL of a text type: NULL, but where the engine's binder takes no text
   // beside a number (duckdb's order of them, postgres's every comparison)
   if (t.null) {

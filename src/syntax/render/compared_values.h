@@ -18,6 +18,8 @@
 // (CASE WHEN 1 > 0 THEN x ELSE '7' END gives x), and a COALESCE stops at an
 // argument that is never NULL (a literal, a cast of one).
 #pragma once
+#include <span>
+
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/vocab/operator_code.h"
@@ -49,6 +51,16 @@ bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text);
 // (duckdb, postgres) as where a blob is after every text (sqlite): CAST('A'
 // AS BLOB) <> 'B' is true in both. False where the text does not show both.
 bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
+                          SourceText source_text);
+
+// Whether the branches `branches` of a CASE or COALESCE (NULLs among them)
+// hold a string literal that `source`'s engine gives the type of bytes
+// beside them, where `target`'s keeps each branch as it is: the branches
+// but NULLs are string literals and bytes, one at least of bytes
+// (postgres's COALESCE(NULL, CAST(NULL AS bytea), '7') is the bytes 0x37,
+// sqlite's the text '7'). Not of a string of a backslash, which postgres's
+// bytes of it read as an escape.
+bool strings_beside_bytes(Dialect source, Dialect target, std::span<const Expr* const> branches,
                           SourceText source_text);
 
 // Whether the text of `e` is nowhere else in the statement's: duckdb

@@ -237,7 +237,7 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 
 bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
-         numeric_type(source, *e.data_type, source_text);
+         (numeric_type(source, *e.data_type, source_text) || json_null_of_numeric_affinity(source, e));
 }
 
 namespace {

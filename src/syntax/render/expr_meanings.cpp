@@ -688,6 +688,61 @@ bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e,
   return p.out.put(')');
 }
 
+namespace {
+
+// Whether the branches of the CASE or COALESCE hold a string literal the
+// source gives the type of bytes beside them (strings_beside_bytes), and
+// the type a branch is cast to then: the target's BLOB of such a string.
+constexpr size_t MOST_BYTES_BRANCHES = 16;
+template <class Each>
+bool strings_beside_bytes_of(const Each& each, const RenderContext& ctx) {
+  const Expr* branches[MOST_BYTES_BRANCHES];
+  size_t count = 0;
+  bool fits = true;
+  each([&](const Expr& b) {
+    if (count == MOST_BYTES_BRANCHES) fits = false;
+    else branches[count++] = &b;
+  });
+  return fits && strings_beside_bytes(*ctx.options.source, ctx.options.dialect, std::span(branches, count), ctx.source);
+}
+auto blob_of_strings(const MeaningWriter& p) {
+  return [&p](const Expr& b) {
+    return value_row_parts::string_literal(b) != nullptr ? std::string_view("BLOB") : std::string_view();
+  };
+}
+
+}  // namespace
+
+bool ExpressionMeaningWhen::StringBranchAsBytes(const Expr::Case& e, const RenderContext& ctx) {
+  // (the facts first: most pairs of engines treat the branches alike)
+  if (!target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class ||
+      target_arithmetic_facts(*ctx.options.source).branches_keep_their_class)
+    return false;
+  const CaseExpr& c = *e.case_;
+  return strings_beside_bytes_of(
+      [&](auto&& f) {
+        for (const WhenClause& w : c.when_clauses) f(*w.result);
+        if (c.else_result) f(*c.else_result);
+      },
+      ctx);
+}
+bool ExpressionMeaningPrinter::StringBranchAsBytes(const Expr::Case& e, const MeaningWriter& p) {
+  return render_case_casting(*e.case_, blob_of_strings(p), p);
+}
+bool ExpressionMeaningWhen::StringArgumentAsBytes(const Expr::Function& e, const RenderContext& ctx) {
+  if (!target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class ||
+      target_arithmetic_facts(*ctx.options.source).branches_keep_their_class || !plain_coalesce(*e.call, ctx.source))
+    return false;
+  return strings_beside_bytes_of(
+      [&](auto&& f) {
+        for (const FunctionArg& arg : e.call->args) f(arg.value);
+      },
+      ctx);
+}
+bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, const MeaningWriter& p) {
+  return render_coalesce_casting(*e.call, blob_of_strings(p), p);
+}
+
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {
   // (a source whose cast of text reads any number: most are not)
   return target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber &&

@@ -241,7 +241,7 @@ std::optional<Refusal> truth_beside_text_refusal(Dialect source, Dialect target,
                                                            source_text).kind != WordClass::Text)
       continue;
     // (a string first of the source's word, written as its truth)
-    if (side == 0 && nullif_string_truth_by_affinity(source, target, call, text, source_text)) continue;
+    if (side == 0 && nullif_string_truth_written(source, target, call, text, source_text)) continue;
     bool typed = false;
     const std::optional<bool> word = text_truth_word(source, reader, text, source_text, typed);
     const std::optional<bool> holds = shown_condition(truth, source_text);
@@ -294,9 +294,10 @@ bool nullif_string_read_as_boolean(Dialect source, Dialect target, const Functio
          string_first_beside_boolean(source, target, call, arg, source_text);
 }
 
-std::optional<bool> nullif_string_truth_by_affinity(Dialect source, Dialect target, const FunctionCall& call,
+std::optional<bool> nullif_string_truth_written(Dialect source, Dialect target, const FunctionCall& call,
                                                     const Expr& arg, SourceText source_text) {
-  if (!types_by_affinity(target) || !string_first_beside_boolean(source, target, call, arg, source_text))
+  if ((!types_by_affinity(target) && !target_type_facts(target).restricted_cast_targets) ||
+      !string_first_beside_boolean(source, target, call, arg, source_text))
     return std::nullopt;
   return string_read_as_boolean(source, span_text(string_literal(arg)->meta.span, source_text));
 }

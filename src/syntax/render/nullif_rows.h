@@ -52,11 +52,13 @@ std::optional<Refusal> nullif_string_first_refusal(Dialect source, Dialect targe
 bool nullif_string_read_as_boolean(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                    SourceText source_text);
 // ... for a target of types by affinity (sqlite, whose NULLIF compares text
-// with the boolean's integer): the truth the source reads of the string's
-// word, written there as TRUE or FALSE (postgres's NULLIF('f', TRUE) is
-// false, sqlite's NULLIF(FALSE, TRUE) 0); nothing of a string that is no
-// word of the source's (an error there) or of another call or argument.
-std::optional<bool> nullif_string_truth_by_affinity(Dialect source, Dialect target, const FunctionCall& call,
+// with the boolean's integer) or of no cast to BOOLEAN (mysql, which
+// compares the two as doubles, 'f' as 0): the truth the source reads of the
+// string's word, written there as TRUE or FALSE (postgres's NULLIF('f',
+// TRUE) is false, sqlite's NULLIF(FALSE, TRUE) 0, mysql's NULLIF('f', TRUE)
+// 'f'); nothing of a string that is no word of the source's (an error
+// there) or of another call or argument.
+std::optional<bool> nullif_string_truth_written(Dialect source, Dialect target, const FunctionCall& call,
                                                     const Expr& arg, SourceText source_text);
 
 bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);

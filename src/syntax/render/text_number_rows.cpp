@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
@@ -55,7 +56,10 @@ bool shows_negative(const Expr& e, SourceText source) {
 
 // The 64 bits of an integer literal under signs and casts to integer and
 // DECIMAL types, within -2^63 .. 2^64 - 1 (mysql's CAST(-1 AS UNSIGNED) and
-// -1 have the same bits); nothing for another operand.
+// -1 have the same bits); of a string of an integer's digits, or a cast of
+// an integer literal to text of no length, whose digits the bit operators
+// take as that integer ('-7', CAST(9223372036854775807 AS CHAR)); nothing
+// for another operand.
 std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
   const Expr* at = &e;
   bool negative = false;
@@ -69,7 +73,9 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
       // DECIMAL's of an integer is that integer, as the bit operators take it)
       const auto* m = std::get_if<DataType::NumericModifier>(&c->data_type->v);
       const WordClass kind = type_word_class(dialect, *c->data_type, source).kind;
-      if (c->try_cast || (kind != WordClass::Integer && kind != WordClass::Decimal) ||
+      const bool whole_text = kind == WordClass::Text && !negative &&
+                              span_text(span_of(*c->data_type), source).find('(') == std::string_view::npos;
+      if (c->try_cast || (kind != WordClass::Integer && kind != WordClass::Decimal && !whole_text) ||
           (m != nullptr && m->signedness == Signedness::Unsigned))
         return std::nullopt;
       at = c->expr.get();
@@ -77,9 +83,17 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
       break;
     }
   }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
-  const std::string_view text = span_text(l->literal.meta.span, source);
+  std::string_view text;
+  if (const Literal* string = string_literal(*at)) {
+    const std::string_view quoted = span_text(string->meta.span, source);
+    if (negative || !plain_integer_string(quoted)) return std::nullopt;
+    text = *unsigned_string_body(quoted);
+    negative = quoted.find('-') != std::string_view::npos;
+  } else {
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
+    if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+    text = span_text(l->literal.meta.span, source);
+  }
   if (text.empty() || text.size() > 20) return std::nullopt;
   unsigned __int128 n = 0;
   for (char c : text) {
@@ -88,6 +102,29 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
   }
   if (negative ? n > (unsigned __int128)1 << 63 : n >= (unsigned __int128)1 << 64) return std::nullopt;
   return negative ? uint64_t(0) - uint64_t(n) : uint64_t(n);
+}
+
+// Whether a signed engine that shifts so (ShiftCount) gives 0 of the bits
+// `v` shifted by the count of bits `count` (a negative count, or one past
+// 63): sqlite's shift by a negative count is the other shift, past 63 bits
+// 0 (-1 of a negative number shifted right); duckdb's right shift past the
+// width 0, its left shift an error; postgres masks the count.
+bool zero_of_wide_count(ShiftCount how, uint64_t v, uint64_t count, bool left) {
+  const auto n = static_cast<int64_t>(v);
+  switch (how) {
+    case ShiftCount::Reversing: {
+      uint64_t c = count;
+      if ((count >> 63) != 0) {
+        c = uint64_t(0) - count;
+        left = !left;
+      }
+      if (c >= 64) return left || n >= 0;
+      return left ? (v << c) == 0 : (n >> c) == 0;
+    }
+    case ShiftCount::Checked: return !left;
+    case ShiftCount::Masked: case ShiftCount::Unknown: break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -114,6 +151,16 @@ std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, con
   const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
   const std::optional<uint64_t> a = shown_bits(source, *e.left, text);
   const std::optional<uint64_t> b = shown_bits(source, *e.right, text);
+  // a shift by a count past 63 bits, or a negative one, is 0 of unsigned
+  // 64 bits (mysql: '7' << 100, 7 << -1); the signed engine's by its rule
+  // of such counts
+  if (shift && a && b && *b >= 64) {
+    const Dialect signed_engine = target_arithmetic_facts(source).bits_of_unsigned_64 ? target : source;
+    return *a == 0 || zero_of_wide_count(target_arithmetic_facts(signed_engine).shift_count, *a, *b,
+                                         e.op.code == opcode::BitwiseShiftLeft)
+               ? std::nullopt
+               : std::optional<Refusal>(Refusal::ShiftOtherwise);
+  }
   if (a && b && (!shift || *b < 64)) {
     // (an integer literal past 2^63 - 1 is that positive number where the
     // target's bit operators take one of 128 bits: 9223372036854775808 >> 1

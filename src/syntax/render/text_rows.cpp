@@ -601,7 +601,20 @@ bool taken_float_text_alike(Dialect source, Dialect target, const Expr& e, const
 // where that type's text of it is the source's (taken_float_text_alike).
 bool taken_float_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   if (!target_arithmetic_facts(source).branches_keep_their_class || !branching_form(operand, source_text) ||
-      nullif_form(operand, source_text) || !value_class(target, operand, source_text).fraction())
+      nullif_form(operand, source_text))
+    return false;
+  // the target's class of a branch as written: a cast to a name of the
+  // source's affinity the target has no word of (sqlite's FLOAT64) is the
+  // target's type of that affinity (affinity_type: DOUBLE PRECISION)
+  const auto target_class = [&](const Expr& b) {
+    const ValueClass c = value_class(target, b, source_text);
+    return c.is(ValueKind::Unknown) && types_by_affinity(source) &&
+                   std::holds_alternative<Expr::Cast>(under_signs(b).v)
+               ? value_class(source, b, source_text)
+               : c;
+  };
+  if (!value_class(target, operand, source_text).fraction() &&
+      !(types_by_affinity(source) && any_branch(operand, [&](const Expr& b) { return target_class(b).fraction(); })))
     return false;
   // (bytes cast to a float are each engine's own: duckdb casts none)
   const Expr* taken = taken_branch(operand, source_text);
@@ -611,7 +624,7 @@ bool taken_float_by_fifteen_digits(Dialect source, Dialect target, const Expr& o
       taken_float_text_alike(source, target, operand, *taken, source_text))
     return false;
   return !any_branch(operand, [&](const Expr& b) {
-    if (null_literal(b) || value_class(target, b, source_text).number()) return false;
+    if (null_literal(b) || target_class(b).number()) return false;
     const Literal* l = string_literal(b);
     return l == nullptr || !literal_double(*l, span_text(l->meta.span, source_text), true);
   });

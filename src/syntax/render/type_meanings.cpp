@@ -137,19 +137,24 @@ std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& ty
   return std::nullopt;
 }
 
-std::optional<DataType::Character> character_meaning(Dialect dialect, const DataType& type, SourceText source) {
-  if (const auto* c = std::get_if<DataType::Character>(&type.v)) return *c;
+bool padded_char_name(Dialect dialect, const DataType& type, SourceText source) {
   const auto* u = std::get_if<DataType::UserDefined>(&type.v);
   const std::string_view word = target_type_facts(dialect).padded_char_word;
-  if (u == nullptr || word.empty() || u->name.size() != 1 || u->name.begin()[0].quote != QuoteStyle::None ||
-      u->modifiers.size() != 1)
-    return std::nullopt;
+  if (u == nullptr || word.empty() || u->name.size() != 1 || u->name.begin()[0].quote != QuoteStyle::None)
+    return false;
   const Span name = u->name.begin()[0].meta.span;
+  return !is_unknown(name) && name.end <= source.size() && name.start < name.end &&
+         ascii_iequals(source.substr(name.start, name.end - name.start), word);
+}
+
+std::optional<DataType::Character> character_meaning(Dialect dialect, const DataType& type, SourceText source) {
+  if (const auto* c = std::get_if<DataType::Character>(&type.v)) return *c;
+  if (!padded_char_name(dialect, type, source)) return std::nullopt;
+  const auto* u = std::get_if<DataType::UserDefined>(&type.v);
+  if (u->modifiers.size() != 1) return std::nullopt;
   const Literal& length = u->modifiers.begin()[0];
   const auto digits = literal_text(source, length);
-  if (is_unknown(name) || name.end > source.size() || name.start >= name.end ||
-      !ascii_iequals(source.substr(name.start, name.end - name.start), word) ||
-      !std::holds_alternative<LiteralKind::Integer>(length.kind.v) || !digits || digits->empty())
+  if (!std::holds_alternative<LiteralKind::Integer>(length.kind.v) || !digits || digits->empty())
     return std::nullopt;
   uint32_t n = 0;
   for (char c : *digits) {

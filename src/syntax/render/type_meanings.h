@@ -51,6 +51,10 @@ std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& ty
 // another type, or the name without a length (postgres's bare bpchar, of
 // any length).
 std::optional<DataType::Character> character_meaning(Dialect dialect, const DataType& type, SourceText source);
+// Whether `type` is a bare name of `dialect`'s blank-padded character type,
+// of a length or none (postgres's bpchar: its text drops the trailing
+// blanks, CAST(' 7 ' AS bpchar) || '' is ' 7').
+bool padded_char_name(Dialect dialect, const DataType& type, SourceText source);
 
 // What postgres and duckdb write for a type name of `source` that mssql's
 // engine reads as a built-in type (money, uniqueidentifier, datetime2(3), nvarchar(5),

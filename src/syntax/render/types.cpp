@@ -609,11 +609,12 @@ std::optional<bool> TypeMeaningPrinter::AffinityType(const DataType& type, TypeP
   if (!meant) return std::nullopt;
   // (a name of the TEXT affinity is kept where the target means it as its
   // text of any length, duckdb's NVARCHAR(3), not postgres's padded
-  // BPCHAR(3), or where no engine runs behind it)
+  // BPCHAR(3) nor its bare bpchar, whose text drops the trailing blanks, or
+  // where no engine runs behind it)
   if (std::holds_alternative<DataType::Text>(meant->v) &&
       (!target_facts(p.ctx.options.dialect).has_engine ||
        (type_word_class(p.ctx.options.dialect, type, p.ctx.source).kind == WordClass::Text &&
-        !character_meaning(p.ctx.options.dialect, type, p.ctx.source))))
+        !padded_char_name(p.ctx.options.dialect, type, p.ctx.source))))
     return std::nullopt;
   return render_cast_type(*meant, p.ctx, p.out);
 }

@@ -522,9 +522,11 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_kept_for_bigint),
         // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY);
         // its NULL is taken as its INTEGER's (value_class.h)
-        return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
-               (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source) ||
-                is_null_literal(*c.expr));
+        return target_arithmetic_facts(dialect).decimal_casts_keep_value &&
+               ((numeric_type(dialect, *c.data_type, source) &&
+                 (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source) ||
+                  is_null_literal(*c.expr))) ||
+                json_null_of_numeric_affinity(dialect, c));
       },
       [&](const Expr::UnaryOp& u) {
         return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;
@@ -649,6 +651,11 @@ bool never_null_literal(const Expr& e) {
 
 bool integer_kept_by_numeric_cast(Dialect dialect, const Expr& operand, SourceText source) {
   return visibly_integer(dialect, operand, source) || integer_of_numeric_cast(dialect, operand, source);
+}
+
+bool json_null_of_numeric_affinity(Dialect dialect, const Expr::Cast& c) {
+  return std::holds_alternative<DataType::Json>(c.data_type->v) && is_null_literal(*c.expr) &&
+         types_by_affinity(dialect);
 }
 
 bool numeric_type(Dialect dialect, const DataType& type, SourceText source) {

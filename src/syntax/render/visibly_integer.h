@@ -176,6 +176,11 @@ bool never_null_literal(const Expr& e);
 // Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
 // engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
 bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
+// Whether `c` is a NULL cast to JSON in an engine that means its types by
+// affinity: its NUMERIC's NULL, taken as its INTEGER's as a NULL of the
+// names of that affinity is (sqlite: COALESCE(NULL, CAST(NULL AS JSON), 2)
+// is 2, duckdb's JSON '2').
+bool json_null_of_numeric_affinity(Dialect dialect, const Expr::Cast& c);
 
 // Whether `dialect`'s cast of `operand` to such a type keeps an integer, in
 // an engine whose cast keeps the value (sqlite's NUMERIC affinity): an

@@ -557,6 +557,14 @@ enum class TruthMeaning : uint8_t {
     "INTEGER), 2), NULLIF(7, CAST(TRUE AS INTEGER)) for postgres: \"operator does not exist: bigint = boolean\"; " \
     "its first argument, the call's value, only where the source's booleans are its integers: duckdb's " \
     "NULLIF(TRUE, 2) is TRUE)") \
+  X(StringBranchAsBytes, Case, \
+    "postgres's CASE WHEN c THEN '7' ELSE CAST(x AS bytea) END (the bytes 0x37 of '7')", \
+    "CASE WHEN c THEN CAST('7' AS BLOB) ELSE CAST(x AS BLOB) END (sqlite)", \
+    "postgres gives a string literal beside bytes their type, the bytes of its characters; sqlite gives each " \
+    "branch as it is, the text '7': its BLOB of the string is the same bytes") \
+  X(StringArgumentAsBytes, Function, \
+    "postgres's COALESCE(NULL, CAST(NULL AS bytea), '7')", "COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB)) " \
+    "(sqlite)", "likewise of the arguments of a COALESCE or an IFNULL") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
