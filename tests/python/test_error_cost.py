@@ -262,3 +262,12 @@ def test_an_empty_result_faults_in_no_page_of_its_estimate(call, args, sql):
         pytest.skip("a sanitizer build's allocator")
     # (the estimate is some 300 pages)
     assert max(counts[1:]) < 64, counts
+
+
+# A comment formatted alone is its own text: read where it stands in the
+# source, it is copied into no buffer of its own. Past the size the C
+# allocator always maps (32 MB), a copy of it was mapped afresh, faulted in
+# and given back by every call (some 9,800 pages for 40 MB).
+@pytest.mark.parametrize("sql", ["-- " + "x" * (40 << 20), "/* " + "y" * (40 << 20) + " */"], ids=["line", "block"])
+def test_a_long_comment_formatted_again_faults_in_no_copy_of_it(sql):
+    assert faults(("format", sql, ["postgres"])) < 256
