@@ -271,3 +271,14 @@ def test_an_empty_result_faults_in_no_page_of_its_estimate(call, args, sql):
 @pytest.mark.parametrize("sql", ["-- " + "x" * (40 << 20), "/* " + "y" * (40 << 20) + " */"], ids=["line", "block"])
 def test_a_long_comment_formatted_again_faults_in_no_copy_of_it(sql):
     assert faults(("format", sql, ["postgres"])) < 256
+
+
+# A text wider than ASCII whose UTF-8 is longer than its str's units (CJK
+# in two-byte units) is written as UTF-8 into the str and cut to its units:
+# the pages cut off are set aside for the next str made in it, not faulted
+# in afresh by every call (some 80 pages for 1 MB, 3,300 for 40 MB).
+@pytest.mark.parametrize("call", ["render_sql", "format"])
+@pytest.mark.parametrize("mb, most", [(1, 32), (40, 256)])
+def test_a_wide_text_again_faults_in_no_page_it_cut_off(call, mb, most):
+    sql = "SELECT '" + "\u5496" * (mb * 1_000_000 // 3) + "'"
+    assert faults((call, sql, ["postgres"])) < most
