@@ -96,9 +96,11 @@ void note_kept_result_taken(PyObject* str) {
 #endif
 }
 
-size_t put_back_pages(PyObject* str, size_t block_end) {
+size_t put_back_pages(PyObject* str, size_t written_end, size_t block_end) {
 #if defined(__linux__)
-  if (set_aside.pages == nullptr || !set_aside.taken || set_aside.at + set_aside.bytes > block_end) return 0;
+  if (set_aside.pages == nullptr || !set_aside.taken || set_aside.at < written_end ||
+      set_aside.at + set_aside.bytes > block_end)
+    return 0;
   // The str grew past them: its block's pages there were never written
   // (the str was cut before them), and are replaced.
   void* place = reinterpret_cast<char*>(str) + set_aside.at;
@@ -113,6 +115,7 @@ size_t put_back_pages(PyObject* str, size_t block_end) {
   return end;
 #else
   (void)str;
+  (void)written_end;
   (void)block_end;
   return 0;
 #endif

@@ -26,10 +26,11 @@ void set_aside_pages(PyObject* str, size_t from, size_t to);
 // them back.
 void note_kept_result_taken(PyObject* str);
 // Puts the pages set aside back into the str now being made in (its
-// address may have moved), at their offsets from its address, where its
-// block of `block_end` bytes from that address reaches past them; returns
-// the offset their end is at (0: none put back).
-size_t put_back_pages(PyObject* str, size_t block_end);
+// address may have moved), at their offsets from its address, where they
+// lie past its first `written_end` bytes, which may hold its text, and
+// within its block of `block_end` bytes; returns the offset their end is
+// at (0: none put back).
+size_t put_back_pages(PyObject* str, size_t written_end, size_t block_end);
 // A str is kept as the thread's result: pages set aside for any other, or
 // taken and not put back, are given back.
 void note_result_kept(PyObject* str);

@@ -718,11 +718,13 @@ char* StrStorage::resize(size_t want) {
   size_t written_before = overhead - width_;
   const bool made = str_ == nullptr;
   huge_later_ = false;
+  size_t text_before = written_before;  // the bytes from the str's address that may hold its text
   if (made) {
     size_t written = 0;
     str_ = new_str(units, maxchar_, want, written, kept_units_);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
+    text_before += written;
     fresh_mapping = written == 0;
     at_own_length_ = written != 0;
     huge_ = false;
@@ -730,6 +732,7 @@ char* StrStorage::resize(size_t want) {
     fresh_mapping = (!mapped_ || !huge_) && !at_own_length_;
     at_own_length_ = false;
     written_before += capacity_;
+    text_before = written_before;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
     if (!mapped_ && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
@@ -747,7 +750,7 @@ char* StrStorage::resize(size_t want) {
   capacity_ = data_ != nullptr ? units * width_ : 0;
   if (data_ == nullptr) throw std::bad_alloc();
   // (the pages its last text set aside, written, where it grew over them)
-  if (const size_t back = mapped_ ? put_back_pages(str_, overhead - width_ + capacity_) : 0) {
+  if (const size_t back = mapped_ ? put_back_pages(str_, text_before, overhead - width_ + capacity_) : 0) {
     dirty_ = std::max(dirty_, back - (overhead - width_));
     written_before = std::max(written_before, back);
   }
