@@ -282,3 +282,36 @@ def test_a_long_comment_formatted_again_faults_in_no_copy_of_it(sql):
 def test_a_wide_text_again_faults_in_no_page_it_cut_off(call, mb, most):
     sql = "SELECT '" + "\u5496" * (mb * 1_000_000 // 3) + "'"
     assert faults((call, sql, ["postgres"])) < most
+
+
+# The second call of a fresh process whose result is as long as the first:
+# the first's str, mapped for a size never met, is kept, and the second is
+# made in it. A text wider than ASCII was held against it at the room its
+# UTF-8 is decoded in, its width times its estimate, and went to fresh
+# pages of the heap instead (some 260 for a 1 MB CJK comment).
+SECOND_CALL_FAULTS = NO_HUGE_PAGES + """
+import json, resource, sys, korvel
+if "libasan" in open("/proc/self/maps").read():
+    print("null")
+    sys.exit(0)
+sql = sys.stdin.read()
+function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
+counts = []
+for _ in range(3):
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    function(sql, *args)
+    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+print(json.dumps(counts))
+"""
+
+
+@pytest.mark.parametrize("char", ["x", "\u00e9", "\u5496"], ids=["ascii", "one-byte-wide", "two-bytes-wide"])
+def test_a_second_result_as_long_is_made_in_the_first(char):
+    sql = "-- " + char * ((1 << 20) // len(char.encode("utf-8")))
+    run = subprocess.run([sys.executable, "-c", SECOND_CALL_FAULTS, "format", json.dumps(["postgres"])], input=sql,
+                         capture_output=True, text=True, timeout=120)
+    assert run.returncode == 0, run.stderr[-2000:]
+    counts = json.loads(run.stdout)
+    if counts is None:
+        pytest.skip("a sanitizer build's allocator")
+    assert max(counts[1:]) < 64, counts
