@@ -38,6 +38,7 @@ SHAPES = {
     "parse, a string literal": lambda n: ("parse", "SELECT '" + "x" * n + "'"),
     # the text of a comment is the comment itself
     "format, a line comment": lambda n: ("format", "-- " + "x" * n),
+    "format, a CJK line comment": lambda n: ("format", "-- " + "\u5496" * (n // 3)),
     "render_sql, a string literal": lambda n: ("render_sql", "SELECT '" + "x" * n + "'"),
     "render_sql, a CJK string literal": lambda n: ("render_sql", "SELECT '" + "\u5496" * (n // 3) + "'"),
 }

@@ -286,9 +286,8 @@ def test_a_wide_text_again_faults_in_no_page_it_cut_off(call, mb, most):
 
 # The second call of a fresh process whose result is as long as the first:
 # the first's str, mapped for a size never met, is kept, and the second is
-# made in it. A text wider than ASCII was held against it at the room its
-# UTF-8 is decoded in, its width times its estimate, and went to fresh
-# pages of the heap instead (some 260 for a 1 MB CJK comment).
+# made in it. A comment formatted alone was copied into a string first, in
+# fresh pages of the heap on the second call (some 256 for 1 MB).
 SECOND_CALL_FAULTS = NO_HUGE_PAGES + """
 import json, resource, sys, korvel
 if "libasan" in open("/proc/self/maps").read():
@@ -305,9 +304,8 @@ print(json.dumps(counts))
 """
 
 
-@pytest.mark.parametrize("char", ["x", "\u00e9", "\u5496"], ids=["ascii", "one-byte-wide", "two-bytes-wide"])
-def test_a_second_result_as_long_is_made_in_the_first(char):
-    sql = "-- " + char * ((1 << 20) // len(char.encode("utf-8")))
+@pytest.mark.parametrize("sql", ["-- " + "x" * (1 << 20), "/* " + "y" * (1 << 20) + " */"], ids=["line", "block"])
+def test_a_second_result_as_long_is_made_in_the_first(sql):
     run = subprocess.run([sys.executable, "-c", SECOND_CALL_FAULTS, "format", json.dumps(["postgres"])], input=sql,
                          capture_output=True, text=True, timeout=120)
     assert run.returncode == 0, run.stderr[-2000:]

@@ -168,12 +168,8 @@ constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
 // The room a str of the kind of `maxchar` asks for when it needs `want`
 // bytes: from the size large buffers are mapped at on, enough for its block
 // to be mapped, unless the heap serves it (a size met before, no larger than
-// HEAP_SERVED_MAX). `text_want`: of those, the bytes the text is expected to
-// take in the str (a wide str's first block holds its UTF-8 at up to its
-// width a byte, for the decoding in place): what the kept result is held
-// against.
-size_t str_room(size_t want, Py_UCS4 maxchar, size_t text_want = SIZE_MAX) {
-  if (text_want > want) text_want = want;
+// HEAP_SERVED_MAX).
+size_t str_room(size_t want, Py_UCS4 maxchar) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
   // An estimate near the heap's cap (one cut to it) is made in the result
   // kept mapped, where there is one, rather than let it go for the heap:
@@ -187,7 +183,7 @@ size_t str_room(size_t want, Py_UCS4 maxchar, size_t text_want = SIZE_MAX) {
   // (one of another kind cannot be made in: a str mapped afresh instead
   // would be mapped on every call of results of two kinds in turn)
   if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
-  if (result_kept(maxchar) && kept_result_bytes() > text_want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
+  if (result_kept(maxchar) && kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
@@ -656,10 +652,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   if (str_ == nullptr && want <= SIZE_MAX / width_) want *= width_;
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
-  // (a wide str's text is held against the kept result at its estimate,
-  // not at the room its UTF-8 is decoded in: a text of CJK comments as
-  // long as the last went to the heap's fresh pages on its second call)
-  size_t room = str_room(want, maxchar_, str_ == nullptr ? want / width_ : want);
+  size_t room = str_room(want, maxchar_);
   if (str_ == nullptr) {
     first_want_ = want;
     // An estimate as large as one whose text outgrew the heap before starts
