@@ -101,6 +101,14 @@ WORKLOADS = {
     # an empty rendering of a long source: a str made at the estimate in
     # the heap and given up (its pages new to the process left unwritten)
     "render_sql, 1 MB line comment": ("render_sql_comment", 1 << 20, 8, 0),
+    # the same of format, whose text of a comment is the comment itself
+    "format, 1 MB line comment": ("format_comment", 1 << 20, 8, 0),
+    # a result of about 1 MB from a source of 1 MB, its estimate past what
+    # the heap serves
+    "tokenize, 1 MB line comment": ("tokenize_comment", 1 << 20, 8, 0),
+    "render_sql, 34 MB script, CJK names, dropped": ("render_sql_cjk", 600_000, 4, 0),
+    "render_sql, 34 MB script, ASCII names, dropped": ("render_sql_ascii", 600_000, 4, 0),
+    "format, 34 MB script, ASCII names, dropped": ("format_ascii", 600_000, 4, 0),
     # huge pages that turn cheap after the first call (as where other
     # processes give memory back): the calls after a dear page need not
     # all take small pages
@@ -132,7 +140,7 @@ def text_of(function: str, count: int) -> str:
         return "SELECT a, b FROM t WHERE x = 1"
     if function == "parse_deep_paren":
         return "SELECT " + "(" * count + "1" + ")" * count
-    if function == "render_sql_comment":
+    if function.endswith("_comment"):
         return "-- " + "x" * count
     if function.startswith("parse_deep"):
         return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
@@ -188,6 +196,11 @@ def run_one(name: str) -> None:
         "parse_deep_after_shallow": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "parse_deep_paren": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "render_sql_comment": lambda: korvel.render_sql(text, "postgres"),
+        "format_comment": lambda: korvel.format(text, "postgres"),
+        "tokenize_comment": lambda: korvel.tokenize(text, "postgres"),
+        "render_sql_cjk": lambda: korvel.render_sql(text, "postgres"),
+        "render_sql_ascii": lambda: korvel.render_sql(text, "postgres"),
+        "format_ascii": lambda: korvel.format(text, "postgres"),
         "format_cjk": lambda: korvel.format(text, "postgres"),
         "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
     }[function]

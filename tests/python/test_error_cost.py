@@ -262,3 +262,54 @@ def test_an_empty_result_faults_in_no_page_of_its_estimate(call, args, sql):
         pytest.skip("a sanitizer build's allocator")
     # (the estimate is some 300 pages)
     assert max(counts[1:]) < 64, counts
+
+
+# A comment formatted alone is its own text: read where it stands in the
+# source, it is copied into no buffer of its own. Past the size the C
+# allocator always maps (32 MB), a copy of it was mapped afresh, faulted in
+# and given back by every call (some 9,800 pages for 40 MB).
+@pytest.mark.parametrize("sql", ["-- " + "x" * (40 << 20), "/* " + "y" * (40 << 20) + " */"], ids=["line", "block"])
+def test_a_long_comment_formatted_again_faults_in_no_copy_of_it(sql):
+    assert faults(("format", sql, ["postgres"])) < 256
+
+
+# A text wider than ASCII whose UTF-8 is longer than its str's units (CJK
+# in two-byte units) is written as UTF-8 into the str and cut to its units:
+# the pages cut off are set aside for the next str made in it, not faulted
+# in afresh by every call (some 80 pages for 1 MB, 3,300 for 40 MB).
+@pytest.mark.parametrize("call", ["render_sql", "format"])
+@pytest.mark.parametrize("mb, most", [(1, 32), (40, 256)])
+def test_a_wide_text_again_faults_in_no_page_it_cut_off(call, mb, most):
+    sql = "SELECT '" + "\u5496" * (mb * 1_000_000 // 3) + "'"
+    assert faults((call, sql, ["postgres"])) < most
+
+
+# The second call of a fresh process whose result is as long as the first:
+# the first's str, mapped for a size never met, is kept, and the second is
+# made in it. A comment formatted alone was copied into a string first, in
+# fresh pages of the heap on the second call (some 256 for 1 MB).
+SECOND_CALL_FAULTS = NO_HUGE_PAGES + """
+import json, resource, sys, korvel
+if "libasan" in open("/proc/self/maps").read():
+    print("null")
+    sys.exit(0)
+sql = sys.stdin.read()
+function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
+counts = []
+for _ in range(3):
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    function(sql, *args)
+    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+print(json.dumps(counts))
+"""
+
+
+@pytest.mark.parametrize("sql", ["-- " + "x" * (1 << 20), "/* " + "y" * (1 << 20) + " */"], ids=["line", "block"])
+def test_a_second_result_as_long_is_made_in_the_first(sql):
+    run = subprocess.run([sys.executable, "-c", SECOND_CALL_FAULTS, "format", json.dumps(["postgres"])], input=sql,
+                         capture_output=True, text=True, timeout=120)
+    assert run.returncode == 0, run.stderr[-2000:]
+    counts = json.loads(run.stdout)
+    if counts is None:
+        pytest.skip("a sanitizer build's allocator")
+    assert max(counts[1:]) < 64, counts

@@ -35,6 +35,9 @@ KB, MB = 1 << 10, 1 << 20
 THRESHOLDS = [128 * KB, 15 * MB + MB // 2, 31 * MB, 32 * MB]
 SIZES = sorted({int(t * f) for t in THRESHOLDS for f in (0.49, 0.51, 0.99, 1.01)})
 char, call, order = sys.argv[1], sys.argv[2], sys.argv[3]
+# "wide": every character of the text's body is `char`, so that its UTF-8 is
+# longer than its str's units (é is two bytes to one, 咖 three to two)
+wide = sys.argv[4:] == ["wide"]
 if order == "up-down":
     sizes = SIZES + SIZES[::-1]
 elif order == "twice":
@@ -48,7 +51,7 @@ if len(char.encode("utf-8")) > 1:
 
 
 def made(n):
-    body = "x" * (n // 2) + char + "x" * (n - n // 2 - 1)
+    body = char * n if wide else "x" * (n // 2) + char + "x" * (n - n // 2 - 1)
     sql = "SELECT '" + body + "'"
     if call == "render_sql":
         return korvel.render_sql(sql, "postgres"), sql
@@ -86,6 +89,20 @@ print(len(sizes))
 @pytest.mark.parametrize("char", CHARS)
 def test_results_across_the_size_bands(char, call, order):
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", ACROSS_SIZES, char, call, order],
+                         capture_output=True, text=True, timeout=900)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert int(run.stdout) > 8
+
+
+# Texts whose UTF-8 is longer than their str's units: each is written as
+# UTF-8 into a str that holds it, decoded there and cut to its units, the
+# pages cut off set aside for the next str made in it (and put back as it
+# grows over them), or given back where the caller holds it.
+@pytest.mark.parametrize("order", ["up-down", "twice"])
+@pytest.mark.parametrize("call", ["render_sql", "tokenize"])
+@pytest.mark.parametrize("char", CHARS[1:3])
+def test_results_longer_as_utf8_across_the_size_bands(char, call, order):
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", ACROSS_SIZES, char, call, order, "wide"],
                          capture_output=True, text=True, timeout=900)
     assert run.returncode == 0, run.stderr[-2000:]
     assert int(run.stdout) > 8

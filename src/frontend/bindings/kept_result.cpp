@@ -1,4 +1,5 @@
 #include "frontend/bindings/kept_result.h"
+#include "frontend/bindings/set_aside_pages.h"
 
 #include <atomic>
 #include <cstdint>
@@ -170,6 +171,7 @@ PyObject* take_left_entry(PyObject* state) {
 // (one cut short of what the heap serves came of an estimate past it,
 // which the next call of its size meets again, and would map afresh)
 void keep_result(PyObject* str, Py_UCS4 maxchar, size_t text_at) {
+  note_result_kept(str);
   PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
   if (state == nullptr) return;
   PyObject* entry = Py_BuildValue("(Okn)", str, static_cast<unsigned long>(maxchar), static_cast<Py_ssize_t>(text_at));
@@ -245,6 +247,7 @@ PyObject* take_kept_result(Py_UCS4 maxchar) {
     if (free_to_write_over(entry)) taken = Py_NewRef(PyTuple_GetItem(entry, 0));
   }
   drop_entry(state);
+  note_kept_result_taken(taken);
   return taken;
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/bindings/text.h"
 #include "frontend/bindings/kept_result.h"
+#include "frontend/bindings/set_aside_pages.h"
 #include "frontend/bindings/utf8_decode.h"
 
 #include <algorithm>
@@ -61,6 +62,10 @@ constexpr size_t HEAP_SERVED_MAX = size_t(31) << 20;
 constexpr size_t ALWAYS_MAPPED_MIN = size_t(32) << 20;
 // More than a str object's own fields before its text.
 constexpr size_t STR_HEADER_ROOM = 128;
+// More than the C allocator rounds a block's end up by: pages set aside
+// from a str about to be cut start past this much beyond its final zero,
+// so that the block left holds none of them.
+constexpr size_t SET_ASIDE_GAP = 64;
 // The most address space a str's first block reserves.
 constexpr size_t FIRST_MAPPED_MAX = size_t(256) << 20;
 
@@ -328,6 +333,7 @@ PyObject* new_str(size_t& units, Py_UCS4 maxchar, size_t bytes, size_t& written,
       }
       PyErr_Clear();
       Py_DECREF(str);
+      note_kept_result_taken(nullptr);  // (its pages set aside, if any, are not for a str mapped afresh)
     }
   } else if (bytes >= MAPPED_BUFFER_MIN) {
     // a large str the heap serves: the kept result is let go first, not
@@ -712,11 +718,13 @@ char* StrStorage::resize(size_t want) {
   size_t written_before = overhead - width_;
   const bool made = str_ == nullptr;
   huge_later_ = false;
+  size_t text_before = written_before;  // the bytes from the str's address that may hold its text
   if (made) {
     size_t written = 0;
     str_ = new_str(units, maxchar_, want, written, kept_units_);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
+    text_before += written;
     fresh_mapping = written == 0;
     at_own_length_ = written != 0;
     huge_ = false;
@@ -724,6 +732,7 @@ char* StrStorage::resize(size_t want) {
     fresh_mapping = (!mapped_ || !huge_) && !at_own_length_;
     at_own_length_ = false;
     written_before += capacity_;
+    text_before = written_before;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
     if (!mapped_ && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
@@ -740,6 +749,11 @@ char* StrStorage::resize(size_t want) {
   data_ = wide() ? reinterpret_cast<char*>(str_) + compact_data_offset : ascii_data(str_, units);
   capacity_ = data_ != nullptr ? units * width_ : 0;
   if (data_ == nullptr) throw std::bad_alloc();
+  // (the pages its last text set aside, written, where it grew over them)
+  if (const size_t back = mapped_ ? put_back_pages(str_, text_before, overhead - width_ + capacity_) : 0) {
+    dirty_ = std::max(dirty_, back - (overhead - width_));
+    written_before = std::max(written_before, back);
+  }
   want = capacity_;
   // A str this large is mapped afresh where the caller keeps its results
   // (or the thread has none to make it in): it is faulted in a huge page at
@@ -919,6 +933,11 @@ PyObject* StrStorage::release_wide() {
                         layout.backward, ascii_from_)) {
     internal_fault("a document is not well-formed UTF-8");
   }
+  // A mapped str cut short of the UTF-8 it held sets those pages aside for
+  // the next text made in it (set_aside_pages.h).
+  if (mapped_ && shape.length * width_ < written)
+    set_aside_pages(str_, compact_data_offset + (shape.length + 1) * width_ + SET_ASIDE_GAP,
+                    compact_data_offset + room);
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)
     return nullptr;
   return hand_out();

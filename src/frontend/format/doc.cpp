@@ -223,6 +223,10 @@ Doc text_pieces(std::string_view text, bool line_comment, DocNode* (DocStore::*m
 
 Doc doc_text(std::string_view text, bool line_comment) { return text_pieces(text, line_comment, &DocStore::text); }
 
+Doc doc_source_text(std::string_view text, bool line_comment) {
+  return text_pieces(text, line_comment, &DocStore::text_in_place);
+}
+
 Doc doc_texts(const DocTexts& texts, bool each_ends_line) {
   DocNode* n = DocStore::current().node(DocNode::Kind::Text);
   const DocTexts* at = &texts;

@@ -77,7 +77,8 @@ class DocStore {
   // A node no document holds any more: the next node() takes it again.
   void recycle(DocNode* node);
   DocNode* text(std::string_view text);
-  // A text whose bytes are already in memory the store owns (adopted).
+  // A text whose bytes are already in memory the store owns (adopted) or
+  // that outlives its documents (the call's source).
   DocNode* text_in_place(std::string_view text);
   DocNode* nest(uint64_t indent);
   // One value of a trivially destructible type, released with the nodes
@@ -228,6 +229,9 @@ class DocRun {
 };
 
 Doc doc_text(std::string_view text, bool line_comment = false);
+// The same of a text of the call's source, which outlives every document of
+// the call: its nodes point at the source's bytes, copied nowhere.
+Doc doc_source_text(std::string_view text, bool line_comment = false);
 
 // Texts a node prints that are made each time a pass of the printer goes
 // over it, held nowhere: a long run of comments read again from the source.

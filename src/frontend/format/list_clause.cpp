@@ -9,9 +9,15 @@
 namespace korvel {
 
 Doc comment_text_doc(const FormatContext& context, const Comment& comment, bool leading_blank) {
-  std::string text = leading_blank ? " " : "";
-  text.append(context.source.substr(comment.span.start, comment.span.end - comment.span.start));
-  return doc_text(std::move(text), comment.is_line(context.source));
+  const std::string_view written = context.source.substr(comment.span.start, comment.span.end - comment.span.start);
+  const bool line = comment.is_line(context.source);
+  // A comment alone is read where it stands in the source: a long one is
+  // copied neither into a string nor into the store (one past the size the
+  // C allocator always maps was mapped afresh and copied twice every call).
+  if (!leading_blank) return doc_source_text(written, line);
+  std::string text = " ";
+  text.append(written);
+  return doc_text(std::move(text), line);
 }
 
 bool is_hint_comment(const FormatContext& context, const Comment& comment) {
