@@ -121,6 +121,7 @@ struct ShownText {
   // written for sqlite keeps the cast's TEXT affinity (not a cut of it)
   std::optional<std::string> characters;
   bool text_affinity = false;
+  bool engines_differ = false;  // the characters differ by engine, their number not ('10', '10.')
 };
 
 // sqlite's text of a REAL: its 15 significant digits, a point and a digit
@@ -216,6 +217,32 @@ void read_characters(std::string_view d, ShownText& t) {
                         : (point == std::string_view::npos ? 0 : static_cast<int>(i - point - 1));
 }
 
+// The number a binary float's text cut to `length` spells, into `t`: each
+// engine writes the float's digits alike within 15 of them, but for a
+// point and a zero where it is whole (sqlite's and duckdb's 1e1 is '10.0',
+// mysql's and postgres's '10'), whose cuts ('10.', '10') spell one number;
+// an exact decimal's of more zeros after the point spells it too. False
+// where they spell none or two.
+bool cut_float_number(double value, uint32_t length, ShownText& t) {
+  const std::optional<std::string> point_zero = sqlite_float_text(value);
+  if (!point_zero) return false;
+  const std::string_view pz(*point_zero);
+  const std::string_view shortest = pz.ends_with(".0") ? pz.substr(0, pz.size() - 2) : pz;
+  ShownText a, b;
+  read_characters(shortest.substr(0, length), a);
+  read_characters(pz.substr(0, length), b);
+  if (!a.number || !b.number || *a.number != *b.number) return false;
+  t.number = a.number;
+  // (an exact decimal's text may hold more digits after the point)
+  t.decimals = *a.number == std::floor(*a.number) ? 0 : -1;
+  t.integral = a.integral && b.integral;
+  // (and its characters where the cut ends before the shortest digits end,
+  // which each text holds alike)
+  if (length < shortest.size()) t.characters = std::string(shortest.substr(0, length));
+  t.engines_differ = shortest.substr(0, length) != pz.substr(0, length);
+  return true;
+}
+
 // The length a text type of the cast is given (CHAR(3), STRING(3)): its
 // number in parentheses, 0 where it has none, UNSHOWN_LENGTH where it is
 // no number.
@@ -291,19 +318,29 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     const std::string_view digits = l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)
                                         ? span_text(l->literal.meta.span, text)
                                         : std::string_view{};
-    if (length != 0 || digits.size() < 16 || digits.size() > 20 || digits.front() == '0') return std::nullopt;
+    if (digits.size() < 16 || digits.size() > 20 || digits.front() == '0') return std::nullopt;
+    if (length != 0) {
+      // (cut to the length: the leading digits of a 64-bit integer, which
+      // every engine writes as they are)
+      if (digits.size() == 20 || (digits.size() == 19 && digits > "9223372036854775807")) return std::nullopt;
+      std::string cut = shown_number_negative(*c->expr) ? "-" : "";
+      cut += digits;
+      cut.resize(std::min<size_t>(cut.size(), length));
+      read_characters(cut, t);
+      t.characters = std::move(cut);
+      return t;
+    }
     t.number = std::strtod(std::string(digits).c_str(), nullptr) * (shown_number_negative(*c->expr) ? -1 : 1);
     return t;
   }
+  if (length != 0 && n->scale < 0) return cut_float_number(n->value, length, t) ? std::optional(t) : std::nullopt;
   if (length != 0 && n->written > length) {
     // (of a number's digits as written, a sign with them)
-    if (n->scale < 0) return std::nullopt;
     std::string digits = n->value < 0 ? "-" : "";
     digits += span_text(n->literal, text);
     read_characters(std::string_view(digits).substr(0, length), t);
     return t;
   }
-  if (length != 0 && n->scale < 0) return std::nullopt;
   if (plain_number_characters(*n, text)) {
     std::string characters = n->value < 0 ? "-" : "";
     characters += span_text(n->literal, text);
@@ -404,6 +441,11 @@ Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool 
     // postgres: a literal of unknown type takes the number's (its integer
     // input reads digits alone); text beside a number has no operator
     if (!t.literal || branch == Branch::AsText || t.no_number || t.hex) return Order::Error;
+    // (a branch beside numbers, read as their type: an infinity's word or a
+    // fraction is its numeric's or float's, or fails of an integer's, where
+    // the source gives no value to keep; the target's type is not shown)
+    if (branch == Branch::AsNumber && !of_target && (t.infinity || (t.number && !t.integral)))
+      return t.infinity ? Order::Greater : number_order(*t.number, t.decimals, n, true, true, false);
     if (!t.number) return Order::Unknown;
     if (!t.integral && (n.scale == 0 || branch == Branch::AsNumber))
       return branch == Branch::AsNumber ? Order::Unknown : Order::Error;
@@ -629,7 +671,7 @@ Order reversed(Order o) { return o == Order::Less ? Order::Greater : o == Order:
 // the engine's rule (text_order); Unknown of another pair. `in_item`: b is
 // an IN item, of no affinity in sqlite (its IN compares x with +y).
 Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool ordered, bool in_item,
-                      bool booleans_as_numbers, bool of_target, SourceText text) {
+                      bool booleans_as_numbers, bool numbers_among, bool of_target, SourceText text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   if ((a.boolean || b.boolean) && f.boolean_text != BooleanText::Number && !booleans_as_numbers)
     return Order::Unknown;
@@ -659,8 +701,23 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
       return !x.null && x.characters && !x.characters->empty() &&
              x.characters->find_first_not_of("0123456789+-.") == std::string::npos;
     };
-    if (!plain(*a.text) || !plain(*b.text)) return Order::Unknown;
-    return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
+    if (plain(*a.text) && plain(*b.text))
+      return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
+    // (texts spelling two numbers are two texts: '10' and '10.' beside '7')
+    const auto spelled = [](const ShownText& x) { return x.null ? std::nullopt : x.number; };
+    return spelled(*a.text) && spelled(*b.text) && *spelled(*a.text) != *spelled(*b.text) ? Order::Unequal
+                                                                                       : Order::Unknown;
+  }
+  // two texts beside a number among the items, which an engine casting
+  // text to the number's type reads as the items' one type (duckdb's '2.5'
+  // IN ('3', 7) is true, both 3): unequal where the numbers differ rounded
+  // or not, equal where they are one
+  if (a.text && b.text && !ordered && numbers_among && f.integer_text_cast == IntegerTextCast::AnyNumber) {
+    if (a.text->null || b.text->null) return Order::Unknown;
+    if (a.text->no_number || b.text->no_number) return Order::Error;
+    if (!a.text->number || !b.text->number) return Order::Unknown;
+    const double x = *a.text->number, y = *b.text->number;
+    return x == y ? Order::Equal : std::round(x) != std::round(y) ? Order::Unequal : Order::Unknown;
   }
   const bool flip = b.text.has_value();
   const Comparand& t = flip ? b : a;
@@ -778,6 +835,8 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
   for (size_t i = 0; i < count; ++i)
     integers = integers || (items[i].number && !items[i].boolean && items[i].number->scale == 0);
   const bool booleans_as_numbers = f.predicate_booleans_beside_integers_numbers && integers;
+  bool numbers = value.number && !value.boolean;
+  for (size_t i = 0; i < count; ++i) numbers = numbers || (items[i].number && !items[i].boolean);
   namespace c = comparison;
   uint8_t each[MOST_ITEMS];
   size_t combinations = 1;
@@ -787,7 +846,7 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
     Truth t = Truth::Null;
     if (!value.null && !items[i].null) {
       const Order o =
-          comparand_order(engine, value, items[i], between, !between, booleans_as_numbers, of_target, text);
+          comparand_order(engine, value, items[i], between, !between, booleans_as_numbers, numbers, of_target, text);
       const bool null_text = (value.text && value.text->null) || (items[i].text && items[i].text->null);
       t = null_text && o != Order::Error && o != Order::Unknown ? Truth::Null
                                                                   : truth_of(o, between && i == 0, between && i == 1);
@@ -857,6 +916,11 @@ bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Ex
 }
 
 }  // namespace
+
+bool text_alike_in_engines(Dialect source, const Expr& e, SourceText source_text) {
+  const std::optional<ShownText> t = shown_text(source, e, source_text);
+  return !t || !t->engines_differ;
+}
 
 bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text) {
   if (const std::optional<ShownText> t = shown_text(source, e, source_text)) return t->null || t->number;

@@ -399,6 +399,22 @@ bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
   return true;
 }
 
+// Whether the items of `e` hold a string literal whose comparison with the
+// value only the whole IN shows: beside a number, where the target casts
+// the items to one number's type (duckdb: 'abc' fails, '3' is compared as 3
+// where the source compares texts), or beside a value whose text is the
+// target's own (text_alike_in_engines).
+bool string_item_seen_in_whole(const Expr::InList& e, const RenderContext& ctx) {
+  bool string = false, number = false;
+  for (const Expr& item : e.items->list) {
+    if (value_row_parts::string_literal(item) != nullptr) string = true;
+    else number = number || value_class(*ctx.options.source, item, ctx.source).number();
+  }
+  if (!string) return false;
+  return (number && target_arithmetic_facts(ctx.options.dialect).integer_text_cast == IntegerTextCast::AnyNumber) ||
+         !text_alike_in_engines(*ctx.options.source, *e.expr, ctx.source);
+}
+
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx) || null_in_value(e, ctx)) return std::nullopt;
@@ -411,6 +427,9 @@ std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const Render
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
       return in_alike(e, ctx) ? std::nullopt : r;
   if (text_beside_boolean(*e.expr, e.items->list, ctx) && !in_alike(e, ctx)) return Refusal::StringBesideNumber;
+  // (duckdb's CAST(100 AS CHAR(3)) IN ('abc', 7) fails of 'abc', its
+  // CAST(2.5 AS CHAR(3)) IN ('3', 7) is true)
+  if (string_item_seen_in_whole(e, ctx) && !in_alike(e, ctx)) return Refusal::StringBesideNumber;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
@@ -525,8 +544,13 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
   if (bounds_converted_at_once(ctx) && comparisons_differ(ctx)) [[unlikely]] {
     ComparandCasts casts;
     casts.value = between_cast(*e.expr, *b.low, *b.high, ctx);
-    casts.any = casts.value != ComparandCast::None || between_cast(*b.low, *e.expr, *b.high, ctx) != ComparandCast::None ||
-                between_cast(*b.high, *e.expr, *b.low, ctx) != ComparandCast::None;
+    const ComparandCast low = between_cast(*b.low, *e.expr, *b.high, ctx);
+    const ComparandCast high = between_cast(*b.high, *e.expr, *b.low, ctx);
+    casts.any = casts.value != ComparandCast::None || low != ComparandCast::None || high != ComparandCast::None;
+    // (a boolean between bounds the source reads as doubles is its integer,
+    // as beside_value makes a boolean bound: (1 < 2) BETWEEN '7' AND 10)
+    if (casts.value == ComparandCast::None && (low == ComparandCast::Real || high == ComparandCast::Real))
+      casts.value = beside_value(*e.expr, ComparandCast::None, ComparandCast::Real, ctx);
     return casts;
   }
   const std::reference_wrapper<const Expr> bounds[] = {*b.low, *b.high};
