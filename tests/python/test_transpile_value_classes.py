@@ -1329,6 +1329,9 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      ("n", "1")),
     ("mysql", "duckdb", "SELECT CAST(-2.5e0 AS CHAR(2)) IN ('7', -2)",
      "SELECT substr(CAST(-2.5e0 AS CHAR(2)), 1, 2) IN ('7', -2)", ("n", "1")),
+    # '0x1' and '7' are apart in every collation and as duckdb's integers, 1 and 7; its double 0 is not 7
+    ("mysql", "duckdb", "SELECT CAST('0x10' AS CHAR(3)) IN ('7', 7)",
+     "SELECT substr(CAST('0x10' AS CHAR(3)), 1, 3) IN ('7', 7)", ("n", "0")),
     # a truth value between bounds read as doubles is its integer there: duckdb mixes no BOOLEAN with a DOUBLE
     ("mysql", "duckdb", "SELECT (1 > 2) BETWEEN '0' AND 10",
      "SELECT CAST(1 > 2 AS INTEGER) BETWEEN CAST('0' AS DOUBLE PRECISION) AND 10", ("n", "1")),

@@ -218,11 +218,9 @@ void read_characters(std::string_view d, ShownText& t) {
 }
 
 // The number a binary float's text cut to `length` spells, into `t`: each
-// engine writes the float's digits alike within 15 of them, but for a
-// point and a zero where it is whole (sqlite's and duckdb's 1e1 is '10.0',
-// mysql's and postgres's '10'), whose cuts ('10.', '10') spell one number;
-// an exact decimal's of more zeros after the point spells it too. False
-// where they spell none or two.
+// engine writes its 15 digits alike but a point and a zero where it is whole
+// (sqlite's and duckdb's 1e1 is '10.0', mysql's '10'), whose cuts ('10.',
+// '10') spell one number, as an exact decimal's of more zeros does.
 bool cut_float_number(double value, uint32_t length, ShownText& t) {
   const std::optional<std::string> point_zero = sqlite_float_text(value);
   if (!point_zero) return false;
@@ -233,12 +231,8 @@ bool cut_float_number(double value, uint32_t length, ShownText& t) {
   read_characters(pz.substr(0, length), b);
   if (!a.number || !b.number || *a.number != *b.number) return false;
   t.number = a.number;
-  // (an exact decimal's text may hold more digits after the point)
-  t.decimals = *a.number == std::floor(*a.number) ? 0 : -1;
-  t.integral = a.integral && b.integral;
-  // (and its characters where the cut ends before the shortest digits end,
-  // which each text holds alike)
-  if (length < shortest.size()) t.characters = std::string(shortest.substr(0, length));
+  t.decimals = *a.number == std::floor(*a.number) ? 0 : -1;  // (a decimal's may hold more)
+  if (length < shortest.size()) t.characters = std::string(shortest.substr(0, length));  // (cut within them)
   t.engines_differ = shortest.substr(0, length) != pz.substr(0, length);
   return true;
 }
@@ -320,11 +314,9 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
                                         : std::string_view{};
     if (digits.size() < 16 || digits.size() > 20 || digits.front() == '0') return std::nullopt;
     if (length != 0) {
-      // (cut to the length: the leading digits of a 64-bit integer, which
-      // every engine writes as they are)
+      // (cut: the leading digits of a 64-bit integer, every engine's alike)
       if (digits.size() == 20 || (digits.size() == 19 && digits > "9223372036854775807")) return std::nullopt;
-      std::string cut = shown_number_negative(*c->expr) ? "-" : "";
-      cut += digits;
+      std::string cut = (shown_number_negative(*c->expr) ? "-" : "") + std::string(digits);
       cut.resize(std::min<size_t>(cut.size(), length));
       read_characters(cut, t);
       t.characters = std::move(cut);
@@ -671,7 +663,7 @@ Order reversed(Order o) { return o == Order::Less ? Order::Greater : o == Order:
 // the engine's rule (text_order); Unknown of another pair. `in_item`: b is
 // an IN item, of no affinity in sqlite (its IN compares x with +y).
 Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool ordered, bool in_item,
-                      bool booleans_as_numbers, bool numbers_among, bool of_target, SourceText text) {
+                      bool booleans_as_numbers, uint8_t numbers_among, bool of_target, SourceText text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   if ((a.boolean || b.boolean) && f.boolean_text != BooleanText::Number && !booleans_as_numbers)
     return Order::Unknown;
@@ -703,20 +695,28 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
     };
     if (plain(*a.text) && plain(*b.text))
       return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
-    // (texts spelling two numbers are two texts: '10' and '10.' beside '7')
+    // (texts spelling two numbers are two texts, '10' and '10.' beside '7';
+    // so are a plain one and one of a letter no collation makes a digit)
     const auto spelled = [](const ShownText& x) { return x.null ? std::nullopt : x.number; };
+    const auto letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    const auto lettered = [&](const ShownText& x) {
+      return !x.null && x.characters && std::ranges::any_of(*x.characters, letter);
+    };
+    if ((plain(*a.text) && lettered(*b.text)) || (plain(*b.text) && lettered(*a.text))) return Order::Unequal;
     return spelled(*a.text) && spelled(*b.text) && *spelled(*a.text) != *spelled(*b.text) ? Order::Unequal
                                                                                        : Order::Unknown;
   }
   // two texts beside a number among the items, which an engine casting
   // text to the number's type reads as the items' one type (duckdb's '2.5'
   // IN ('3', 7) is true, both 3): unequal where the numbers differ rounded
-  // or not, equal where they are one
-  if (a.text && b.text && !ordered && numbers_among && f.integer_text_cast == IntegerTextCast::AnyNumber) {
+  // or not, equal where they are one (`numbers_among` 2: integers alone,
+  // whose type reads '0x10' as 16)
+  if (a.text && b.text && !ordered && numbers_among != 0 && f.integer_text_cast == IntegerTextCast::AnyNumber) {
     if (a.text->null || b.text->null) return Order::Unknown;
     if (a.text->no_number || b.text->no_number) return Order::Error;
-    if (!a.text->number || !b.text->number) return Order::Unknown;
-    const double x = *a.text->number, y = *b.text->number;
+    const auto read = [&](const ShownText& t) { return t.hex && numbers_among == 2 ? t.hex : t.number; };
+    if (!read(*a.text) || !read(*b.text)) return Order::Unknown;
+    const double x = *read(*a.text), y = *read(*b.text);
     return x == y ? Order::Equal : std::round(x) != std::round(y) ? Order::Unequal : Order::Unknown;
   }
   const bool flip = b.text.has_value();
@@ -835,8 +835,10 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
   for (size_t i = 0; i < count; ++i)
     integers = integers || (items[i].number && !items[i].boolean && items[i].number->scale == 0);
   const bool booleans_as_numbers = f.predicate_booleans_beside_integers_numbers && integers;
-  bool numbers = value.number && !value.boolean;
-  for (size_t i = 0; i < count; ++i) numbers = numbers || (items[i].number && !items[i].boolean);
+  uint8_t numbers = 0;  // (0: no number among them, 1: numbers, 2: integers alone)
+  for (size_t i = 0; i <= count; ++i)
+    if (const Comparand& c = i < count ? items[i] : value; c.number && !c.boolean)
+      numbers = c.number->scale == 0 && numbers != 1 ? 2 : 1;
   namespace c = comparison;
   uint8_t each[MOST_ITEMS];
   size_t combinations = 1;

@@ -399,20 +399,31 @@ bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
   return true;
 }
 
-// Whether the items of `e` hold a string literal whose comparison with the
-// value only the whole IN shows: beside a number, where the target casts
-// the items to one number's type (duckdb: 'abc' fails, '3' is compared as 3
-// where the source compares texts), or beside a value whose text is the
-// target's own (text_alike_in_engines).
+// Whether the items of `e`, of a text value, hold a string literal whose
+// comparison with it only the whole IN shows, all written with no cast:
+// beside a number, where the target casts the items to one number's type
+// (duckdb: 'abc' fails, '3' is compared as 3 where the source compares
+// texts), or beside a value whose text is the target's own
+// (text_alike_in_engines).
 bool string_item_seen_in_whole(const Expr::InList& e, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source, target = ctx.options.dialect;
   bool string = false, number = false;
+  for (const Expr& item : e.items->list) string = string || value_row_parts::string_literal(item) != nullptr;
+  if (!string || !value_class(source, *e.expr, ctx.source).is(ValueKind::Text)) return false;
   for (const Expr& item : e.items->list) {
-    if (value_row_parts::string_literal(item) != nullptr) string = true;
-    else number = number || value_class(*ctx.options.source, item, ctx.source).number();
+    if (value_row_parts::string_literal(item) == nullptr) {
+      if (!value_class(source, item, ctx.source).number()) return false;
+      number = true;
+    }
+    // (a cast written of the value for the item, but where they compare
+    // alike without it, or of the item)
+    if (comparand_cast(source, target, item, *e.expr, false, ctx.source) != ComparandCast::None ||
+        (comparand_cast(source, target, *e.expr, item, false, ctx.source) != ComparandCast::None &&
+         !compared_alike(source, target, *e.expr, item, false, ctx.source)))
+      return false;
   }
-  if (!string) return false;
-  return (number && target_arithmetic_facts(ctx.options.dialect).integer_text_cast == IntegerTextCast::AnyNumber) ||
-         !text_alike_in_engines(*ctx.options.source, *e.expr, ctx.source);
+  return (number && target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::AnyNumber) ||
+         !text_alike_in_engines(source, *e.expr, ctx.source);
 }
 
 // An item of `e` compared with its value otherwise in the target.
