@@ -716,6 +716,13 @@ COMPARED = [
      "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
      "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
+    # a truth value taken is its 1 or 0 against an integer: sqlite's integer, duckdb's BOOLEAN compared as one
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END = 7, CASE WHEN 1 > 0 THEN 1 > 2 ELSE '7' END = 0, "
+     "COALESCE(NULL, 1 < 2, '7') = 1",
+     "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END = 7, CASE WHEN 1 > 0 THEN 1 > 2 ELSE '7' END = 0, "
+     "COALESCE(NULL, 1 < 2, '7') = 1"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END <> 7",
+     "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END <> 7"),
     # postgres reads a branch beside numerics as their numeric: 'inf' infinity, greater than 7 as sqlite's text is;
     # '.5' 0.5 (beside integers it fails), unequal to 7 as sqlite's text is
     ("postgres", "sqlite", "SELECT COALESCE(NULL, 'inf', 2.5) = 7, COALESCE(NULL, 'inf', 2.5) > 7, "
@@ -928,6 +935,9 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(8 AS INT2) IN ('abc', 7)", STRING_NUMBER,
      "`CAST(8 AS INT2) IN ('abc', 7)` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT 7 IN ('abc', 7), 8 IN ('abc', 8)", STRING_NUMBER, "`7 IN ('abc', 7)` at bytes 7..22"),
+    # duckdb's IN reads a boolean CASE and '1' beside 7 as integers (true), sqlite finds '1' apart from its 1 (0)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END IN ('1', 7)", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END IN ('1', 7)` at bytes 7..58"),
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
     ("duckdb", "sqlite", "SELECT '2.5' = 3", STRING_NUMBER, "`'2.5' = 3` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),

@@ -39,8 +39,9 @@ Order order_of(double a, double b) { return a < b ? Order::Less : a > b ? Order:
 
 // How the engine takes a branch of a CASE or COALESCE it compares: as it
 // is (a text of no affinity in sqlite), cast to the branches' type of a
-// number, or as the text of the branches' text type.
-enum class Branch : uint8_t { None, AsItIs, AsNumber, AsText };
+// number, as the text of the branches' text type, or as a boolean beside
+// strings (duckdb's CASE WHEN c THEN 1 < 2 ELSE '7' END).
+enum class Branch : uint8_t { None, AsItIs, AsNumber, AsText, AsBoolean };
 
 // The order the engine reading strings as the number's type (duckdb, or
 // postgres: `strict`) finds of the number `x` against `n`: the readings of
@@ -73,6 +74,7 @@ Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bo
 Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch,
                  bool of_target, SourceText source_text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  if (branch == Branch::AsBoolean) return Order::Unknown;  // (a string read as a boolean word)
   // NULL of a text type: NULL, but where the engine's binder takes no text
   // beside a number (duckdb's order of them, postgres's every comparison)
   if (t.null) {
@@ -143,17 +145,20 @@ Branch branch_reading(Dialect source, Dialect engine, const Expr& form, SourceTe
   if (target_arithmetic_facts(engine).branches_keep_their_class) return Branch::AsItIs;
   if (engine == source) {
     const ValueClass c = value_class(engine, form, text);
-    return c.number() ? Branch::AsNumber : c.is(ValueKind::Text) ? Branch::AsText : Branch::None;
+    return c.number() ? Branch::AsNumber : c.is(ValueKind::Text) ? Branch::AsText
+           : c.is(ValueKind::Boolean) ? Branch::AsBoolean : Branch::None;
   }
-  bool numbers = false, texts = false;
+  bool numbers = false, texts = false, truths = false;
   every_branch(form, [&](const Expr& b) {
     if (null_literal(b) || string_literal(b) != nullptr) return true;
     const ValueClass c = value_class(source, b, text);
     if (c.number()) numbers = true;
     else if (c.is(ValueKind::Text)) texts = true;
+    else if (shows_boolean(b)) truths = true;
     else numbers = texts = true;
     return true;
   });
+  if (truths) return numbers || texts ? Branch::None : Branch::AsBoolean;
   return numbers && texts ? Branch::None : numbers ? Branch::AsNumber : Branch::AsText;
 }
 
@@ -167,6 +172,17 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
   // a number taken as it is, or as the branches' number, compares as one
   // in each engine
   if (form != nullptr && string_literal(b) == nullptr && value_class(source, b, text).number())
+    return in_source != Branch::AsText && in_target != Branch::AsText;
+  // (so is a truth value beside an integer by `=` or `<>`, in an engine
+  // whose booleans are integers or whose binder compares one with an
+  // integer as its number: duckdb's CASE WHEN c THEN 1 < 2 ELSE '7' END = 7
+  // is its BOOLEAN's 1 against 7, and fails beside a fraction; its BETWEEN
+  // 'abc' AND 7 reads 'abc' as the integer)
+  const auto integer_truths = [&](Dialect engine) {
+    const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+    return f.boolean_text == BooleanText::Number || f.predicate_booleans_beside_integers_numbers;
+  };
+  if (form != nullptr && !ordered && n.scale == 0 && shows_boolean(b) && integer_truths(source) && integer_truths(target))
     return in_source != Branch::AsText && in_target != Branch::AsText;
   const std::optional<ShownText> t = shown_text(source, b, text);
   if (!t) return false;

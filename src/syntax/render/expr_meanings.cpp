@@ -409,7 +409,11 @@ bool string_item_seen_in_whole(const Expr::InList& e, const RenderContext& ctx) 
   const Dialect source = *ctx.options.source, target = ctx.options.dialect;
   bool string = false, number = false;
   for (const Expr& item : e.items->list) string = string || value_row_parts::string_literal(item) != nullptr;
-  if (!string || !value_class(source, *e.expr, ctx.source).is(ValueKind::Text)) return false;
+  if (!string) return false;
+  // (or of branches one of which is a truth value, which duckdb's IN reads
+  // as the integer beside an integer item)
+  const ValueClass c = value_class(source, *e.expr, ctx.source);
+  if (!c.is(ValueKind::Text) && (c.branches & (1u << static_cast<unsigned>(ValueKind::Boolean))) == 0) return false;
   for (const Expr& item : e.items->list) {
     if (value_row_parts::string_literal(item) == nullptr) {
       if (!value_class(source, item, ctx.source).number()) return false;
