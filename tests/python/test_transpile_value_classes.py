@@ -716,6 +716,10 @@ COMPARED = [
      "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
      "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
+    # a string led by a digit is before one led by a letter in every collation: the BETWEEN false by its low bound
+    ("sqlite", "postgres", "SELECT '7' BETWEEN 'abc' AND 10", "SELECT '7' BETWEEN 'abc' AND 10"),
+    ("postgres", "sqlite", "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10",
+     "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10"),
     # a truth value taken is its 1 or 0 against an integer: sqlite's integer, duckdb's BOOLEAN compared as one
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END = 7, CASE WHEN 1 > 0 THEN 1 > 2 ELSE '7' END = 0, "
      "COALESCE(NULL, 1 < 2, '7') = 1",

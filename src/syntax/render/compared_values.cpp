@@ -389,6 +389,18 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
     const Order o = f.text_never_equals_number ? Order::Greater : Order::Error;
     return a.some_number ? reversed(o) : o;
   }
+  // two texts, one led by a digit and the other by a letter, in the order
+  // of their first characters, by bytes and in every collation (digits
+  // before letters), where the engine compares two texts as text (not
+  // duckdb's beside a number): '7' < 'abc'
+  if (a.text && b.text && ordered && f.integer_text_cast != IntegerTextCast::AnyNumber) {
+    const auto lead = [](const ShownText& x) {
+      const char c = x.null || !x.characters || x.characters->empty() ? ' ' : x.characters->front();
+      return c >= '0' && c <= '9' ? 1 : (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? 2 : 0;
+    };
+    const int l = lead(*a.text), r = lead(*b.text);
+    if (l != 0 && r != 0 && l != r) return l < r ? Order::Less : Order::Greater;
+  }
   // two texts of characters no collation or padding tells apart (digits,
   // a sign, a point) are equal where their characters are, in an engine
   // that compares them as text though a number is among the items (sqlite,
