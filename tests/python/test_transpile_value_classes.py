@@ -716,6 +716,11 @@ COMPARED = [
      "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
      "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
+    # duckdb reads the IN's text as the integer beside 7, and fails of 'abc' but where 7 decides it: sqlite's cast
+    # of the value to its INTEGER, which 'abc' never equals
+    ("duckdb", "sqlite", "SELECT CAST('007' AS string) IN ('abc', 7), CAST('7' AS varchar) IN ('xyz', 7, 'x')",
+     "SELECT CAST(CAST('007' AS TEXT) AS INTEGER) IN ('abc', 7), "
+     "CAST(CAST('7' AS CHARACTER VARYING) AS INTEGER) IN ('xyz', 7, 'x')"),
     # a string led by a digit is before one led by a letter in every collation: the BETWEEN false by its low bound
     ("sqlite", "postgres", "SELECT '7' BETWEEN 'abc' AND 10", "SELECT '7' BETWEEN 'abc' AND 10"),
     ("postgres", "sqlite", "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10",

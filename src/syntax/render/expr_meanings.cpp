@@ -509,8 +509,18 @@ ComparandCasts comparand_casts(const Expr& value, const Items& items, bool order
   // beside_value)
   const bool doubles = !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
                        target_arithmetic_facts(*ctx.options.source).compares_text_with_number_as_doubles;
+  // (an IN's string that spells no number, whose cast to the others' number
+  // fails in a source reading text as the number's type where no other item
+  // decides the IN, asks no cast of the value of a target whose text is no
+  // number: duckdb's CAST('007' AS VARCHAR) IN ('abc', 7) is true, sqlite's
+  // of the value's INTEGER)
+  const bool words_fail = !ordered && target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
+                          target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber;
   for (const Expr& item : items) {
     if (null_item(item)) continue;
+    if (const Literal* l = value_row_parts::string_literal(item);
+        words_fail && l != nullptr && spells_no_number(value_row_parts::span_text(l->meta.span, ctx.source)))
+      continue;
     const ComparandCast c = item_cast(value, item, ordered, ctx);
     if (!(doubles && c == ComparandCast::None && shows_boolean(item))) {
       if (!first && c != casts.value) casts.mixed = true;
