@@ -725,6 +725,8 @@ COMPARED = [
     ("sqlite", "postgres", "SELECT '7' BETWEEN 'abc' AND 10", "SELECT '7' BETWEEN 'abc' AND 10"),
     ("postgres", "sqlite", "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10",
      "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, 'inf', 2.5) = 7, CASE WHEN 1 > 0 THEN 'Infinity' ELSE 1e1 END > 7",
+     "SELECT COALESCE(NULL, 'inf', 2.5) = 7, CASE WHEN 1 > 0 THEN 'Infinity' ELSE 1e1 END > 7"),
     # a truth value taken is its 1 or 0 against an integer: sqlite's integer, duckdb's BOOLEAN compared as one
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END = 7, CASE WHEN 1 > 0 THEN 1 > 2 ELSE '7' END = 0, "
      "COALESCE(NULL, 1 < 2, '7') = 1",

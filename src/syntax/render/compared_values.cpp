@@ -162,6 +162,15 @@ Branch branch_reading(Dialect source, Dialect engine, const Expr& form, SourceTe
   return numbers && texts ? Branch::None : numbers ? Branch::AsNumber : Branch::AsText;
 }
 
+// Whether the branches of `form` but strings and NULLs are number literals
+// of a fraction's type (2.5, 1e1), which postgres reads a string beside as.
+bool fraction_branches(const Expr& form, SourceText text) {
+  return every_branch(form, [&](const Expr& x) {
+    const std::optional<ShownNumber> f = shown_number(x, text);
+    return null_literal(x) || string_literal(x) != nullptr || (f && f->scale != 0);
+  });
+}
+
 // Whether the branch `b` (of `form`, or `b` itself where `form` is null)
 // compares with `n` alike in both engines.
 bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* form, const ShownNumber& n,
@@ -187,7 +196,13 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
   const std::optional<ShownText> t = shown_text(source, b, text);
   if (!t) return false;
   const Order s = text_order(source, *t, n, ordered, in_source, false, text);
-  const Order g = text_order(target, *t, n, ordered, in_target, true, text);
+  Order g = text_order(target, *t, n, ordered, in_target, true, text);
+  // (postgres reads an infinity's word beside branches of fraction literals
+  // as their numeric's infinity, after every number: COALESCE(NULL, 'inf',
+  // 2.5); beside an integer's it fails)
+  if (t->infinity && in_target == Branch::AsNumber && form != nullptr &&
+      target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::DigitsOnly && fraction_branches(*form, text))
+    g = Order::Greater;
   if (s == Order::Error) return true;  // the source gives no value to keep
   if (s == Order::Unknown || g == Order::Unknown || g == Order::Error) return false;
   if (ordered) return s == g && s != Order::Unequal;
@@ -207,7 +222,8 @@ bool branches_bind(Dialect target, const Expr& form, SourceText text) {
     const std::string_view quoted = span_text(l->meta.span, text);
     if (quoted.size() < 2) return false;
     read_characters(quoted.substr(1, quoted.size() - 2), t);
-    return t.number && t.integral;
+    // (an infinity's word or a fraction beside fractions: their numeric's)
+    return (t.number && t.integral) || ((t.infinity || t.number) && fraction_branches(form, text));
   };
   return every_branch(form, binds);
 }
