@@ -106,6 +106,30 @@ COMPARED = [
      "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
      "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
+    # duckdb reads the IN's text as the integer beside 7, and fails of 'abc' but where 7 decides it: sqlite's cast
+    # of the value to its INTEGER, which 'abc' never equals
+    ("duckdb", "sqlite", "SELECT CAST('007' AS string) IN ('abc', 7), CAST('7' AS varchar) IN ('xyz', 7, 'x')",
+     "SELECT CAST(CAST('007' AS TEXT) AS INTEGER) IN ('abc', 7), "
+     "CAST(CAST('7' AS CHARACTER VARYING) AS INTEGER) IN ('xyz', 7, 'x')"),
+    # a string led by a digit is before one led by a letter in every collation: the BETWEEN false by its low bound
+    ("sqlite", "postgres", "SELECT '7' BETWEEN 'abc' AND 10", "SELECT '7' BETWEEN 'abc' AND 10"),
+    ("postgres", "sqlite", "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10",
+     "SELECT '7' BETWEEN 'abc' AND 10, '7' NOT BETWEEN 'abc' AND 10"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, 'inf', 2.5) = 7, CASE WHEN 1 > 0 THEN 'Infinity' ELSE 1e1 END > 7",
+     "SELECT COALESCE(NULL, 'inf', 2.5) = 7, CASE WHEN 1 > 0 THEN 'Infinity' ELSE 1e1 END > 7"),
+    # a truth value taken is its 1 or 0 against an integer: sqlite's integer, duckdb's BOOLEAN compared as one
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END = 7, CASE WHEN 1 > 0 THEN 1 > 2 ELSE '7' END = 0, "
+     "COALESCE(NULL, 1 < 2, '7') = 1",
+     "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END = 7, CASE WHEN 1 > 0 THEN 1 > 2 ELSE '7' END = 0, "
+     "COALESCE(NULL, 1 < 2, '7') = 1"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END <> 7",
+     "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END <> 7"),
+    # postgres reads a branch beside numerics as their numeric: 'inf' infinity, greater than 7 as sqlite's text is;
+    # '.5' 0.5 (beside integers it fails), unequal to 7 as sqlite's text is
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, 'inf', 2.5) = 7, COALESCE(NULL, 'inf', 2.5) > 7, "
+     "COALESCE(NULL, '.5', 1e1) = 7, CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END = 7",
+     "SELECT COALESCE(NULL, 'inf', 2.5) = 7, COALESCE(NULL, 'inf', 2.5) > 7, "
+     "COALESCE(NULL, '.5', 1e1) = 7, CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END = 7"),
     # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
     # same cast for sqlite
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS STRING) ELSE NULL END = 7, "
@@ -235,6 +259,15 @@ MYSQL_COMPARED = [
      [(0, 0)]),
     # a comparison of integer literals made text is '1' (as TRUE's), compared as text with '7' and as 1 with 7
     ("SELECT CAST(1 < 2 AS CHAR) IN ('7', 7)", "SELECT CAST(1 < 2 AS CHARACTER) IN ('7', 7)", [(0,)]),
+    # a float or a 64-bit integer made text and cut: the cuts of mysql's text and sqlite's spell one number ('10'
+    # and '10.' of 1e1, '2.5', '100' of '100.0'), the same characters where the cut ends within mysql's
+    ("SELECT CAST(1e1 AS CHAR(3)) IN ('7', 7), CAST(2.5e0 AS CHAR(3)) IN ('7', 7), "
+     "CAST(9223372036854775807 AS CHAR(3)) IN ('922', 7), CAST(1e2 AS CHAR(3)) IN ('abc', 7), "
+     "CAST(-1e2 AS CHAR(3)) IN ('-10', 7)",
+     "SELECT substr(CAST(1e1 AS CHARACTER(3)), 1, 3) IN ('7', 7), substr(CAST(2.5e0 AS CHARACTER(3)), 1, 3) IN "
+     "('7', 7), substr(CAST(9223372036854775807 AS CHARACTER(3)), 1, 3) IN ('922', 7), "
+     "substr(CAST(1e2 AS CHARACTER(3)), 1, 3) IN ('abc', 7), substr(CAST(-1e2 AS CHARACTER(3)), 1, 3) IN ('-10', 7)",
+     [(0, 0, 1, 0, 1)]),
 ]
 
 

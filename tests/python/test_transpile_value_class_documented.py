@@ -64,6 +64,18 @@ from value_classes import BITS_PAST, BOOLEAN, STRING_NUMBER, TEXT, TRUTH, mysql_
      "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND CAST('7' AS CHAR)", ("n", "0")),
     # ... and of a string literal there, the target's TRUE or FALSE of it
     ("mysql", "duckdb", "SELECT NOT 'yes'", "SELECT NOT FALSE", ("n", "1")),
+    # its CAST(1e1 AS CHAR(3)) is '10', duckdb's cut '10.': the number 10 both compare with 10, and no text equal
+    # to '7'; duckdb's texts beside a number are compared as the numbers, 2 and 7 of '-2' and '7'
+    ("mysql", "duckdb", "SELECT CAST(1e1 AS CHAR(3)) IN ('7', 10)", "SELECT substr(CAST(1e1 AS CHAR(3)), 1, 3) IN ('7', 10)",
+     ("n", "1")),
+    ("mysql", "duckdb", "SELECT CAST(-2.5e0 AS CHAR(2)) IN ('7', -2)",
+     "SELECT substr(CAST(-2.5e0 AS CHAR(2)), 1, 2) IN ('7', -2)", ("n", "1")),
+    # '0x1' and '7' are apart in every collation and as duckdb's integers, 1 and 7; its double 0 is not 7
+    ("mysql", "duckdb", "SELECT CAST('0x10' AS CHAR(3)) IN ('7', 7)",
+     "SELECT substr(CAST('0x10' AS CHAR(3)), 1, 3) IN ('7', 7)", ("n", "0")),
+    # a truth value between bounds read as doubles is its integer there: duckdb mixes no BOOLEAN with a DOUBLE
+    ("mysql", "duckdb", "SELECT (1 > 2) BETWEEN '0' AND 10",
+     "SELECT CAST(1 > 2 AS INTEGER) BETWEEN CAST('0' AS DOUBLE PRECISION) AND 10", ("n", "1")),
     ("mysql", "postgres", "SELECT '7' AND 'abc'", "SELECT TRUE AND FALSE", ("n", "0")),
     ("mysql", "postgres", "SELECT CASE WHEN ' 7 ' THEN 1 ELSE 2 END", "SELECT CASE WHEN TRUE THEN 1 ELSE 2 END",
      ("n", "1")),
@@ -294,6 +306,15 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     # its CAST(double AS CHAR) is the shortest digits, '100' and '10'; sqlite's and duckdb's '100.0' and '10.'
     ("mysql", "sqlite", "SELECT CAST(1e2 AS CHAR)", f"sqlite {TEXT}: `1e2` at bytes 12..15"),
     ("mysql", "duckdb", "SELECT MAX(CAST(1e1 AS CHAR(3)))", f"duckdb {TEXT}: `1e1` at bytes 16..19"),
+    # mysql compares '10' with '10' as text, sqlite's cut of '10.0' is '10.'
+    ("mysql", "sqlite", "SELECT CAST(1e1 AS CHAR(3)) IN ('10', 7)",
+     f"sqlite {STRING_NUMBER}: `CAST(1e1 AS CHAR(3)) IN ('10', 7)` at bytes 7..40"),
+    # duckdb casts the IN's texts to the integer's type beside 7: '2.5' and '3' are both 3 (true), 'abc' fails;
+    # mysql compares them as text (0)
+    ("mysql", "duckdb", "SELECT CAST(2.5 AS CHAR(3)) IN ('3', 7)",
+     f"duckdb {STRING_NUMBER}: `CAST(2.5 AS CHAR(3)) IN ('3', 7)` at bytes 7..39"),
+    ("mysql", "duckdb", "SELECT CAST(100 AS CHAR(3)) IN ('abc', 7)",
+     f"duckdb {STRING_NUMBER}: `CAST(100 AS CHAR(3)) IN ('abc', 7)` at bytes 7..41"),
     # '655' is 655 in mysql's NULLIF (NULL), never in sqlite's ('655')
     ("mysql", "sqlite", "SELECT NULLIF(CAST(65535 AS CHAR(3)), 655)",
      f"sqlite {STRING_NUMBER}: `NULLIF(CAST(65535 AS CHAR(3)), 655)` at bytes 7..42"),

@@ -450,6 +450,9 @@ WRITTEN = [
      "-16), NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS text), 0)",
      "SELECT NULLIF(CAST('0x10' AS VARCHAR), 3000000000), NULLIF(CAST('0x10' AS nvarchar(3)), -16), "
      "NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS TEXT), 0)"),
+    # the text of a truth the tree shows is its one integer's, '1' of 1 < 2 (apart from 0) and '0' of 1 > 2 (from 1)
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS char), 0), NULLIF(CAST(1 > 2 AS char), 1)",
+     "SELECT NULLIF(CAST(CAST(1 < 2 AS INTEGER) AS CHAR), 0), NULLIF(CAST(CAST(1 > 2 AS INTEGER) AS CHAR), 1)"),
     # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
     # value is NULL, 0 or 1 whatever the number
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "

@@ -38,6 +38,9 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(8 AS INT2) IN ('abc', 7)", STRING_NUMBER,
      "`CAST(8 AS INT2) IN ('abc', 7)` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT 7 IN ('abc', 7), 8 IN ('abc', 8)", STRING_NUMBER, "`7 IN ('abc', 7)` at bytes 7..22"),
+    # duckdb's IN reads a boolean CASE and '1' beside 7 as integers (true), sqlite finds '1' apart from its 1 (0)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END IN ('1', 7)", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN 1 < 2 ELSE '7' END IN ('1', 7)` at bytes 7..58"),
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
     ("duckdb", "sqlite", "SELECT '2.5' = 3", STRING_NUMBER, "`'2.5' = 3` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),

@@ -18,6 +18,7 @@
 #include "syntax/render/cast_text_numbers.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/shown_values.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -26,6 +27,7 @@
 
 namespace korvel {
 using namespace value_row_parts;
+using namespace shown_values;
 namespace {
 
 // What an engine finds of the text against the number: its order, only
@@ -34,306 +36,12 @@ enum class Order : uint8_t { Less, Equal, Greater, Unequal, Error, Unknown };
 
 Order order_of(double a, double b) { return a < b ? Order::Less : a > b ? Order::Greater : Order::Equal; }
 
-// A number literal under its signs: its value, its digits after the point
-// (-1 of a float's literal, 1e1) and all its digits.
-struct ShownNumber {
-  double value = 0;
-  int scale = 0;
-  int digits = 0;
-  size_t written = 0;  // its characters, a minus sign with them
-  Span literal{};      // the literal's, under the signs
-  bool spelled = true;  // `literal` spells it (not a boolean's 1, a string's cast)
-  bool wide = false;    // of a predicate's one integer type past INTEGER's (predicate_type)
-};
-
-std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
-  const Expr* at = &e;
-  bool negative = false;
-  for (int depth = 0; depth < 8; ++depth) {
-    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-    if (u == nullptr) break;
-    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
-    negative = negative != (u->op == UnaryOperator::Minus);
-    at = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr) return std::nullopt;
-  const auto& kind = l->literal.kind.v;
-  const bool integer = std::holds_alternative<LiteralKind::Integer>(kind);
-  const bool decimal = std::holds_alternative<LiteralKind::Decimal>(kind);
-  if (!integer && !decimal && !std::holds_alternative<LiteralKind::Float>(kind)) return std::nullopt;
-  const std::string text(span_text(l->literal.meta.span, source));
-  if (text.empty() || text.size() > 24) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-  ShownNumber n{negative ? -value : value, integer ? 0 : -1, 0, text.size() + (negative ? 1 : 0), l->literal.meta.span};
-  for (char c : text)
-    if (c >= '0' && c <= '9') ++n.digits;
-  if (n.digits > 15) return std::nullopt;
-  // (of a point without an exponent its digits after it: 2.5, an exact
-  // DECIMAL(2, 1) where the engine reads one)
-  const size_t point = text.find('.');
-  if (!integer && point != std::string::npos && text.find_first_of("eE") == std::string::npos)
-    n.scale = static_cast<int>(text.size() - point - 1);
-  else if (decimal)
-    return std::nullopt;
-  return n;
-}
-
-// Whether the signs above a number literal make it negative.
-bool shown_number_negative(const Expr& e) {
-  bool negative = false;
-  for (const Expr* at = &e; const auto* u = std::get_if<Expr::UnaryOp>(&at->v); at = u->expr.get())
-    negative = negative != (u->op == UnaryOperator::Minus);
-  return negative;
-}
-
-// The double of a number literal under its signs, of any digits (past the
-// 15 shown_number keeps); nothing of another form.
-std::optional<ShownNumber> double_of_literal(const Expr& e, SourceText source) {
-  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
-  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
-                       !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
-                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
-    return std::nullopt;
-  const std::string digits(span_text(l->literal.meta.span, source));
-  char* end = nullptr;
-  const double value = std::strtod(digits.c_str(), &end);
-  if (digits.empty() || end != digits.c_str() + digits.size() || !std::isfinite(value)) return std::nullopt;
-  return ShownNumber{shown_number_negative(e) ? -value : value, -1, 15, digits.size(), l->literal.meta.span, false};
-}
-
-// A text whose characters or number the tree shows: a string literal (of no
-// affinity, read by each engine's rule of literals), or a cast of a literal
-// to a text type, made text within the type's length.
-struct ShownText {
-  bool literal = false;
-  bool null = false;
-  std::optional<double> number;  // the decimal number it spells (' 7 ', '.5', '1e3')
-  int decimals = 0;              // the number's digits after the point, -1 where not shown
-  bool integral = false;         // digits alone under a sign: every engine's integer reads them
-  std::optional<double> hex;     // '0x10': duckdb's 16
-  bool no_number = false;        // 'abc', '': duckdb and postgres refuse it as a number
-  bool word = false;             // 'inf', 'nan'
-  bool infinity = false;         // 'inf', 'infinity': duckdb's float infinity
-  // a cast's characters, where the text shows them, and whether the text
-  // written for sqlite keeps the cast's TEXT affinity (not a cut of it)
-  std::optional<std::string> characters;
-  bool text_affinity = false;
-  // a cast of a literal to the source's type of literals before an operator
-  // resolves them (postgres's CAST('7' AS unknown)): the literal there in an
-  // order, the target's cast of it to text (text_order)
-  bool unresolved = false;
-};
-
-// sqlite's text of a REAL: its 15 significant digits, a point and a digit
-// after it at least (2.5, 10.0); nothing of a value those digits do not
-// give back, or that sqlite writes with an exponent (1.0e+20).
-std::optional<std::string> sqlite_float_text(double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  const std::string text(buffer);
-  if (text.find_first_of("eEni") != std::string::npos || std::strtod(buffer, nullptr) != value) return std::nullopt;
-  return text.find('.') == std::string::npos ? text + ".0" : text;
-}
-
-// sqlite's text of the number literal `n` made text (its REAL's 15
-// significant digits, a point and a digit after it at least): 7, -2.5,
-// 100.0 of 100.00, 10.0 of a float's 1e1; nothing past 15 digits.
-std::optional<std::string> sqlite_number_text(const ShownNumber& n, SourceText source) {
-  // (an integer's digits where no literal spells it: TRUE's 1)
-  if (!n.spelled)
-    return n.scale == 0 && std::fabs(n.value) < 1e15 ? std::optional(std::to_string(static_cast<int64_t>(n.value)))
-                                                     : std::nullopt;
-  std::string_view d = span_text(n.literal, source);
-  if (n.scale < 0 && n.digits <= 15) return sqlite_float_text(n.value);
-  if (n.scale < 0 || n.digits > 15 || d.empty()) return std::nullopt;
-  std::string_view whole = d.substr(0, n.scale == 0 ? d.size() : d.find('.'));
-  while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-  std::string text = n.value < 0 ? "-" : "";
-  text += whole.empty() ? "0" : whole;
-  if (n.scale == 0) return text;
-  std::string_view fraction = d.substr(d.find('.') + 1);
-  while (fraction.size() > 1 && fraction.back() == '0') fraction.remove_suffix(1);
-  return text + "." + std::string(fraction.empty() ? "0" : fraction);
-}
-
-// ... and whether a literal's characters are that text in every engine
-// (7, 2.5, 100.0; not 007 or 2.50, which duckdb's DECIMAL writes as it is).
-bool plain_number_characters(const ShownNumber& n, SourceText source) {
-  const std::optional<std::string> text = sqlite_number_text(n, source);
-  const std::string_view d = span_text(n.literal, source);
-  return text && std::string_view(*text).substr(n.value < 0 ? 1 : 0) == d;
-}
-
-// The number the characters `d` spell, read into `t`: an optional sign and
-// decimal digits, a point, a whole exponent of up to two digits; spaces
-// around it.
-void read_characters(std::string_view d, ShownText& t) {
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
-  const auto starts = [&](std::string_view w) {
-    if (d.size() < w.size()) return false;
-    for (size_t i = 0; i < w.size(); ++i)
-      if ((d[i] | 0x20) != w[i]) return false;
-    return true;
-  };
-  if (d.empty()) {
-    t.no_number = true;
-    return;
-  }
-  const char c = d.front();
-  if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')) {
-    if (starts("inf") || starts("nan")) t.word = true;
-    else t.no_number = true;
-    t.infinity = starts("inf") && (d.size() == 3 || (d.size() == 8 && starts("infinity")));
-    return;
-  }
-  if (d.size() > 2 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X') && d.size() <= 10) {
-    const std::string digits(d.substr(2));
-    char* end = nullptr;
-    const unsigned long long v = std::strtoull(digits.c_str(), &end, 16);
-    if (end == digits.c_str() + digits.size()) t.hex = static_cast<double>(v);
-    return;
-  }
-  std::string_view m = d;
-  if (m.front() == '-' || m.front() == '+') m.remove_prefix(1);
-  size_t digits = 0, i = 0, point = std::string_view::npos;
-  for (; i < m.size() && m[i] != 'e' && m[i] != 'E'; ++i) {
-    if (m[i] == '.' && point == std::string_view::npos) point = i;
-    else if (m[i] >= '0' && m[i] <= '9') ++digits;
-    else return;
-  }
-  if (digits == 0 || digits > 15) return;
-  const bool exponent = i < m.size();
-  if (exponent) {
-    std::string_view power = m.substr(i + 1);
-    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-    if (power.empty() || power.size() > 2 || power.find_first_not_of("0123456789") != std::string_view::npos) return;
-  }
-  const std::string text(d);
-  const double v = std::strtod(text.c_str(), nullptr);
-  t.number = v;
-  t.integral = !exponent && point == std::string_view::npos;
-  t.decimals = exponent ? (v == std::floor(v) ? 0 : -1)
-                        : (point == std::string_view::npos ? 0 : static_cast<int>(i - point - 1));
-}
-
-// The length a text type of the cast is given (CHAR(3), STRING(3)): its
-// number in parentheses, 0 where it has none, UNSHOWN_LENGTH where it is
-// no number.
-constexpr uint32_t UNSHOWN_LENGTH = UINT32_MAX;
-uint32_t text_length(const DataType& type, SourceText source) {
-  if (const auto* c = std::get_if<DataType::Character>(&type.v)) return c->size.value_or(0);
-  const auto* u = std::get_if<DataType::UserDefined>(&type.v);
-  if (u == nullptr || u->modifiers.size() == 0) return 0;
-  const std::string_view text = span_text(u->modifiers.begin()[0].meta.span, source);
-  uint32_t n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9' || n > 100000) return UNSHOWN_LENGTH;
-    n = n * 10 + (c - '0');
-  }
-  return n == 0 ? UNSHOWN_LENGTH : n;
-}
-
-std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText text) {
-  ShownText t;
-  if (null_literal(e)) {
-    t.null = t.literal = true;
-    return t;
-  }
-  // (a cast of one to the source's type of literals before an operator
-  // resolves them is the literal: postgres's CAST('7' AS unknown))
-  const Expr* literal = &e;
-  if (const auto* c = std::get_if<Expr::Cast>(&e.v); c != nullptr && is_unresolved_string(source, e, text)) {
-    literal = c->expr.get();
-    t.unresolved = true;
-  }
-  if (const Literal* l = string_literal(*literal)) {
-    const std::string_view quoted = span_text(l->meta.span, text);
-    if (quoted.size() < 2 || quoted.front() != '\'' || quoted.back() != '\'') return std::nullopt;
-    t.literal = true;
-    const std::string_view characters = quoted.substr(1, quoted.size() - 2);
-    read_characters(characters, t);
-    if (characters.find('\'') == std::string_view::npos) t.characters = std::string(characters);
-    return t;
-  }
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
-    return std::nullopt;
-  // the text as the source's cast cuts it to the type's length (mysql's
-  // CAST(32767 AS CHAR(3)) is '327'), which the text written for the target
-  // keeps; duckdb's and sqlite's casts keep the whole string
-  const uint32_t length =
-      target_reading_facts(source).character_casts_keep_string ? 0 : text_length(*c->data_type, text);
-  if (length == UNSHOWN_LENGTH) return std::nullopt;
-  t.text_affinity = length == 0;
-  // the text of the literal cast: a string's characters, a number's digits
-  // as written (a float's text is the engine's own: 1e1 is '10.0')
-  if (const Literal* l = string_literal(*c->expr)) {
-    const std::string_view quoted = span_text(l->meta.span, text);
-    if (quoted.size() < 2) return std::nullopt;
-    std::string_view characters = quoted.substr(1, quoted.size() - 2);
-    if (length != 0 && characters.size() > length) characters = characters.substr(0, length);
-    read_characters(characters, t);
-    if (characters.find('\'') == std::string_view::npos) t.characters = std::string(characters);
-    return t;
-  }
-  if (null_literal(*c->expr)) {
-    t.null = true;
-    return t;
-  }
-  // (TRUE or FALSE, or a comparison of two integer literals, made text
-  // where the engine's booleans are the integers: '1' or '0')
-  if (target_arithmetic_facts(source).boolean_text == BooleanText::Number) {
-    if (const std::optional<bool> truth = shown_condition(*c->expr, text)) {
-      t.characters.emplace(1, *truth ? '1' : '0');
-      read_characters(*t.characters, t);
-      return t;
-    }
-  }
-  const std::optional<ShownNumber> n = shown_number(*c->expr, text);
-  if (!n) {
-    // an integer literal of 16 to 20 digits made text whole: its number,
-    // past every number literal of the 15 digits compared with it, but not
-    // its characters (sqlite's of one past 64 bits are its float's)
-    const auto* l = std::get_if<Expr::Literal>(&under_signs(*c->expr).v);
-    const std::string_view digits = l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)
-                                        ? span_text(l->literal.meta.span, text)
-                                        : std::string_view{};
-    if (length != 0 || digits.size() < 16 || digits.size() > 20 || digits.front() == '0') return std::nullopt;
-    t.number = std::strtod(std::string(digits).c_str(), nullptr) * (shown_number_negative(*c->expr) ? -1 : 1);
-    return t;
-  }
-  if (length != 0 && n->written > length) {
-    // (of a number's digits as written, a sign with them)
-    if (n->scale < 0) return std::nullopt;
-    std::string digits = n->value < 0 ? "-" : "";
-    digits += span_text(n->literal, text);
-    read_characters(std::string_view(digits).substr(0, length), t);
-    return t;
-  }
-  if (length != 0 && n->scale < 0) return std::nullopt;
-  if (plain_number_characters(*n, text)) {
-    std::string characters = n->value < 0 ? "-" : "";
-    characters += span_text(n->literal, text);
-    t.characters = std::move(characters);
-  } else if (n->scale < 0 && target_reading_facts(source).character_casts_keep_string) {
-    // (a float's text is each engine's own; sqlite's, which only its
-    // comparison of characters reads: 2.5e0 is '2.5' there)
-    t.characters = sqlite_float_text(n->value);
-  }
-  t.number = n->value;
-  t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
-  t.integral = n->scale == 0;
-  return t;
-}
 
 // How the engine takes a branch of a CASE or COALESCE it compares: as it
 // is (a text of no affinity in sqlite), cast to the branches' type of a
-// number, or as the text of the branches' text type.
-enum class Branch : uint8_t { None, AsItIs, AsNumber, AsText };
+// number, as the text of the branches' text type, or as a boolean beside
+// strings (duckdb's CASE WHEN c THEN 1 < 2 ELSE '7' END).
+enum class Branch : uint8_t { None, AsItIs, AsNumber, AsText, AsBoolean };
 
 // The order the engine reading strings as the number's type (duckdb, or
 // postgres: `strict`) finds of the number `x` against `n`: the readings of
@@ -376,6 +84,7 @@ Order text_order(Dialect engine, const ShownText& shown, const ShownNumber& n, b
     cast->text_affinity = true;
   }
   const ShownText& t = cast ? *cast : shown;
+  if (branch == Branch::AsBoolean) return Order::Unknown;  // (a string read as a boolean word)
   // NULL of a text type: NULL, but where the engine's binder takes no text
   // beside a number (duckdb's order of them, postgres's every comparison)
   if (t.null) {
@@ -425,6 +134,11 @@ Order text_order(Dialect engine, const ShownText& shown, const ShownNumber& n, b
     // postgres: a literal of unknown type takes the number's (its integer
     // input reads digits alone); text beside a number has no operator
     if (!t.literal || branch == Branch::AsText || t.no_number || t.hex) return Order::Error;
+    // (a branch beside numbers, read as their type: an infinity's word or a
+    // fraction is its numeric's or float's, or fails of an integer's, where
+    // the source gives no value to keep; the target's type is not shown)
+    if (branch == Branch::AsNumber && !of_target && (t.infinity || (t.number && !t.integral)))
+      return t.infinity ? Order::Greater : number_order(*t.number, t.decimals, n, true, true, false);
     if (!t.number) return Order::Unknown;
     if (!t.integral && (n.scale == 0 || branch == Branch::AsNumber))
       return branch == Branch::AsNumber ? Order::Unknown : Order::Error;
@@ -441,18 +155,30 @@ Branch branch_reading(Dialect source, Dialect engine, const Expr& form, SourceTe
   if (target_arithmetic_facts(engine).branches_keep_their_class) return Branch::AsItIs;
   if (engine == source) {
     const ValueClass c = value_class(engine, form, text);
-    return c.number() ? Branch::AsNumber : c.is(ValueKind::Text) ? Branch::AsText : Branch::None;
+    return c.number() ? Branch::AsNumber : c.is(ValueKind::Text) ? Branch::AsText
+           : c.is(ValueKind::Boolean) ? Branch::AsBoolean : Branch::None;
   }
-  bool numbers = false, texts = false;
+  bool numbers = false, texts = false, truths = false;
   every_branch(form, [&](const Expr& b) {
     if (null_literal(b) || string_literal(b) != nullptr) return true;
     const ValueClass c = value_class(source, b, text);
     if (c.number()) numbers = true;
     else if (c.is(ValueKind::Text)) texts = true;
+    else if (shows_boolean(b)) truths = true;
     else numbers = texts = true;
     return true;
   });
+  if (truths) return numbers || texts ? Branch::None : Branch::AsBoolean;
   return numbers && texts ? Branch::None : numbers ? Branch::AsNumber : Branch::AsText;
+}
+
+// Whether the branches of `form` but strings and NULLs are number literals
+// of a fraction's type (2.5, 1e1), which postgres reads a string beside as.
+bool fraction_branches(const Expr& form, SourceText text) {
+  return every_branch(form, [&](const Expr& x) {
+    const std::optional<ShownNumber> f = shown_number(x, text);
+    return null_literal(x) || string_literal(x) != nullptr || (f && f->scale != 0);
+  });
 }
 
 // Whether the branch `b` (of `form`, or `b` itself where `form` is null)
@@ -466,10 +192,27 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
   // in each engine
   if (form != nullptr && string_literal(b) == nullptr && value_class(source, b, text).number())
     return in_source != Branch::AsText && in_target != Branch::AsText;
+  // (so is a truth value beside an integer by `=` or `<>`, in an engine
+  // whose booleans are integers or whose binder compares one with an
+  // integer as its number: duckdb's CASE WHEN c THEN 1 < 2 ELSE '7' END = 7
+  // is its BOOLEAN's 1 against 7, and fails beside a fraction; its BETWEEN
+  // 'abc' AND 7 reads 'abc' as the integer)
+  const auto integer_truths = [&](Dialect engine) {
+    const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+    return f.boolean_text == BooleanText::Number || f.predicate_booleans_beside_integers_numbers;
+  };
+  if (form != nullptr && !ordered && n.scale == 0 && shows_boolean(b) && integer_truths(source) && integer_truths(target))
+    return in_source != Branch::AsText && in_target != Branch::AsText;
   const std::optional<ShownText> t = shown_text(source, b, text);
   if (!t) return false;
   const Order s = text_order(source, *t, n, ordered, in_source, false, text);
-  const Order g = text_order(target, *t, n, ordered, in_target, true, text);
+  Order g = text_order(target, *t, n, ordered, in_target, true, text);
+  // (postgres reads an infinity's word beside branches of fraction literals
+  // as their numeric's infinity, after every number: COALESCE(NULL, 'inf',
+  // 2.5); beside an integer's it fails)
+  if (t->infinity && in_target == Branch::AsNumber && form != nullptr &&
+      target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::DigitsOnly && fraction_branches(*form, text))
+    g = Order::Greater;
   if (s == Order::Error) return true;  // the source gives no value to keep
   if (s == Order::Unknown || g == Order::Unknown || g == Order::Error) return false;
   if (ordered) return s == g && s != Order::Unequal;
@@ -489,7 +232,8 @@ bool branches_bind(Dialect target, const Expr& form, SourceText text) {
     const std::string_view quoted = span_text(l->meta.span, text);
     if (quoted.size() < 2) return false;
     read_characters(quoted.substr(1, quoted.size() - 2), t);
-    return t.number && t.integral;
+    // (an infinity's word or a fraction beside fractions: their numeric's)
+    return (t.number && t.integral) || ((t.infinity || t.number) && fraction_branches(form, text));
   };
   return every_branch(form, binds);
 }
@@ -650,7 +394,7 @@ Order reversed(Order o) { return o == Order::Less ? Order::Greater : o == Order:
 // the engine's rule (text_order); Unknown of another pair. `in_item`: b is
 // an IN item, of no affinity in sqlite (its IN compares x with +y).
 Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool ordered, bool in_item,
-                      bool booleans_as_numbers, bool of_target, SourceText text) {
+                      bool booleans_as_numbers, uint8_t numbers_among, bool of_target, SourceText text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   if ((a.boolean || b.boolean) && f.boolean_text != BooleanText::Number && !booleans_as_numbers)
     return Order::Unknown;
@@ -671,6 +415,18 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
     const Order o = f.text_never_equals_number ? Order::Greater : Order::Error;
     return a.some_number ? reversed(o) : o;
   }
+  // two texts, one led by a digit and the other by a letter, in the order
+  // of their first characters, by bytes and in every collation (digits
+  // before letters), where the engine compares two texts as text (not
+  // duckdb's beside a number): '7' < 'abc'
+  if (a.text && b.text && ordered && f.integer_text_cast != IntegerTextCast::AnyNumber) {
+    const auto lead = [](const ShownText& x) {
+      const char c = x.null || !x.characters || x.characters->empty() ? ' ' : x.characters->front();
+      return c >= '0' && c <= '9' ? 1 : (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? 2 : 0;
+    };
+    const int l = lead(*a.text), r = lead(*b.text);
+    if (l != 0 && r != 0 && l != r) return l < r ? Order::Less : Order::Greater;
+  }
   // two texts of characters no collation or padding tells apart (digits,
   // a sign, a point) are equal where their characters are, in an engine
   // that compares them as text though a number is among the items (sqlite,
@@ -680,8 +436,31 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
       return !x.null && x.characters && !x.characters->empty() &&
              x.characters->find_first_not_of("0123456789+-.") == std::string::npos;
     };
-    if (!plain(*a.text) || !plain(*b.text)) return Order::Unknown;
-    return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
+    if (plain(*a.text) && plain(*b.text))
+      return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
+    // (texts spelling two numbers are two texts, '10' and '10.' beside '7';
+    // so are a plain one and one of a letter no collation makes a digit)
+    const auto spelled = [](const ShownText& x) { return x.null ? std::nullopt : x.number; };
+    const auto letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    const auto lettered = [&](const ShownText& x) {
+      return !x.null && x.characters && std::ranges::any_of(*x.characters, letter);
+    };
+    if ((plain(*a.text) && lettered(*b.text)) || (plain(*b.text) && lettered(*a.text))) return Order::Unequal;
+    return spelled(*a.text) && spelled(*b.text) && *spelled(*a.text) != *spelled(*b.text) ? Order::Unequal
+                                                                                       : Order::Unknown;
+  }
+  // two texts beside a number among the items, which an engine casting
+  // text to the number's type reads as the items' one type (duckdb's '2.5'
+  // IN ('3', 7) is true, both 3): unequal where the numbers differ rounded
+  // or not, equal where they are one (`numbers_among` 2: integers alone,
+  // whose type reads '0x10' as 16)
+  if (a.text && b.text && !ordered && numbers_among != 0 && f.integer_text_cast == IntegerTextCast::AnyNumber) {
+    if (a.text->null || b.text->null) return Order::Unknown;
+    if (a.text->no_number || b.text->no_number) return Order::Error;
+    const auto read = [&](const ShownText& t) { return t.hex && numbers_among == 2 ? t.hex : t.number; };
+    if (!read(*a.text) || !read(*b.text)) return Order::Unknown;
+    const double x = *read(*a.text), y = *read(*b.text);
+    return x == y ? Order::Equal : std::round(x) != std::round(y) ? Order::Unequal : Order::Unknown;
   }
   const bool flip = b.text.has_value();
   const Comparand& t = flip ? b : a;
@@ -799,6 +578,10 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
   for (size_t i = 0; i < count; ++i)
     integers = integers || (items[i].number && !items[i].boolean && items[i].number->scale == 0);
   const bool booleans_as_numbers = f.predicate_booleans_beside_integers_numbers && integers;
+  uint8_t numbers = 0;  // (0: no number among them, 1: numbers, 2: integers alone)
+  for (size_t i = 0; i <= count; ++i)
+    if (const Comparand& c = i < count ? items[i] : value; c.number && !c.boolean)
+      numbers = c.number->scale == 0 && numbers != 1 ? 2 : 1;
   namespace c = comparison;
   uint8_t each[MOST_ITEMS];
   size_t combinations = 1;
@@ -808,7 +591,7 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
     Truth t = Truth::Null;
     if (!value.null && !items[i].null) {
       const Order o =
-          comparand_order(engine, value, items[i], between, !between, booleans_as_numbers, of_target, text);
+          comparand_order(engine, value, items[i], between, !between, booleans_as_numbers, numbers, of_target, text);
       const bool null_text = (value.text && value.text->null) || (items[i].text && items[i].text->null);
       t = null_text && o != Order::Error && o != Order::Unknown ? Truth::Null
                                                                   : truth_of(o, between && i == 0, between && i == 1);
@@ -878,6 +661,11 @@ bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Ex
 }
 
 }  // namespace
+
+bool text_alike_in_engines(Dialect source, const Expr& e, SourceText source_text) {
+  const std::optional<ShownText> t = shown_text(source, e, source_text);
+  return !t || !t->engines_differ;
+}
 
 bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text) {
   if (const std::optional<ShownText> t = shown_text(source, e, source_text)) return t->null || t->number;

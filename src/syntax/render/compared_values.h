@@ -44,6 +44,12 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
 // otherwise), NULL, or a number made text whole.
 bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text);
 
+// Whether the text of `e` the tree shows is one in every engine, but
+// where the source cuts a whole float's text to a length reaching its end
+// (mysql's CAST(1e1 AS CHAR(3)) is '10', written for duckdb '10.'), whose
+// comparisons with text only the whole predicate shows (in_list_alike).
+bool text_alike_in_engines(Dialect source, const Expr& e, SourceText source_text);
+
 // Whether the comparison `op` of the cast of a string literal to bytes, or
 // the hex literal of bytes, `bytes` (the left operand where `bytes_left`;
 // NULL's cast is NULL in both) with the string literal

@@ -399,6 +399,37 @@ bool null_in_value(const Expr::InList& e, const RenderContext& ctx) {
   return true;
 }
 
+// Whether the items of `e`, of a text value, hold a string literal whose
+// comparison with it only the whole IN shows, all written with no cast:
+// beside a number, where the target casts the items to one number's type
+// (duckdb: 'abc' fails, '3' is compared as 3 where the source compares
+// texts), or beside a value whose text is the target's own
+// (text_alike_in_engines).
+bool string_item_seen_in_whole(const Expr::InList& e, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source, target = ctx.options.dialect;
+  bool string = false, number = false;
+  for (const Expr& item : e.items->list) string = string || value_row_parts::string_literal(item) != nullptr;
+  if (!string) return false;
+  // (or of branches one of which is a truth value, which duckdb's IN reads
+  // as the integer beside an integer item)
+  const ValueClass c = value_class(source, *e.expr, ctx.source);
+  if (!c.is(ValueKind::Text) && (c.branches & (1u << static_cast<unsigned>(ValueKind::Boolean))) == 0) return false;
+  for (const Expr& item : e.items->list) {
+    if (value_row_parts::string_literal(item) == nullptr) {
+      if (!value_class(source, item, ctx.source).number()) return false;
+      number = true;
+    }
+    // (a cast written of the value for the item, but where they compare
+    // alike without it, or of the item)
+    if (comparand_cast(source, target, item, *e.expr, false, ctx.source) != ComparandCast::None ||
+        (comparand_cast(source, target, *e.expr, item, false, ctx.source) != ComparandCast::None &&
+         !compared_alike(source, target, *e.expr, item, false, ctx.source)))
+      return false;
+  }
+  return (number && target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::AnyNumber) ||
+         !text_alike_in_engines(source, *e.expr, ctx.source);
+}
+
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx) || null_in_value(e, ctx)) return std::nullopt;
@@ -411,6 +442,9 @@ std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const Render
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
       return in_alike(e, ctx) ? std::nullopt : r;
   if (text_beside_boolean(*e.expr, e.items->list, ctx) && !in_alike(e, ctx)) return Refusal::StringBesideNumber;
+  // (duckdb's CAST(100 AS CHAR(3)) IN ('abc', 7) fails of 'abc', its
+  // CAST(2.5 AS CHAR(3)) IN ('3', 7) is true)
+  if (string_item_seen_in_whole(e, ctx) && !in_alike(e, ctx)) return Refusal::StringBesideNumber;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
@@ -475,8 +509,18 @@ ComparandCasts comparand_casts(const Expr& value, const Items& items, bool order
   // beside_value)
   const bool doubles = !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
                        target_arithmetic_facts(*ctx.options.source).compares_text_with_number_as_doubles;
+  // (an IN's string that spells no number, whose cast to the others' number
+  // fails in a source reading text as the number's type where no other item
+  // decides the IN, asks no cast of the value of a target whose text is no
+  // number: duckdb's CAST('007' AS VARCHAR) IN ('abc', 7) is true, sqlite's
+  // of the value's INTEGER)
+  const bool words_fail = !ordered && target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
+                          target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber;
   for (const Expr& item : items) {
     if (null_item(item)) continue;
+    if (const Literal* l = value_row_parts::string_literal(item);
+        words_fail && l != nullptr && spells_no_number(value_row_parts::span_text(l->meta.span, ctx.source)))
+      continue;
     const ComparandCast c = item_cast(value, item, ordered, ctx);
     if (!(doubles && c == ComparandCast::None && shows_boolean(item))) {
       if (!first && c != casts.value) casts.mixed = true;
@@ -525,8 +569,13 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
   if (bounds_converted_at_once(ctx) && comparisons_differ(ctx)) [[unlikely]] {
     ComparandCasts casts;
     casts.value = between_cast(*e.expr, *b.low, *b.high, ctx);
-    casts.any = casts.value != ComparandCast::None || between_cast(*b.low, *e.expr, *b.high, ctx) != ComparandCast::None ||
-                between_cast(*b.high, *e.expr, *b.low, ctx) != ComparandCast::None;
+    const ComparandCast low = between_cast(*b.low, *e.expr, *b.high, ctx);
+    const ComparandCast high = between_cast(*b.high, *e.expr, *b.low, ctx);
+    casts.any = casts.value != ComparandCast::None || low != ComparandCast::None || high != ComparandCast::None;
+    // (a boolean between bounds the source reads as doubles is its integer,
+    // as beside_value makes a boolean bound: (1 < 2) BETWEEN '7' AND 10)
+    if (casts.value == ComparandCast::None && (low == ComparandCast::Real || high == ComparandCast::Real))
+      casts.value = beside_value(*e.expr, ComparandCast::None, ComparandCast::Real, ctx);
     return casts;
   }
   const std::reference_wrapper<const Expr> bounds[] = {*b.low, *b.high};

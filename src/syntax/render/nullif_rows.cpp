@@ -69,8 +69,13 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
   // (`truths`: the text of a truth value is its integer's where the source
   // reads it as a number, 1 or 0: sqlite's CAST(1 < 2 AS TEXT) is '1'; a
   // word elsewhere, whose cast to the number fails in the source)
-  if (truths && under != nullptr && !below_zero && shown == nullptr && shows_boolean(*under))
-    return number_apart(0, other, source_text) && number_apart(1, other, source_text);
+  // (of the truth the text shows, its one integer: CAST(1 < 2 AS TEXT) is
+  // '1', apart from 0)
+  if (truths && under != nullptr && !below_zero && shown == nullptr && shows_boolean(*under)) {
+    const std::optional<bool> truth = shown_condition(*under, source_text);
+    return truth ? number_apart(*truth ? 1 : 0, other, source_text)
+                 : number_apart(0, other, source_text) && number_apart(1, other, source_text);
+  }
   const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
   std::optional<double> y =
       s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
