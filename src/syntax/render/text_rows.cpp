@@ -828,6 +828,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // '0.1'), one level down
   if (branches && branching_form(operand, source_text) && integer_branch_text_kept(source) &&
       integer_branch_text_kept(target) && any_branch(operand, [&](const Expr& branch) {
+        // (of a string taken both write as it stands, the others' text is
+        // none of the result: COALESCE(NULL, '123.4', 1e1))
+        if (taken != nullptr && &branch != taken && string_taken_text_kept(source, operand, *taken, source_text))
+          return false;
         return decimal_text_scale(source, target, branch).has_value() ||
                text_otherwise_at(source, target, branch, source_text, false);
       }))
@@ -861,15 +865,17 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
   // the DECIMAL's cast of a literal taken of a CASE or COALESCE the source
   // makes a double (beside a float), which the target keeps as the float of
-  // its ROUND: alike where the double's text is the rounded literal's
+  // its ROUND: alike where the double's text is the rounded literal's,
+  // below 1e-4 too where both write a double's exponent of two digits
+  // at least (duckdb's and sqlite's '1.5e-07')
   if (const auto* cast = taken != nullptr && a.is(ValueKind::Float) && t.branches_keep_their_class
                              ? std::get_if<Expr::Cast>(&taken->v)
                              : nullptr;
       cast != nullptr && std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) &&
       !null_literal(under_signs(*cast->expr)) && decimal_cast_rounding(source, target, *cast, source_text)) {
     const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
-    return !decimal_cast_text_alike(*taken, source_text, true,
-                                    meant && !meant->unbounded ? meant->scale : -1);
+    return !decimal_cast_text_alike(*taken, source_text, true, meant && !meant->unbounded ? meant->scale : -1,
+                                    s.float_text == FloatText::PointZero && t.float_text == FloatText::PointZero);
   }
   // (of a CASE or COALESCE, the float of the branch taken: both engines'
   // common type of the branches is a float there)
