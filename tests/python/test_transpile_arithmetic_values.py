@@ -109,11 +109,19 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST(-0.00001234 AS numeric(38,10)) ELSE 1e1 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND(1.5e-7, 10) AS DECIMAL(38, 10)) ELSE 1e1 END || '', "
      "CASE WHEN 1 > 0 THEN CAST(ROUND(-0.00001234, 10) AS DECIMAL(38, 10)) ELSE 1e1 END || ''"),
-    # a DECIMAL's cast of a string, blanks around it, written by the common scale
+    # a DECIMAL's cast of a string, blanks around it and a sign, written by the common scale
     ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS dec(3,0)), 2.5) || '', "
-     "COALESCE(NULL, CAST(' -7.5 ' AS dec(3,1)), 2.55) || ''",
+     "COALESCE(NULL, CAST(' -7.5 ' AS dec(3,1)), 2.55) || '', COALESCE(NULL, CAST(' +7 ' AS dec(3,0)), 2.5) || ''",
      "SELECT printf('%.1f', COALESCE(NULL, CAST(ROUND(' 7 ', 0) AS DECIMAL(3, 0)), 2.5)) || '', "
-     "printf('%.2f', COALESCE(NULL, CAST(ROUND(' -7.5 ', 1) AS DECIMAL(3, 1)), 2.55)) || ''"),
+     "printf('%.2f', COALESCE(NULL, CAST(ROUND(' -7.5 ', 1) AS DECIMAL(3, 1)), 2.55)) || '', "
+     "printf('%.1f', COALESCE(NULL, CAST(ROUND(' +7 ', 0) AS DECIMAL(3, 0)), 2.5)) || ''"),
+    # duckdb's and postgres's AVG of a 4-byte float is the double of it, written in its shortest digits by both
+    # ('0.10000000149011612'); of a double, the double (duckdb's DOUBLE written as postgres's); of NULL, NULL
+    ("duckdb", "postgres", "SELECT AVG(CAST(0.1 AS real)) || '', AVG(CAST(2.5 AS double)) || '', "
+     "AVG(CAST(NULL AS real)) || ''",
+     "SELECT AVG(CAST(0.1 AS REAL)) || '', AVG(CAST(2.5 AS DOUBLE PRECISION)) || '', AVG(CAST(NULL AS REAL)) || ''"),
+    ("postgres", "duckdb", "SELECT AVG(CAST('123.4' AS float4)) || '', AVG(CAST(NULL AS float8)) || ''",
+     "SELECT AVG(CAST('123.4' AS REAL)) || '', AVG(CAST(NULL AS DOUBLE PRECISION)) || ''"),
     # postgres's unbounded numeric of a string taken beside numbers writes back the digits of its own form, which
     # sqlite keeps as they stand; of its UNKNOWN, an integer's
     ("postgres", "sqlite", "SELECT COALESCE(NULL, '123.4', 1e1) || '', COALESCE(NULL, '-0.5', 1e1) || '', "
@@ -211,6 +219,9 @@ MONEY = "has no type of the values of postgres's built-in type"
     # ... a double of one digit below 1e-4 (duckdb's '1e-05', sqlite's '1.0e-05')
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e-5 AS numeric(38,10)) ELSE 1e1 END || ''", NUMBER_TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1e-5 AS numeric(38,10)) ELSE 1e1 END` at bytes 7..69"),
+    # ... an AVG of a whole number (postgres's '100', duckdb's '100.0'), or of sqlite's 15 digits
+    ("postgres", "duckdb", "SELECT AVG(CAST(100 AS real)) || ''", NUMBER_TEXT, "`AVG(CAST(100 AS real))` at bytes 7..29"),
+    ("postgres", "sqlite", "SELECT AVG(CAST(0.1 AS real)) || ''", NUMBER_TEXT, "`AVG(CAST(0.1 AS real))` at bytes 7..29"),
     # ... a string taken that postgres's numeric writes otherwise ('7', '100', '0.0'), or its UNKNOWN of a fraction
     # sqlite's NUMERIC makes 100 or 2.5
     *[("postgres", "sqlite", f"SELECT COALESCE(NULL, {v}, 1e1) || ''", NUMBER_TEXT,

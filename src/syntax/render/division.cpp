@@ -497,12 +497,10 @@ std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect targe
       if (const size_t p = text.find('.'); p != std::string_view::npos && int32_t(text.size() - p - 1) > own)
         return false;
     }
-    if (string) {  // (the blanks around it, which every cast and ROUND reads past: ' 7 ')
-      if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
-      text = text.substr(1, text.size() - 2);
-      while (text.size() > 1 && text.front() == ' ') text.remove_prefix(1);
-      while (text.size() > 1 && text.back() == ' ') text.remove_suffix(1);
-      if (text.front() == '-') text.remove_prefix(1);
+    if (string) {  // (blanks around it and a sign, which every cast and ROUND reads past: ' +7 ')
+      const std::optional<std::string_view> body = value_row_parts::unsigned_string_body(text);
+      if (!body) return false;
+      text = *body;
     } else if (!std::holds_alternative<LiteralKind::Integer>(l.kind.v) &&
                !std::holds_alternative<LiteralKind::Decimal>(l.kind.v) &&
                !std::holds_alternative<LiteralKind::Float>(l.kind.v)) {
