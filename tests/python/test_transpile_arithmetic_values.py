@@ -207,6 +207,8 @@ MONEY = "has no type of the values of postgres's built-in type"
     # postgres's string beside an integer is the integer's ('2.5' fails), beside a 4-byte float a 4-byte one
     ("postgres", "sqlite", "SELECT '2.5' * 2", STRING_READ, "`'2.5' * 2` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT '0.1' * CAST(3 AS real)", STRING_READ, "`'0.1' * CAST(3 AS real)` at bytes 7..30"),
+    # ... and its remainder beside a numeric is of the fraction (3.4), sqlite's of the integer parts (3.0)
+    ("postgres", "sqlite", "SELECT '123.4' % 1e1", STRING_READ, "`'123.4' % 1e1` at bytes 7..20"),
     # a money of a value made text, or of a string of more digits than cents that decide the comparison
     ("postgres", "sqlite", "SELECT CAST(7 AS money) || ''", MONEY, "`money` at bytes 17..22"),
     ("postgres", "sqlite", "SELECT CAST(' 7.001 ' AS money) = '7'", MONEY, "`money` at bytes 25..30"),
