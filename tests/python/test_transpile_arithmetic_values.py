@@ -95,6 +95,67 @@ WRITTEN = [
     ("postgres", "mysql", "SELECT NULLIF('f', TRUE), NULLIF('t', TRUE)", "SELECT NULLIF(FALSE, TRUE), NULLIF(TRUE, TRUE)"),
 ]
 
+# a division of a 4-byte float whose quotient each engine gives alike, as it holds the numbers: duckdb's 7 /
+# CAST(0.1 AS FLOAT) rounds 69.99999895... to the 4-byte 70, sqlite's 7 / 0.1 is 70; a NULLIF of two numbers equal
+# in 4 bytes too is NULL in both
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT 7 / CAST(0.1 AS float4), 1 / CAST(0.1 AS float4), NULLIF(CAST(1e1 AS float4), 1e1) / 2",
+     "SELECT 7 / CAST(CAST(0.1 AS REAL) AS REAL), 1 / CAST(CAST(0.1 AS REAL) AS REAL), "
+     "NULLIF(CAST(1e1 AS REAL), 1e1) / CAST(2 AS REAL)"),
+    # postgres's string beside a numeric or a double is that type's number of it, as sqlite's arithmetic reads it
+    ("postgres", "sqlite", "SELECT CAST('2.5' AS unknown) * 2.5, CAST('123.4' AS unknown) + 1e1, '2.55' * 2.5, "
+     "' 2.5 ' * 2.5, '.5' - 1e1, '0.1' + CAST(0 AS float8)",
+     "SELECT CAST('2.5' AS TEXT) * 2.5, CAST('123.4' AS TEXT) + 1e1, '2.55' * 2.5, ' 2.5 ' * 2.5, '.5' - 1e1, "
+     "'0.1' + CAST(0 AS DOUBLE PRECISION)"),
+    # postgres's MONEY of NULL is NULL under `||`, NULLIF and arithmetic; a string's money, blanks around it, compared
+    # with a string of a number the cents do not decide, is compared alike
+    ("postgres", "sqlite", "SELECT CAST(NULL AS money) || '', NULLIF(CAST(NULL AS money), NULL) / 2, "
+     "'a' || CAST(NULL AS money), CAST(' 7 ' AS money) = '7', CAST(' -7 ' AS money) < '-6.99'",
+     "SELECT CAST(NULL AS money) || '', NULLIF(CAST(NULL AS money), NULL) / 2, 'a' || CAST(NULL AS money), "
+     "CAST(' 7 ' AS money) = '7', CAST(' -7 ' AS money) < '-6.99'"),
+    ("postgres", "sqlite", "SELECT 1 WHERE CAST(' 7.5 ' AS money) > ' 7 '", "SELECT 1 WHERE CAST(' 7.5 ' AS money) > ' 7 '"),
+    # a number's text compared with a string whose first character is another than the number's first digit,
+    # which begins each engine's text ('1e+20', '1.0e+20', '100000000000000000000') and any cut of it
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS nchar) < 'abc', CAST(1e20 AS varchar) > 'Abc', "
+     "CAST(1e20 AS varchar(3)) = '7'",
+     "SELECT CAST(1e20 AS CHARACTER) < 'abc', CAST(1e20 AS CHARACTER VARYING) > 'Abc', "
+     "CAST(1e20 AS CHARACTER VARYING(3)) = '7'"),
+    *[("postgres", target, "SELECT CAST(1e2 AS bpchar(3)) = '7', CAST(1e20 AS bpchar(3)) <> 'abc'",
+       "SELECT rtrim(substr(CAST(1e2 AS bpchar(3)) || '   ', 1, 3), ' ') = '7', "
+       "rtrim(substr(CAST(1e20 AS bpchar(3)) || '   ', 1, 3), ' ') <> 'abc'") for target in ("duckdb", "sqlite")],
+    ("postgres", "duckdb", "SELECT CAST(1e20 AS varchar) < 'abc'", "SELECT CAST(1e20 AS VARCHAR) < 'abc'"),
+    # ... or beside AND's false literal or OR's true one, for a target whose AND reads any text (one a statement:
+    # duckdb's cast of a text taken twice is computed ahead of the AND that decides it, and fails)
+    *[("duckdb", "sqlite", f"SELECT CAST(1e20 AS {word}) {decided}", f"SELECT CAST(1e20 AS {written}) {decided}")
+      for word, written, decided in (("char(3)", "CHARACTER(3)", "AND 0"), ("national character", "CHARACTER", "AND 0"),
+                                     ("char(3)", "CHARACTER(3)", "OR 1"))],
+    # duckdb's double of a DECIMAL below 1e-4 is written with an exponent of two digits, as sqlite's, of more than
+    # one digit ('1.5e-07'; of one digit sqlite's is '1.0e-05')
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS numeric(38,10)) ELSE 1e1 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(-0.00001234 AS numeric(38,10)) ELSE 1e1 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND(1.5e-7, 10) AS DECIMAL(38, 10)) ELSE 1e1 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(ROUND(-0.00001234, 10) AS DECIMAL(38, 10)) ELSE 1e1 END || ''"),
+    # a DECIMAL's cast of a string, blanks around it and a sign, written by the common scale
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS dec(3,0)), 2.5) || '', "
+     "COALESCE(NULL, CAST(' -7.5 ' AS dec(3,1)), 2.55) || '', COALESCE(NULL, CAST(' +7 ' AS dec(3,0)), 2.5) || ''",
+     "SELECT printf('%.1f', COALESCE(NULL, CAST(ROUND(' 7 ', 0) AS DECIMAL(3, 0)), 2.5)) || '', "
+     "printf('%.2f', COALESCE(NULL, CAST(ROUND(' -7.5 ', 1) AS DECIMAL(3, 1)), 2.55)) || '', "
+     "printf('%.1f', COALESCE(NULL, CAST(ROUND(' +7 ', 0) AS DECIMAL(3, 0)), 2.5)) || ''"),
+    # duckdb's and postgres's AVG of a 4-byte float is the double of it, written in its shortest digits by both
+    # ('0.10000000149011612'); of a double, the double (duckdb's DOUBLE written as postgres's); of NULL, NULL
+    ("duckdb", "postgres", "SELECT AVG(CAST(0.1 AS real)) || '', AVG(CAST(2.5 AS double)) || '', "
+     "AVG(CAST(NULL AS real)) || ''",
+     "SELECT AVG(CAST(0.1 AS REAL)) || '', AVG(CAST(2.5 AS DOUBLE PRECISION)) || '', AVG(CAST(NULL AS REAL)) || ''"),
+    ("postgres", "duckdb", "SELECT AVG(CAST('123.4' AS float4)) || '', AVG(CAST(NULL AS float8)) || ''",
+     "SELECT AVG(CAST('123.4' AS REAL)) || '', AVG(CAST(NULL AS DOUBLE PRECISION)) || ''"),
+    # postgres's unbounded numeric of a string taken beside numbers writes back the digits of its own form, which
+    # sqlite keeps as they stand; of its UNKNOWN, an integer's
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, '123.4', 1e1) || '', COALESCE(NULL, '-0.5', 1e1) || '', "
+     "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS unknown) ELSE 1e1 END || ''",
+     "SELECT COALESCE(NULL, '123.4', 1e1) || '', COALESCE(NULL, '-0.5', 1e1) || '', "
+     "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC) ELSE 1e1 END || ''"),
+]
+
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
@@ -137,6 +198,10 @@ SHIFTED = ("shifts otherwise than the source engine by a negative count, past th
            "number")
 ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of the empty string is"
+WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
+NUMBER_TEXT = "writes the text of the number otherwise than the source engine"
+STRING_READ = "reads another number of the string than the source engine's arithmetic"
+MONEY = "has no type of the values of postgres's built-in type"
 
 
 @pytest.mark.parametrize("source, target, sql, words, where", [
@@ -173,6 +238,37 @@ EMPTY_BITS = "has no bit string of no bits, which the source engine's cast of th
     # a bit string whose value the result shows
     ("postgres", "duckdb", "SELECT COUNT(DISTINCT CAST('' AS bit varying) >> 1)", EMPTY_BITS,
      "`CAST('' AS bit varying)` at bytes 22..45"),
+    # duckdb's 4-byte quotient of 0.1 by 0.3 (0.33333334) is no double's (0.3333333333333333)
+    ("duckdb", "sqlite", "SELECT 1 / CAST(3 AS float4)", WIDTH, "`1 / CAST(3 AS float4)` at bytes 7..28"),
+    ("duckdb", "sqlite", "SELECT 7 / CAST(0.3 AS float4)", WIDTH, "`7 / CAST(0.3 AS float4)` at bytes 7..30"),
+    # ... nor a NULLIF of numbers unequal: 10 / 3
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(1e1 AS float4), 2) / 3", WIDTH,
+     "`NULLIF(CAST(1e1 AS float4), 2) / 3` at bytes 7..41"),
+    # postgres's string beside an integer is the integer's ('2.5' fails), beside a 4-byte float a 4-byte one
+    ("postgres", "sqlite", "SELECT '2.5' * 2", STRING_READ, "`'2.5' * 2` at bytes 7..16"),
+    ("postgres", "sqlite", "SELECT '0.1' * CAST(3 AS real)", STRING_READ, "`'0.1' * CAST(3 AS real)` at bytes 7..30"),
+    # ... and its remainder beside a numeric is of the fraction (3.4), sqlite's of the integer parts (3.0)
+    ("postgres", "sqlite", "SELECT '123.4' % 1e1", STRING_READ, "`'123.4' % 1e1` at bytes 7..20"),
+    # a money of a value made text, or of a string of more digits than cents that decide the comparison
+    ("postgres", "sqlite", "SELECT CAST(7 AS money) || ''", MONEY, "`money` at bytes 17..22"),
+    ("postgres", "sqlite", "SELECT CAST(' 7.001 ' AS money) = '7'", MONEY, "`money` at bytes 25..30"),
+    ("postgres", "sqlite", "SELECT COALESCE(CAST(NULL AS money), '5') || ''", MONEY, "`money` at bytes 29..34"),
+    # a number's text whose first digit the string shares, or beside a string of no digit or letter first
+    ("postgres", "sqlite", "SELECT CAST(1e2 AS bpchar(3)) = '100'", NUMBER_TEXT, "`1e2` at bytes 12..15"),
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS varchar) < '-1'", NUMBER_TEXT, "`1e20` at bytes 12..16"),
+    # ... beside AND's true literal, which the text decides
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS char(3)) AND 1", NUMBER_TEXT, "`1e20` at bytes 12..16"),
+    # ... a double of one digit below 1e-4 (duckdb's '1e-05', sqlite's '1.0e-05')
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e-5 AS numeric(38,10)) ELSE 1e1 END || ''", NUMBER_TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(1e-5 AS numeric(38,10)) ELSE 1e1 END` at bytes 7..69"),
+    # ... an AVG of a whole number (postgres's '100', duckdb's '100.0'), or of sqlite's 15 digits
+    ("postgres", "duckdb", "SELECT AVG(CAST(100 AS real)) || ''", NUMBER_TEXT, "`AVG(CAST(100 AS real))` at bytes 7..29"),
+    ("postgres", "sqlite", "SELECT AVG(CAST(0.1 AS real)) || ''", NUMBER_TEXT, "`AVG(CAST(0.1 AS real))` at bytes 7..29"),
+    # ... a string taken that postgres's numeric writes otherwise ('7', '100', '0.0'), or its UNKNOWN of a fraction
+    # sqlite's NUMERIC makes 100 or 2.5
+    *[("postgres", "sqlite", f"SELECT COALESCE(NULL, {v}, 1e1) || ''", NUMBER_TEXT,
+       f"`COALESCE(NULL, {v}, 1e1)` at bytes 7..{28 + len(v)}")
+      for v in ("'007'", "'1e2'", "'-0.0'", "CAST('100.0' AS unknown)", "CAST('2.50' AS unknown)")],
 ])
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where):
     assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"

@@ -427,16 +427,18 @@ namespace korvel {
 namespace {
 
 // The number of a literal under signs, the cast's operand, or of a string
-// of a plain decimal number without blanks or an exponent (what postgres's
-// money input and sqlite's NUMERIC affinity read alike): nothing past 10^13,
-// where a double's cents are no longer exact.
+// of a plain decimal number without an exponent, spaces around it and a
+// sign at its digits (what postgres's money input and sqlite's NUMERIC
+// affinity read alike: ' 7 ' and ' -7 ' are $7.00 and -$7.00, 7 and -7;
+// ' - 7' only postgres's): nothing past 10^13, where a double's cents are
+// no longer exact.
 std::optional<double> cents_value(const Expr& e, SourceText text, bool string) {
   const Expr& at = string ? e : under_signs(e);
   const auto* l = std::get_if<Expr::Literal>(&at.v);
   if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) != string) return std::nullopt;
   const std::string_view spelt = span_text(l->literal.meta.span, text);
   if (string && spelt.find_first_of("eE") != std::string_view::npos) return std::nullopt;
-  std::optional<double> v = literal_double(l->literal, spelt, false);
+  std::optional<double> v = literal_double(l->literal, spelt, string);
   if (!v || std::fabs(*v) >= 1e13) return std::nullopt;
   if (&at != &e)
     for (const Expr* s = &e; s != &at; s = std::get<Expr::UnaryOp>(s->v).expr.get())

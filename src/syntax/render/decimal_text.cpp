@@ -8,8 +8,10 @@
 
 #include "syntax/render/division.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 using namespace value_row_parts;
@@ -17,13 +19,15 @@ using namespace value_row_parts;
 // Whether `e` is a cast to DECIMAL(p, s), s above 0, of a number literal
 // (or a string of one) whose text a double of its number writes alike: the
 // literal rounded half away from zero to s digits, the last of them not 0,
-// of at most 15 digits and not below 1e-4 ('1.01' of CAST(1.005 AS
-// DECIMAL(5,2)), not '7.00');
+// of at most 15 digits and not below 1e-4 (or, `small_alike`, of more than
+// one digit there: '1.5e-07') ('1.01' of CAST(1.005 AS DECIMAL(5,2)), not
+// '7.00');
 // `whole_alike`: or a whole number, whose double's text the target's float writes
 // alike ('7.0'). `default_scale`: the scale of a DECIMAL of no precision,
 // where the source's engine has one (duckdb's 3), else -1; a string's
 // blanks around its number are read by both casts.
-bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike, int32_t default_scale) {
+bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike, int32_t default_scale,
+                             bool small_alike) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
   if (d == nullptr || c->try_cast) return false;
@@ -64,7 +68,9 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike,
   // where sqlite's takes an exponent too; 0 is '0.0', of a negative number
   // too: a decimal has no -0, sqlite writes none)
   if (first == std::string::npos) return whole_alike;
-  return (whole_alike || digits.back() != '0') && digits.size() - first <= 15 && first + scale < digits.size() + 4;
+  if (digits.size() - first > 15) return false;
+  if (first + scale >= digits.size() + 4) return small_alike && digits.find_last_not_of('0') > first;
+  return whole_alike || digits.back() != '0';
 }
 
 // The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
@@ -99,6 +105,39 @@ bool decimal_branches_of_several_scales(Dialect dialect, const Expr& e, SourceTe
   if (taken == nullptr) return true;
   const ValueClass c = value_class(dialect, *taken, source);
   return c.is(ValueKind::Decimal) && (decimal_scale(dialect, c, *taken) < largest || unknown);
+}
+
+bool string_taken_text_kept(Dialect source, const Expr& form, const Expr& taken, SourceText text) {
+  // (a string, or its cast to the source's type of literals before an
+  // operator resolves them, postgres's UNKNOWN)
+  const auto* cast = std::get_if<Expr::Cast>(&taken.v);
+  const std::string_view word = target_type_facts(source).literal_type_word;
+  if (cast != nullptr) {
+    const auto* named = std::get_if<DataType::UserDefined>(&cast->data_type->v);
+    if (cast->try_cast || word.empty() || named == nullptr || named->name.size() != 1 || !named->modifiers.empty() ||
+        !ascii_iequals(span_text(named->name.begin()[0].meta.span, text), word))
+      return false;
+  }
+  const Literal* l = string_literal(cast != nullptr ? *cast->expr : taken);
+  std::string_view d = l != nullptr ? span_text(l->meta.span, text) : std::string_view{};
+  if (d.size() < 3 || d.size() > 34 || d.front() != '\'' || d.back() != '\'') return false;
+  d = d.substr(1, d.size() - 2);
+  const bool negative = d.front() == '-';
+  if (negative) d.remove_prefix(1);
+  const size_t point = d.find('.');
+  const std::string_view whole = d.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : d.substr(point + 1);
+  if (whole.empty() || (whole.size() > 1 && whole.front() == '0') ||
+      whole.find_first_not_of("0123456789") != std::string_view::npos ||
+      (point != std::string_view::npos &&
+       (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string_view::npos)) ||
+      (negative && d.find_first_not_of("0.") == std::string_view::npos) ||
+      (cast != nullptr && (point != std::string_view::npos || whole.size() > 15)))
+    return false;
+  return !any_branch(form, [&](const Expr& b) {
+    const ValueClass c = value_class(source, b, text);
+    return &b != &taken && !c.is(ValueKind::Integer) && !c.is(ValueKind::Decimal) && !c.is(ValueKind::Null);
+  });
 }
 
 }  // namespace korvel

@@ -497,10 +497,10 @@ std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect targe
       if (const size_t p = text.find('.'); p != std::string_view::npos && int32_t(text.size() - p - 1) > own)
         return false;
     }
-    if (string) {
-      if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
-      text = text.substr(1, text.size() - 2);
-      if (text.front() == '-') text.remove_prefix(1);
+    if (string) {  // (blanks around it and a sign, which every cast and ROUND reads past: ' +7 ')
+      const std::optional<std::string_view> body = value_row_parts::unsigned_string_body(text);
+      if (!body) return false;
+      text = *body;
     } else if (!std::holds_alternative<LiteralKind::Integer>(l.kind.v) &&
                !std::holds_alternative<LiteralKind::Decimal>(l.kind.v) &&
                !std::holds_alternative<LiteralKind::Float>(l.kind.v)) {
@@ -827,6 +827,28 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
 // Whether a 4-byte float holds `v` exactly.
 bool exact_in_four_bytes(double v) { return static_cast<double>(static_cast<float>(v)) == v; }
 
+// Whether `e` is a NULLIF of two numbers the text shows equal, held by a
+// 4-byte float: NULL in either width (NULLIF(CAST(1e1 AS REAL), 1e1)).
+bool shown_null_of_equals(Dialect dialect, const Expr& e, SourceText text) {
+  const auto* f = std::get_if<Expr::Function>(&under_signs(e).v);
+  if (f == nullptr || f->call->args.size() != 2 || !nullif_form(under_signs(e), text)) return false;
+  const std::optional<double> a = shown_number(dialect, f->call->args.begin()[0].value, text, 1);
+  const std::optional<double> b = a ? nullif_comparand(dialect, f->call->args.begin()[1].value, text, 1) : std::nullopt;
+  return b && *a == *b && exact_in_four_bytes(*a);
+}
+
+// The quotient `dialect`'s engine gives of the numbers `a` and `b` of the
+// source's widths `f`: a 4-byte operand rounded so where the engine has a
+// 4-byte float, both where it divides in 4 bytes (of which a double's
+// quotient rounded to 4 bytes is the 4-byte quotient).
+double quotient_of(Dialect dialect, FloatOperands f, double a, double b) {
+  const bool four = float_of_width(dialect, 4, Meta{}).has_value();
+  const auto narrow = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  if (four && f.left == 4) a = narrow(a);
+  if (four && f.right == 4) b = narrow(b);
+  return quotient_width(dialect, f) == 4 ? narrow(narrow(a) / narrow(b)) : a / b;
+}
+
 }  // namespace
 
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
@@ -851,9 +873,15 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
       return std::nullopt;
     return value_row_parts::literal_double(*l, spelt, true);
   };
+  // (a NULLIF the text shows NULL is a NULL quotient in both)
+  if (shown_null_of_equals(source, *e.left, source_text) || shown_null_of_equals(source, *e.right, source_text))
+    return false;
+  // each engine's quotient of the numbers as it holds them, alike
+  // (7 / CAST(0.1 AS REAL): 70 in 4 bytes, and sqlite's 7 / 0.1)
   const std::optional<double> a = number(*e.left);
   const std::optional<double> b = a ? number(*e.right) : std::nullopt;
-  return !(b && *b != 0 && exact_in_four_bytes(*a) && exact_in_four_bytes(*b) && exact_in_four_bytes(*a / *b));
+  return !(b && *b != 0 && std::fabs(*a) < 3e38 && std::fabs(*b) < 3e38 &&
+           quotient_of(source, *f, *a, *b) == quotient_of(target, *f, *a, *b));
 }
 
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,

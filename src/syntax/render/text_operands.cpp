@@ -483,10 +483,11 @@ bool float_text_seen(const Expr& operand, const RenderContext& ctx, const Render
 // with a string that spells no number or another one: unequal in every
 // engine, whatever its digits (postgres's CAST(1.5e-7 AS bpchar) = '7',
 // '0.00000015' there, '1.5e-07' in duckdb); of any length where the string
-// holds a character no number's text does ('abc'); with `<` and the like,
-// where the comparison is decided at the first character, a digit of a
-// number from 1 that every engine's text begins with, beside another digit
-// (duckdb's '100.0' and postgres's '100' are both below '7'); and with IN
+// holds a character no number's text does ('abc'), or begins with another
+// than the digit of a number from 1 that every engine's text begins with;
+// with `<` and the like, so decided at the first character, a digit or a
+// letter beside that digit (duckdb's '100.0' and postgres's '100' are both
+// below '7', sqlite's '1.0e+20' and duckdb's '1e+20' below 'abc'); and with IN
 // of numbers of other values and NULLs, where the target finds text never
 // equal to a number (sqlite's CAST(1e20 AS VARCHAR) IN (1e1, 7) is 0, as
 // duckdb's of 1e20 against 10 and 7).
@@ -518,12 +519,15 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
     return cast != nullptr && cast->expr.get() == &operand ? cast : nullptr;
   };
   // (of a type the target reads as text: a name its engine lists, or any
-  // name of an engine of affinities; duckdb's STRING is none of postgres's)
+  // name of an engine of affinities, or one the source reads as text too,
+  // postgres's BPCHAR(3) duckdb's VARCHAR; duckdb's STRING is none of
+  // postgres's)
   const auto text_there = [&](const Expr::Cast& cast) {
     const Dialect target = ctx.options.dialect;
     if (type_word_class(target, *cast.data_type, ctx.source).kind != WordClass::Text) return false;
     const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
-    if (named == nullptr || types_by_affinity(target) || builtin_word_meaning(target, *cast.data_type, ctx.source))
+    if (named == nullptr || types_by_affinity(target) || builtin_word_meaning(target, *cast.data_type, ctx.source) ||
+        type_word_class(*ctx.options.source, *cast.data_type, ctx.source).kind == WordClass::Text)
       return true;
     const std::string_view padded = target_type_facts(target).padded_char_word;
     return named->name.size() == 1 && !padded.empty() &&
@@ -551,18 +555,26 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
     const Literal* s = value_row_parts::string_literal(side == 0 ? *b->right : *b->left);
     if (type == nullptr || s == nullptr) return false;
     const std::string_view quoted = value_row_parts::span_text(s->meta.span, ctx.source);
-    if (ordered) {
-      // (the first significant digit of the literal as written and of its
-      // double, the same: 9.99999999999999999 is a double of 10)
-      char digits[40];
-      std::snprintf(digits, sizeof digits, "%.17g", *x);
-      const std::string_view written = value_row_parts::span_text(number->literal.meta.span, ctx.source);
-      const size_t first = written.find_first_not_of("0.");
-      return text_there(*cast) && &under_signs(operand) == &operand && *x >= 1 && first != std::string_view::npos &&
-             quoted.size() >= 3 &&
-             written[first] == digits[0] && quoted[1] >= '0' && quoted[1] <= '9' && quoted[1] != digits[0];
-    }
-    if (quoted.find_first_not_of("'0123456789.eE+- ") != std::string_view::npos && text_there(*cast)) return true;
+    // the string's first character beside another first digit of the
+    // number, the first significant digit of the literal as written and of
+    // its double (9.99999999999999999 is a double of 10), which begins
+    // every engine's text of a number from 1 and every cut of it: the
+    // comparison is decided there (postgres's CAST(1e2 AS bpchar(3)) = '7',
+    // '100' there, '100.0' in sqlite); ordered, beside a digit or a letter,
+    // which every collation orders alike
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.17g", *x);
+    const std::string_view written = value_row_parts::span_text(number->literal.meta.span, ctx.source);
+    const size_t first = written.find_first_not_of("0.");
+    const char head = quoted.size() >= 3 && quoted.front() == '\'' ? quoted[1] : '\0';
+    const bool alnum = (head >= '0' && head <= '9') || ((head | 0x20) >= 'a' && (head | 0x20) <= 'z');
+    const bool apart_at_first = &under_signs(operand) == &operand && *x >= 1 && first != std::string_view::npos &&
+                                written[first] == digits[0] && head != '\0' && head != digits[0] &&
+                                (alnum || !ordered);
+    if (ordered) return apart_at_first && text_there(*cast);
+    if ((apart_at_first || quoted.find_first_not_of("'0123456789.eE+- ") != std::string_view::npos) &&
+        text_there(*cast))
+      return true;
     // (a length cuts no text where both engines' casts keep the whole
     // string: duckdb's and sqlite's CAST(1e20 AS VARCHAR(3)) = '7')
     const bool kept = target_reading_facts(*ctx.options.source).character_casts_keep_string &&
@@ -572,6 +584,15 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
     return !y || apart(*y);
   }
   return false;
+}
+
+// Whether the text of `operand` reaches the result only beside AND's false
+// literal or OR's true one, for a target whose AND reads any text without
+// failing: as its number (sqlite, mysql), or folded away (duckdb).
+bool text_decided_away(const Expr& operand, const RenderContext& ctx, const RenderOut& out) {
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  return (t.arithmetic_reads_digit_strings || t.reads_strings_as_leading_double || t.folds_decided_operations) &&
+         cast_text_decided_away(out.select_item, &operand, ctx.source);
 }
 
 }  // namespace
@@ -589,7 +610,8 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
-      cast_value_unseen(out.select_item, &operand, ctx.source) || !float_text_seen(operand, ctx, out) ||
+      cast_value_unseen(out.select_item, &operand, ctx.source) || text_decided_away(operand, ctx, out) ||
+      !float_text_seen(operand, ctx, out) ||
       TextOperandMeaningWhen::IntegerBranchesAsText(operand, ctx) || float_text_compared_apart(operand, ctx, out))
     return std::nullopt;
   const Span span = written_span(ctx.source, written);

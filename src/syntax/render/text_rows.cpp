@@ -459,6 +459,21 @@ const Expr* average_argument(const Expr& e, SourceText source) {
 
 bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 
+// Whether both engines write alike the double of the 4-byte float `e`, a
+// float's cast of a literal number, as their AVG of it gives: its shortest
+// digits, where neither writes 15 (sqlite), of a fraction from 1e-4 to 1e15
+// (duckdb's and postgres's AVG(CAST(0.1 AS REAL)) is '0.10000000149011612').
+bool widened_text_alike(Dialect source, Dialect target, const Expr& e, SourceText text) {
+  if (target_arithmetic_facts(source).fifteen_digit_text == FifteenDigitText::Own ||
+      target_arithmetic_facts(target).fifteen_digit_text == FifteenDigitText::Own)
+    return false;
+  const Expr& inner = under_float_casts(source, e, text);
+  const std::optional<std::pair<double, size_t>> n = literal_number(inner, text, true, &inner != &e);
+  if (!n || n->first > 3e38) return false;
+  const double v = static_cast<double>(static_cast<float>(n->first));
+  return v >= 1e-4 && v < 1e15 && v != std::floor(v);
+}
+
 }  // namespace
 
 namespace {
@@ -841,6 +856,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // '0.1'), one level down
   if (branches && branching_form(operand, source_text) && integer_branch_text_kept(source) &&
       integer_branch_text_kept(target) && any_branch(operand, [&](const Expr& branch) {
+        // (of a string taken both write as it stands, the others' text is
+        // none of the result: COALESCE(NULL, '123.4', 1e1))
+        if (taken != nullptr && &branch != taken && string_taken_text_kept(source, operand, *taken, source_text))
+          return false;
         return decimal_text_scale(source, target, branch).has_value() ||
                text_otherwise_at(source, target, branch, source_text, false);
       }))
@@ -874,15 +893,17 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
   // the DECIMAL's cast of a literal taken of a CASE or COALESCE the source
   // makes a double (beside a float), which the target keeps as the float of
-  // its ROUND: alike where the double's text is the rounded literal's
+  // its ROUND: alike where the double's text is the rounded literal's,
+  // below 1e-4 too where both write a double's exponent of two digits
+  // at least (duckdb's and sqlite's '1.5e-07')
   if (const auto* cast = taken != nullptr && a.is(ValueKind::Float) && t.branches_keep_their_class
                              ? std::get_if<Expr::Cast>(&taken->v)
                              : nullptr;
       cast != nullptr && std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) &&
       !null_literal(under_signs(*cast->expr)) && decimal_cast_rounding(source, target, *cast, source_text)) {
     const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
-    return !decimal_cast_text_alike(*taken, source_text, true,
-                                    meant && !meant->unbounded ? meant->scale : -1);
+    return !decimal_cast_text_alike(*taken, source_text, true, meant && !meant->unbounded ? meant->scale : -1,
+                                    s.float_text == FloatText::PointZero && t.float_text == FloatText::PointZero);
   }
   // (of a CASE or COALESCE, the float of the branch taken: both engines'
   // common type of the branches is a float there)
@@ -893,8 +914,18 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
     if (const auto* f = std::get_if<Expr::Function>(&under_signs(shown).v);
         f != nullptr && value_of_argument(*f->call, source_text)) {
       const Expr& argument = f->call->args.begin()[0].value;
-      if (value_class(source, argument, source_text).width == 8 && value_class(target, argument, source_text).width == 8)
-        alike = &argument;
+      // (a float word the target has not is written as its float of the
+      // source's width: duckdb's DOUBLE, postgres's DOUBLE PRECISION)
+      const ValueClass own = value_class(source, argument, source_text);
+      ValueClass there = value_class(target, argument, source_text);
+      if (there.is(ValueKind::Unknown) && own.is(ValueKind::Float)) there = own;
+      if (own.width == 8 && there.width == 8) alike = &argument;
+      // (of a number's NULL, NULL, of a type the target writes its number
+      // of; an AVG of a 4-byte float in both, the double of it)
+      if ((null_under_casts(&argument) && own.number() && (there.number() || there.is(ValueKind::Unknown))) ||
+          (own.width == 4 && there.width == 4 && average_call(shown, source_text) &&
+           widened_text_alike(source, target, argument, source_text)))
+        return false;
     }
     return !float_literal_text_alike(source, target, *alike, source_text) &&
            (s.float_text != t.float_text || float_text_of_exponent(source, shown, source_text));

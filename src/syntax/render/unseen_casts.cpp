@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
@@ -34,8 +35,11 @@ bool deciding_literal(const Expr& e, bool truth, SourceText source_text) {
          span_text(l->literal.meta.span, source_text) == (truth ? "1" : "0");
 }
 
-// cast_value_unseen, or where `folded` cast_value_folded_away.
-bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text, bool folded) {
+// cast_value_unseen, or where `folded` cast_value_folded_away; where
+// `text_decided`, a decided cast of text is hidden too
+// (cast_text_decided_away).
+bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text, bool folded,
+                       bool text_decided = false) {
   // (down the item's forms that keep a NULL, without recursion: `null`, an
   // operation beside NULL above, or one its other operand decides;
   // `counted`, COUNT's argument)
@@ -58,7 +62,7 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
       // truth value only: postgres's AND of a VARCHAR fails)
       if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
         return at.null || (!folded && at.counted) || null_literal(*c->expr) ||
-               (at.decided && !makes_text(*c->data_type));
+               (at.decided && (text_decided || !makes_text(*c->data_type)));
       next = c->expr.get();
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
@@ -85,6 +89,15 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
         else if (literal_truth(*b->left, truth, source_text)) places[count++] = {b->right.get(), at.null, false, true};
         continue;
       }
+      // (a text joined of it keeps its NULL, and its value the flags above:
+      // CAST(NULL AS MONEY) || '' is NULL; beside a NULL literal not taken
+      // as NULL, which an engine's `||` may drop)
+      if (b->op.code == opcode::StringConcat && !folded) {
+        if (count + 2 > MOST) continue;
+        places[count++] = {b->left.get(), at.null, false, at.decided};
+        places[count++] = {b->right.get(), at.null, false, at.decided};
+        continue;
+      }
       // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
       if ((!is_arithmetic(b->op) && !(compares(b->op) && !folded)) || count + 2 > MOST) continue;
       const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
@@ -93,6 +106,12 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
       continue;
     } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
       const FunctionCall& call = *f->call;
+      // (NULLIF gives its first argument, or NULL: NULLIF(CAST(NULL AS
+      // MONEY), NULL) is NULL)
+      if (call.args.size() == 2 && !folded && nullif_form(e, source_text)) {
+        places[count++] = {&call.args.begin()[0].value, at.null, false, at.decided};
+        continue;
+      }
       if (call.args.size() != 1 || call.wildcard) continue;
       const std::string_view name = bare_name_text(call.name, source_text);
       if (!folded && ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
@@ -116,6 +135,10 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
 
 bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text) {
   return cast_value_hidden(item, of, source_text, true);
+}
+
+bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_text) {
+  return cast_value_hidden(item, of, source_text, false, true);
 }
 
 }  // namespace korvel

@@ -12,8 +12,9 @@ namespace korvel {
 // Whether the value of a cast, found by its type or its operand (`of`),
 // reaches the result of the select item `item` only as NULL, or only as
 // whether it is NULL: a cast of NULL, or one beside a NULL that makes an
-// operation or a comparison NULL, under signs, casts, arithmetic and SUM,
-// MIN, MAX or AVG (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL,
+// operation or a comparison NULL, under signs, casts, arithmetic, `||`,
+// NULLIF's first argument and SUM, MIN, MAX or AVG (SUM(CAST(NULL AS
+// MONEY)), CAST(NULL AS MONEY) || '', CAST(7 AS MONEY) * NULL,
 // CAST(-1 AS MONEY) = NULL in a WHERE), or beside AND's false literal or
 // OR's true one, which decide it (CAST('t' AS INT4) AND 0); or COUNT's argument
 // under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
@@ -28,5 +29,10 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
 // or 1 (CAST(1e20 AS DECIMAL(3,0)) % NULL, CAST(1e20 AS DECIMAL) AND 0);
 // not a comparison's operand, nor COUNT's, whose cast is computed.
 bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text);
+
+// ... and cast_value_unseen's answer of a cast to text too, beside AND's
+// false literal or OR's true one, for a target whose AND takes a text
+// without failing (sqlite's CAST(1e20 AS CHAR(3)) AND 0 is 0, of any text).
+bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_text);
 
 }  // namespace korvel

@@ -933,12 +933,23 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     }
   }
   // the other way: duckdb's '.5' * 2 is 2 (the string cast to the integer's
-  // type), sqlite's 1.0
+  // type), sqlite's 1.0; but a string of a plain number that takes the
+  // other operand's NUMERIC or 8-byte float is that number, as the target's
+  // arithmetic reads it, of +, -, * and / (postgres's '2.5' * 2.5 is 6.25,
+  // sqlite's too; of '123.4' % 1e1 sqlite's of the integer parts, 3.0)
   if (is_arithmetic(e.op) && s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings) {
     for (const Expr* operand : {e.left.get(), e.right.get()}) {
       const Literal* l = operand_string_literal(source, *operand, source_text);
-      if (l != nullptr && !plain_integer_string(span_text(l->meta.span, source_text)))
-        return Refusal::StringReadOtherwise;
+      if (l == nullptr) continue;
+      const std::string_view spelt = span_text(l->meta.span, source_text);
+      if (plain_integer_string(spelt)) continue;
+      if (s.strings_take_operand_type && plain_number_string(spelt) &&
+          (e.op.code == opcode::Plus || e.op.code == opcode::Minus || e.op.code == opcode::Multiply ||
+           e.op.code == opcode::Divide)) {
+        const ValueClass other = value_class(source, operand == e.left.get() ? *e.right : *e.left, source_text);
+        if (other.is(ValueKind::Decimal) || (other.is(ValueKind::Float) && other.width == 8)) continue;
+      }
+      return Refusal::StringReadOtherwise;
     }
   }
   return std::nullopt;
