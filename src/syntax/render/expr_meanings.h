@@ -154,4 +154,10 @@ std::optional<PredicateMeaning> write_predicate_meanings(const Node& n, const Re
   return first;
 }
 
+// An operand of the expression meaning row being written, before `next`, in
+// the parentheses its parent gives it, recorded as the row's
+// (expr_meanings.cpp, predicate_meanings.cpp).
+bool render_substituted_operand_before(const Expr& operand, BindingPower parent, std::string_view next,
+                                       const MeaningWriter& p);
+
 }  // namespace korvel
