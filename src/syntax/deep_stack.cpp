@@ -113,7 +113,7 @@ constexpr size_t KEPT_STACK_WARM = size_t(32) << 20;
 // another's, so that its top huge page may be one too: that page holds the
 // thread's own state and first frames, which every call there passes
 // through (in small pages, 512 of them faulted in by a deep call's first
-// run). Where the call that starts the thread is expected to reach past it
+// run). Where the call that starts the thread is expected to reach far into it
 // (`deep`), it is the page tried, before the thread is started and writes
 // anything in it; else the thread asks later, below it
 // (ask_huge_pages_below). False where the stack cannot be mapped: the
@@ -184,6 +184,12 @@ void forget_worker_in_child() {
   kept_lock = PTHREAD_MUTEX_INITIALIZER;
 }
 
+// A call that starts the kept thread expecting to reach this much stack
+// has the huge page of its first frames tried: its small pages would be
+// some 128 faults, about what a huge page the system had used before costs
+// (a fresh one several times more).
+constexpr size_t TOP_HUGE_PAGE_FROM = HUGE_PAGE / 4;
+
 // The kept thread, started on first use (by a call expected to reach
 // `expected` bytes of stack); null when none can be started.
 KeptWorker* worker(size_t expected) {
@@ -195,7 +201,7 @@ KeptWorker* worker(size_t expected) {
     pthread_attr_t attr;
     if (w != nullptr && pthread_attr_init(&attr) == 0) {
       pthread_t thread;
-      w->own_stack = map_kept_stack(attr, expected >= HUGE_PAGE, w->huge_asked);
+      w->own_stack = map_kept_stack(attr, expected >= TOP_HUGE_PAGE_FROM, w->huge_asked);
       const bool started =
           (w->own_stack || pthread_attr_setstacksize(&attr, thread_stack_size(KEPT_THREAD_STACK)) == 0) &&
           pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&

@@ -49,7 +49,9 @@ Result<List<Expr>> array_elements(Parser& p) {
   return elements.finish();
 }
 
-Result<Expr> array_constructor(Parser& p, const Token& keyword) {
+// (out of line, as call_form: inlined, their frames made the dispatcher's,
+// which stays below each level of a CASE nested in a CASE, far larger)
+[[gnu::noinline]] Result<Expr> array_constructor(Parser& p, const Token& keyword) {
   Token next = TRY(p.peek_nth(1));
   if (!next.is_punctuation(PunctuationKind::LBracket) && !next.is_punctuation(PunctuationKind::LParen)) {
     return parse_name_or_call(p, keyword);
@@ -83,7 +85,7 @@ Result<Expr> json_constructor(Parser& p, const Token& keyword, JsonConstructorKi
 }
 
 // The forms routed only when `(` follows the keyword; none for other keywords.
-Result<std::optional<Expr>> call_form(Parser& p, const Token& t) {
+[[gnu::noinline]] Result<std::optional<Expr>> call_form(Parser& p, const Token& t) {
   using R = std::optional<Expr>;
   switch (t.keyword) {
     case KW_JSON: return R(TRY(json_constructor(p, t, JsonConstructorKind::Json)));
