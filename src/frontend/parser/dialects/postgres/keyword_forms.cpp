@@ -49,6 +49,17 @@ Result<List<Expr>> array_elements(Parser& p) {
   return elements.finish();
 }
 
+// ARRAY ( query ), the keyword read. (Out of line: the query's frame would
+// be that of every ARRAY [ ... ] nested in one.)
+[[gnu::noinline]] Result<Expr> array_subquery(Parser& p, const Token& keyword) {
+  Query q = TRY(parse_parenthesized_subquery(p, expect::LBRACKET_OR_LPAREN_AFTER_ARRAY, expect::CLOSE_ARRAY_SUBQUERY));
+  Span span = join_spans(keyword.span, p.prev_span());
+  NodeId payload_id = p.next_node_id();
+  Box<ArrayExpr> payload =
+      box<ArrayExpr>(p.arena(), ArrayExpr{ArrayExpr::Subquery{box<Query>(p.arena(), std::move(q)), Meta{span, payload_id}}});
+  return Expr{Expr::Array{payload, Meta{span, p.next_node_id()}}};
+}
+
 // (out of line, as call_form: inlined, their frames made the dispatcher's,
 // which stays below each level of a CASE nested in a CASE, far larger)
 [[gnu::noinline]] Result<Expr> array_constructor(Parser& p, const Token& keyword) {
@@ -57,19 +68,12 @@ Result<List<Expr>> array_elements(Parser& p) {
     return parse_name_or_call(p, keyword);
   }
   consume(p);  // ARRAY
-  if (TRY(p.eat_punct(PunctuationKind::LBracket))) {
-    List<Expr> elements = TRY(array_elements(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));
-    Span span = join_spans(keyword.span, p.prev_span());
-    NodeId id = p.next_node_id();
-    return wrap_array(p, ArrayExpr::Elements{elements, ArrayLiteralSpelling::Keyword, Meta{span, id}});
-  }
-  Query q = TRY(parse_parenthesized_subquery(p, expect::LBRACKET_OR_LPAREN_AFTER_ARRAY, expect::CLOSE_ARRAY_SUBQUERY));
+  if (!TRY(p.eat_punct(PunctuationKind::LBracket))) return array_subquery(p, keyword);
+  List<Expr> elements = TRY(array_elements(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));
   Span span = join_spans(keyword.span, p.prev_span());
-  NodeId payload_id = p.next_node_id();
-  Box<ArrayExpr> payload =
-      box<ArrayExpr>(p.arena(), ArrayExpr{ArrayExpr::Subquery{box<Query>(p.arena(), std::move(q)), Meta{span, payload_id}}});
-  return Expr{Expr::Array{payload, Meta{span, p.next_node_id()}}};
+  NodeId id = p.next_node_id();
+  return wrap_array(p, ArrayExpr::Elements{elements, ArrayLiteralSpelling::Keyword, Meta{span, id}});
 }
 
 // JSON, JSON_SCALAR, JSON_SERIALIZE: `()` is no call here, the missing
