@@ -24,6 +24,7 @@ struct Launch {
   void (*run)(void*);
   void* arg;
   std::exception_ptr failure;
+  size_t expected;  // the stack the call is thought to reach
 };
 
 void run_launch(Launch& l) {
@@ -82,6 +83,7 @@ struct KeptWorker {
   Launch* job = nullptr;   // the job posted and not yet done
   CallerTask* task = nullptr;  // the task the job posted and its caller has not done
   bool own_stack = false;  // its stack is map_kept_stack's
+  bool huge_asked = false;  // its stack's warm part asked for huge pages
 };
 
 KeptWorker* kept_worker = nullptr;  // guarded by kept_lock
@@ -98,17 +100,25 @@ constexpr size_t KEPT_STACK_WARM = size_t(32) << 20;
 // The part of the kept thread's stack that stays warm asks for huge pages
 // where they pay (outside_buffer.h): a deep call's first run there faults
 // in its stack 2 MB at a time, not 4 KB (a call nested 4,000 levels deep
-// touches 8-16 MB of it, some 4,000 small pages), at most one huge page
-// more than it touches. Where the system hands out fresh huge pages dearly
-// it keeps small pages. The stack is pages mapped for it, from one huge
-// page's boundary to another's, so that its top huge page may be one too:
-// that page holds the thread's own state and first frames, which every call
-// there passes through (in small pages, 512 of them faulted in by a deep
-// call's first run). It is the page tried, before the thread is started
-// and writes anything in it. False where the stack cannot be mapped: the
-// thread then gets one of the system's, whose warm part below the huge page
-// of its first frames asks (ask_huge_pages_below).
-bool map_kept_stack(pthread_attr_t& attr) {
+// touches 8-16 MB of it, some 4,000 small pages). Where the system hands
+// out fresh huge pages dearly it keeps small pages. A page tried is faulted
+// in whole, so the stack asks only once a call is expected to reach past
+// the huge page of the thread's first frames: most calls that come here
+// from a caller's small stack (a thread of 64 KB) nest little, and a huge
+// page tried for one would be 2 MB faulted in for the few small pages of
+// stack it touches, as dear as several of them where the system makes
+// huge pages anew.
+//
+// The stack is pages mapped for it, from one huge page's boundary to
+// another's, so that its top huge page may be one too: that page holds the
+// thread's own state and first frames, which every call there passes
+// through (in small pages, 512 of them faulted in by a deep call's first
+// run). Where the call that starts the thread is expected to reach far into it
+// (`deep`), it is the page tried, before the thread is started and writes
+// anything in it; else the thread asks later, below it
+// (ask_huge_pages_below). False where the stack cannot be mapped: the
+// thread then gets one of the system's, which asks in the same way.
+bool map_kept_stack(pthread_attr_t& attr, bool deep, bool& huge_asked) {
   const size_t page = size_t(sysconf(_SC_PAGESIZE));
   const size_t size = (thread_stack_size(KEPT_THREAD_STACK) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
   void* m = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
@@ -124,14 +134,15 @@ bool map_kept_stack(pthread_attr_t& attr) {
     munmap(reinterpret_cast<void*>(low), size);
     return false;
   }
-  stack_takes_huge_pages(top - KEPT_STACK_WARM, top);
+  if (deep) {
+    stack_takes_huge_pages(top - KEPT_STACK_WARM, top);
+    huge_asked = true;
+  }
   return true;
 }
 
-// The same for a stack of the system's, where the frame at `top` is the
-// thread's first: the huge page tried is the highest below it, which every
-// call that comes here reaches but for a shallow one (a caller's thread of
-// 64 KB).
+// The same, asked by the thread itself, where the frame at `top` is its
+// first: the huge page tried is the highest below it.
 void ask_huge_pages_below(uintptr_t top, uintptr_t low) {
   const uintptr_t warm_low = top - low > KEPT_STACK_WARM ? top - KEPT_STACK_WARM : low;
   stack_takes_huge_pages(warm_low, top / HUGE_PAGE * HUGE_PAGE);
@@ -145,13 +156,18 @@ void* serve(void* p) {
   // the part of the stack given back after a call: [low, cold_end)
   const uintptr_t cold_end = top - low > KEPT_STACK_WARM ? (top - KEPT_STACK_WARM) / page * page : low;
   const uintptr_t cold_low = (low + page - 1) / page * page;
-  if (!w.own_stack) ask_huge_pages_below(top, low);
+  // past this much below the first frame a call leaves their huge page
+  const size_t first_page_part = top - top / HUGE_PAGE * HUGE_PAGE;
   serving = &w;
   pthread_mutex_lock(&w.lock);
   for (;;) {
     while (w.job == nullptr) pthread_cond_wait(&w.posted, &w.lock);
     Launch* l = w.job;
     pthread_mutex_unlock(&w.lock);
+    if (!w.huge_asked && l->expected > first_page_part) {
+      w.huge_asked = true;
+      ask_huge_pages_below(top, low);
+    }
     run_launch(*l);
     // what the call kept goes back to the process, for its caller's next call
     leave_thread_pools();
@@ -168,8 +184,15 @@ void forget_worker_in_child() {
   kept_lock = PTHREAD_MUTEX_INITIALIZER;
 }
 
-// The kept thread, started on first use; null when none can be started.
-KeptWorker* worker() {
+// A call that starts the kept thread expecting to reach this much stack
+// has the huge page of its first frames tried: its small pages would be
+// some 128 faults, about what a huge page the system had used before costs
+// (a fresh one several times more).
+constexpr size_t TOP_HUGE_PAGE_FROM = HUGE_PAGE / 4;
+
+// The kept thread, started on first use (by a call expected to reach
+// `expected` bytes of stack); null when none can be started.
+KeptWorker* worker(size_t expected) {
   pthread_mutex_lock(&kept_lock);
   if (kept_worker == nullptr) {
     static const bool registered = pthread_atfork(nullptr, nullptr, forget_worker_in_child) == 0;
@@ -178,7 +201,7 @@ KeptWorker* worker() {
     pthread_attr_t attr;
     if (w != nullptr && pthread_attr_init(&attr) == 0) {
       pthread_t thread;
-      w->own_stack = map_kept_stack(attr);
+      w->own_stack = map_kept_stack(attr, expected >= TOP_HUGE_PAGE_FROM, w->huge_asked);
       const bool started =
           (w->own_stack || pthread_attr_setstacksize(&attr, thread_stack_size(KEPT_THREAD_STACK)) == 0) &&
           pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
@@ -201,7 +224,7 @@ KeptWorker* worker() {
 
 // Runs the job on the kept thread; false (nothing run) when it is busy.
 bool run_on_kept_thread(Launch& l) {
-  KeptWorker* w = worker();
+  KeptWorker* w = worker(l.expected);
   if (w == nullptr) return false;
   pthread_mutex_lock(&w->lock);
   if (w->busy) {
@@ -253,9 +276,9 @@ bool run_on_waiting_caller(void (*run)(void*), void* arg) {
 // or every time (one started for the call), and a first deep call faulted
 // in afresh all the memory its caller kept warm. The kept thread leaves
 // what it kept after each call, for the caller's next.
-void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg) {
+void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg, size_t expected) {
   leave_thread_pools();
-  Launch l{run, arg, nullptr};
+  Launch l{run, arg, nullptr, expected == 0 || expected > bytes ? bytes : expected};
   if (bytes > KEPT_THREAD_STACK || !run_on_kept_thread(l)) run_on_new_thread(bytes, l);
   if (l.failure) std::rethrow_exception(l.failure);
 }

@@ -55,7 +55,10 @@ bool stack_left_holds(size_t bytes);
 // Runs `run(arg)` on a thread whose stack is `bytes` large (the kept one
 // when free, else a new one), and waits for it; an exception it throws is
 // thrown again here. Throws bad_alloc when no such thread can be started.
-void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg);
+// `expected` is the stack the call is thought to reach (0: all of `bytes`):
+// the kept thread's stack asks for huge pages only once a call is expected
+// to reach past the huge page of its first frames.
+void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg, size_t expected = 0);
 
 // Where this thread runs a call for a caller that waits for it (the kept
 // thread of run_on_own_stack), runs `run(arg)` on the caller's thread, which
@@ -68,10 +71,10 @@ bool run_on_waiting_caller(void (*run)(void*), void* arg);
 bool caller_waits();
 
 // `body()` on a stack that has `bytes` left: here when this thread has them,
-// else on a thread of its own. The body must not call into Python when it
-// may run elsewhere.
+// else on a thread of its own (`expected` as for run_on_own_stack). The body
+// must not call into Python when it may run elsewhere.
 template <class Body>
-auto with_stack(size_t bytes, Body&& body) -> decltype(body()) {
+auto with_stack(size_t bytes, Body&& body, size_t expected = 0) -> decltype(body()) {
   if (stack_left_holds(bytes)) return body();
   using R = decltype(body());
   struct Job {
@@ -81,7 +84,7 @@ auto with_stack(size_t bytes, Body&& body) -> decltype(body()) {
   run_on_own_stack(bytes, [](void* p) {
     Job& j = *static_cast<Job*>(p);
     j.result.emplace((*j.body)());
-  }, &job);
+  }, &job, expected);
   return std::move(*job.result);
 }
 

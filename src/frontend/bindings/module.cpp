@@ -50,11 +50,13 @@ PyObject* to_python(Outcome&& r) {
 // result (its pages are warm, and the buffer stays with the thread that
 // keeps calling), and is copied into a str; so it is on the kept thread
 // too unless `in_str_allowed` (a str made here, of the width of
-// `wide_source`, as in_place_to_python makes one). Out of line: the common
-// call never takes it.
+// `wide_source`, as in_place_to_python makes one). `expected`: the stack the
+// call is thought to reach (0: unknown). Out of line: the common call never
+// takes it.
 template <class Write>
 [[gnu::noinline, gnu::cold]] PyObject* on_own_stack_to_python(size_t bytes, Write& write, bool in_str_allowed,
-                                                             std::string_view wide_source = {}) {
+                                                             std::string_view wide_source = {},
+                                                             size_t expected = 0) {
   std::optional<StrStorage> str;
   if (in_str_allowed) str.emplace(wide_source);
   std::string lent = take_output_buffer();
@@ -66,7 +68,7 @@ template <class Write>
     }
     give_back_output_buffer(std::move(lent));
     return write(nullptr);
-  });
+  }, expected);
   if (!into) return to_python(std::move(text));
   if (text && into->buffered()) return to_python(std::move(lent));
   give_back_output_buffer(std::move(lent));
@@ -114,8 +116,11 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
   // one run here first, which a guard stopped, into the buffer when it runs
   // again (what the common call keeps for after its run here stays short).
   auto on_own_stack = [&] { return on_own_stack_to_python(may_move ? stack : KEPT_THREAD_STACK, write, false); };
-  if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
-    return on_own_stack_to_python(stack, write, !short_text && ascii_fill_available(), wide_source);
+  if (may_move) {
+    const size_t expected = levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve();
+    if (!stack_left_holds(expected))
+      return on_own_stack_to_python(stack, write, !short_text && ascii_fill_available(), wide_source, expected);
+  }
   if (may_run_again) clear_stack_ran_out();
   if (!ascii_fill_available() || (short_text && !HasConstant)) {
     Outcome text = write(nullptr);

@@ -236,8 +236,11 @@ constexpr size_t LONG_CHAIN = 64;
 // finished from the innermost out. Each step does what the recursive
 // reading does at that point: the argument's flags and recursion level, its
 // operand (the shared name-or-call routine hands the opened call over), the
-// call's rest, the precedence loop after the call, the argument's id.
-Result<FunctionArg> read_chained_argument(Parser& p) {
+// call's rest, the precedence loop after the call, the argument's id. Out of
+// line: inlined, its frame made the frame of every call, which stays below
+// each level of a call nested in a later argument (`f(1, f(1, ...))`), some
+// 900 bytes larger.
+[[gnu::noinline]] Result<FunctionArg> read_chained_argument(Parser& p) {
   OperandScope scope(p);
   // The links of a long chain take some 200 bytes a level: kept by the
   // thread for its next chain, and reserved at once for the deepest the

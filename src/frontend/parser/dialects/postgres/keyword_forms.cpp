@@ -49,25 +49,31 @@ Result<List<Expr>> array_elements(Parser& p) {
   return elements.finish();
 }
 
-Result<Expr> array_constructor(Parser& p, const Token& keyword) {
-  Token next = TRY(p.peek_nth(1));
-  if (!next.is_punctuation(PunctuationKind::LBracket) && !next.is_punctuation(PunctuationKind::LParen)) {
-    return parse_name_or_call(p, keyword);
-  }
-  consume(p);  // ARRAY
-  if (TRY(p.eat_punct(PunctuationKind::LBracket))) {
-    List<Expr> elements = TRY(array_elements(p));
-    TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));
-    Span span = join_spans(keyword.span, p.prev_span());
-    NodeId id = p.next_node_id();
-    return wrap_array(p, ArrayExpr::Elements{elements, ArrayLiteralSpelling::Keyword, Meta{span, id}});
-  }
+// ARRAY ( query ), the keyword read. (Out of line: the query's frame would
+// be that of every ARRAY [ ... ] nested in one.)
+[[gnu::noinline]] Result<Expr> array_subquery(Parser& p, const Token& keyword) {
   Query q = TRY(parse_parenthesized_subquery(p, expect::LBRACKET_OR_LPAREN_AFTER_ARRAY, expect::CLOSE_ARRAY_SUBQUERY));
   Span span = join_spans(keyword.span, p.prev_span());
   NodeId payload_id = p.next_node_id();
   Box<ArrayExpr> payload =
       box<ArrayExpr>(p.arena(), ArrayExpr{ArrayExpr::Subquery{box<Query>(p.arena(), std::move(q)), Meta{span, payload_id}}});
   return Expr{Expr::Array{payload, Meta{span, p.next_node_id()}}};
+}
+
+// (out of line, as call_form: inlined, their frames made the dispatcher's,
+// which stays below each level of a CASE nested in a CASE, far larger)
+[[gnu::noinline]] Result<Expr> array_constructor(Parser& p, const Token& keyword) {
+  Token next = TRY(p.peek_nth(1));
+  if (!next.is_punctuation(PunctuationKind::LBracket) && !next.is_punctuation(PunctuationKind::LParen)) {
+    return parse_name_or_call(p, keyword);
+  }
+  consume(p);  // ARRAY
+  if (!TRY(p.eat_punct(PunctuationKind::LBracket))) return array_subquery(p, keyword);
+  List<Expr> elements = TRY(array_elements(p));
+  TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));
+  Span span = join_spans(keyword.span, p.prev_span());
+  NodeId id = p.next_node_id();
+  return wrap_array(p, ArrayExpr::Elements{elements, ArrayLiteralSpelling::Keyword, Meta{span, id}});
 }
 
 // JSON, JSON_SCALAR, JSON_SERIALIZE: `()` is no call here, the missing
@@ -83,7 +89,7 @@ Result<Expr> json_constructor(Parser& p, const Token& keyword, JsonConstructorKi
 }
 
 // The forms routed only when `(` follows the keyword; none for other keywords.
-Result<std::optional<Expr>> call_form(Parser& p, const Token& t) {
+[[gnu::noinline]] Result<std::optional<Expr>> call_form(Parser& p, const Token& t) {
   using R = std::optional<Expr>;
   switch (t.keyword) {
     case KW_JSON: return R(TRY(json_constructor(p, t, JsonConstructorKind::Json)));
