@@ -410,6 +410,15 @@ WRITTEN = [
      "THEN CAST(1.5e-7 AS double) ELSE 0 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS DOUBLE PRECISION) ELSE 2 END || '', CASE WHEN 1 > 0 THEN "
      "CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 0 END || ''"),
+    # sqlite's boolean is its 64-bit integer 1 or 0 in arithmetic and bit operations, of which duckdb's binder takes
+    # no boolean ('*(BIGINT, BOOLEAN)'): its BIGINT of it, an integer's quotient by it truncated (7 / TRUE is 7),
+    # past 32 bits (2147483647 + TRUE is 2147483648, (1 < 2) << 62 4611686018427387904)
+    ("sqlite", "duckdb", "SELECT CAST(-1 AS long) * TRUE, 7 / TRUE, TRUE / 2, (1 < 2) << 62, 2147483647 + TRUE, "
+     "CAST(7 AS REAL) / TRUE, CAST(1 AS uint32) & TRUE, TRUE | 2.5, CAST(-128 AS rowversion) % TRUE",
+     "SELECT CAST(-1 AS BIGINT) * CAST(TRUE AS BIGINT), 7 // CAST(TRUE AS BIGINT), CAST(TRUE AS BIGINT) // 2, "
+     "CAST(1 < 2 AS BIGINT) << 62, 2147483647 + CAST(TRUE AS BIGINT), "
+     "CAST(7 AS DOUBLE PRECISION) / CAST(TRUE AS BIGINT), CAST(1 AS BIGINT) & CAST(TRUE AS BIGINT), "
+     "CAST(TRUE AS BIGINT) | CAST(TRUNC(2.5) AS BIGINT), CAST(-128 AS BIGINT) % CAST(TRUE AS BIGINT)"),
 ]
 
 
@@ -1268,6 +1277,10 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     # a string cast to SIGNED is its leading integer (0 of none), to DOUBLE its leading number: duckdb's cast reads
     # any number ('1e3' 1000, '2.5' 3, '0x10' 16), postgres's only a plain one
     ("mysql", "duckdb", "SELECT CAST('1e3' AS SIGNED)", "SELECT CAST(1 AS BIGINT)", ("n", "1")),
+    # its boolean is its integer 1 or 0 in arithmetic and bit operations, of which duckdb's binder takes no boolean
+    ("mysql", "duckdb", "SELECT 1.5e-7 + TRUE", "SELECT 1.5e-7 + CAST(TRUE AS BIGINT)", ("n", "1.00000015")),
+    ("mysql", "duckdb", "SELECT (1 < 2) | 6", "SELECT CAST(1 < 2 AS BIGINT) | 6", ("n", "7")),
+    ("mysql", "duckdb", "SELECT 7 / TRUE", "SELECT 7 / CAST(TRUE AS BIGINT)", ("n", "7")),
     ("mysql", "postgres", "SELECT CAST('2.5' AS SIGNED)", "SELECT CAST(2 AS BIGINT)", ("n", "2")),
     ("mysql", "duckdb", "SELECT CAST(' -7x' AS SIGNED INTEGER)", "SELECT CAST(-7 AS BIGINT)", ("n", "-7")),
     ("mysql", "postgres", "SELECT CAST('abc' AS SIGNED)", "SELECT CAST(0 AS BIGINT)", ("n", "0")),

@@ -188,22 +188,33 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
 namespace {
 // Whether the `side` operand of the arithmetic or bit operation `e` is a
 // boolean the tree shows, of a source whose booleans are its integers 1 and
-// 0 (sqlite, mysql: TRUE + 1 is 2), for a target that takes no boolean beside
-// a number (postgres: "operator does not exist: bigint + boolean"). Asked of
+// 0 (sqlite, mysql: TRUE + 1 is 2), for a target whose arithmetic takes no
+// boolean (postgres: "operator does not exist: bigint + boolean"; duckdb:
+// "No function matches ... '+(BIGINT, BOOLEAN)'"). Asked of
 // a source whose arithmetic reads text alone (operand_meaning_applies):
 // sqlite's and mysql's, whose booleans are those integers.
+// A divisor of a target whose quotient by 0 is a number (duckdb's 2.5 / 0 is
+// an infinity, where the source's is NULL) only where it is TRUE: a
+// comparison may be false.
 template <OperandSide side>
 bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ctx) {
   // (the target's fact first: most targets take the operand as it stands)
-  if (!target_arithmetic_facts(ctx.options.dialect).compares_no_boolean_beside_number) [[likely]] return false;
-  return is_arithmetic(e.op) && target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
-         shows_boolean(written_operand(ctx.features(), side == OperandSide::Left ? *e.left : *e.right));
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  if (!t.arithmetic_of_no_boolean) [[likely]] return false;
+  const Expr& operand = written_operand(ctx.features(), side == OperandSide::Left ? *e.left : *e.right);
+  if (!is_arithmetic(e.op) || target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number ||
+      !shows_boolean(operand))
+    return false;
+  return side == OperandSide::Left || t.compares_no_boolean_beside_number || !divides(e.op) ||
+         literal_truth(operand, true, ctx.source);
 }
-// CAST(operand AS INTEGER), the operand recorded as the row's
+// CAST(operand AS INTEGER), the operand recorded as the row's; BIGINT where
+// the target casts a boolean to it (duckdb), the source's 64-bit integer:
+// sqlite's 2147483647 + TRUE is 2147483648, TRUE << 62 4611686018427387904
 bool operand_as_integer(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(" AS INTEGER)");
+  return out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)" : " AS BIGINT)");
 }
 }  // namespace
 bool OperandMeaningWhen::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {

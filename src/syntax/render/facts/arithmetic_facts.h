@@ -215,6 +215,12 @@ struct alignas(16) TargetArithmeticFacts {
   // boolean"), or in a CASE or COALESCE ("CASE types boolean and bigint
   // cannot be matched")
   bool compares_no_boolean_beside_number;
+  // its arithmetic and bit operators take no boolean beside a number, nor
+  // beside another boolean (postgres: "operator does not exist: bigint +
+  // boolean"; duckdb, which compares one with a number: "No function
+  // matches the given name and argument types '+(BIGINT, BOOLEAN)'"), where
+  // sqlite's and mysql's booleans are their integers 1 and 0
+  bool arithmetic_of_no_boolean;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;

@@ -338,12 +338,15 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "zero is NULL, and its division by NULL too") \
   X(LeftBooleanAsInteger, Left, \
     "sqlite's and mysql's TRUE + 1, (1 < 2) * 7, FALSE | 2 (2, 7, 2: a boolean is the integer 1 or 0 there)", \
-    "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres)", \
-    "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"); " \
-    "its INTEGER of the boolean is the source's number") \
+    "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres); CAST(TRUE AS BIGINT) + 1 (duckdb)", \
+    "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"; " \
+    "duckdb: \"No function matches ... '+(BIGINT, BOOLEAN)'\"); its INTEGER of the boolean is the source's number, " \
+    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), and a quotient of it and " \
+    "an integer the target's of integers (7 / TRUE as 7 // CAST(TRUE AS BIGINT) in duckdb)") \
   X(RightBooleanAsInteger, Right, \
     "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
-    "the right operand likewise") \
+    "the right operand likewise; a divisor only of TRUE where the target's quotient by 0 is a number (duckdb's " \
+    "infinity, the source's NULL)") \
   X(ShiftedAsBigint, Left, \
     "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
     "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
