@@ -703,6 +703,10 @@ MEANING_ROW_CASES = {
     "StringAsCastNumber": ("sqlite", "duckdb",
                            "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
                            "SELECT CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION)"),
+    "IntegerCastSaturated": ("sqlite", "duckdb",
+                             "SELECT CAST(9223372036854775808 AS INTEGER), CAST(-1e20 AS INT), -CAST(1e999 AS int2)",
+                             "SELECT CAST(9223372036854775807 AS BIGINT), CAST(-9223372036854775808 AS BIGINT), "
+                             "-CAST(9223372036854775807 AS BIGINT)"),
     "BooleanThroughInteger": ("sqlite", "postgres", "SELECT CAST(x > 0 AS BIGINT), CAST(x > 0 AS SMALLINT) + 2147483647 FROM t",
                               "SELECT CAST(CAST(x > 0 AS INTEGER) AS BIGINT), "
                               "CAST(CAST(x > 0 AS INTEGER) AS BIGINT) + 2147483647 FROM t"),

@@ -419,6 +419,18 @@ WRITTEN = [
      "CAST(1 < 2 AS BIGINT) << 62, 2147483647 + CAST(TRUE AS BIGINT), "
      "CAST(7 AS DOUBLE PRECISION) / CAST(TRUE AS BIGINT), CAST(1 AS BIGINT) & CAST(TRUE AS BIGINT), "
      "CAST(TRUE AS BIGINT) | CAST(TRUNC(2.5) AS BIGINT), CAST(-128 AS BIGINT) % CAST(TRUE AS BIGINT)"),
+    # sqlite's integer literal past 64 bits is a float, and its cast of a float past its 64-bit integers to an
+    # integer name the nearest of them, where the target's cast fails ("bigint out of range"): that bound; a name of
+    # its NUMERIC affinity keeps the float
+    ("sqlite", "postgres", "SELECT CAST(18446744073709551616 AS point), -CAST(9223372036854775808 AS integer), "
+     "CAST(-99999999999999999999 AS bigint) >> 1, CAST(1e20 AS uint8) < TRUE, CAST(1e20 AS year)",
+     "SELECT CAST(9223372036854775807 AS BIGINT), -CAST(9223372036854775807 AS BIGINT), "
+     "CAST(-9223372036854775808 AS BIGINT) >> 1, CAST(9223372036854775807 AS BIGINT) < CAST(TRUE AS INTEGER), "
+     "CAST(1e20 AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT 7 / SUM(CAST(9223372036854775808 AS integral)), CAST(1e999 AS INT), "
+     "CAST(9223372036854775807.0 AS INT), CAST(- -99999999999999999999 AS int2) <> -3",
+     "SELECT 7 // SUM(CAST(9223372036854775807 AS BIGINT)), CAST(9223372036854775807 AS BIGINT), "
+     "CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) <> -3"),
 ]
 
 

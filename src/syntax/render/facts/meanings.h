@@ -736,6 +736,13 @@ enum class PredicateMeaning : uint8_t {
     "the operand is the source's; and sqlite's cast of a number to its BLOB affinity makes the bytes of the " \
     "number's text, where the target's casts make bytes of no number (\"cannot cast type integer to bytea\") and " \
     "of a string its characters': the string of that text") \
+  X(IntegerCastSaturated, Operand, \
+    "sqlite's CAST(9223372036854775808 AS INTEGER), CAST(1e20 AS INT), CAST(-99999999999999999999 AS BIGINT) " \
+    "(9223372036854775807, 9223372036854775807, -9223372036854775808)", \
+    "CAST(9223372036854775807 AS BIGINT), CAST(-9223372036854775808 AS BIGINT) (postgres, duckdb)", \
+    "sqlite reads an integer literal past 64 bits as a float, and its cast of a float past its 64-bit integers to " \
+    "one of its integer names gives the nearest of them; the target's cast of the number fails (\"bigint out of " \
+    "range\"): the bound, of a literal under signs whose float is past it, is the source's number") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
     "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \

@@ -411,6 +411,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.zero_division = ZeroDivision::Null;
   f.integer_cast_truncates = true;
   f.integer_overflow_is_float = true;
+  f.integer_cast_saturates = true;
   f.branches_keep_their_class = true;
   f.concatenation_is_text = true;
   f.text_never_equals_number = true;
