@@ -431,6 +431,16 @@ WRITTEN = [
      "CAST(9223372036854775807.0 AS INT), CAST(- -99999999999999999999 AS int2) <> -3",
      "SELECT 7 // SUM(CAST(9223372036854775807 AS BIGINT)), CAST(9223372036854775807 AS BIGINT), "
      "CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) <> -3"),
+    # ... as its bit operators take such a float, bare or kept by a float's or a NUMERIC name's cast (not by text's,
+    # whose leading integer they read: CAST(1e20 AS TEXT) | 0 is 1)
+    ("sqlite", "postgres", "SELECT 1e20 & 1e1, CAST(18446744073709551616 AS float) << 2, -1e20 | 0, "
+     "CAST(99999999999999999999 AS smallmoney) >> 1",
+     "SELECT CAST(9223372036854775807 AS BIGINT) & CAST(TRUNC(1e1) AS BIGINT), "
+     "CAST(9223372036854775807 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | 0, "
+     "CAST(9223372036854775807 AS BIGINT) >> 1"),
+    ("sqlite", "duckdb", "SELECT 7 & 1e20, CAST(1e20 AS float8) >> 1, 1e999 | 0",
+     "SELECT 7 & CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) >> 1, "
+     "CAST(9223372036854775807 AS BIGINT) | 0"),
 ]
 
 
@@ -1445,6 +1455,11 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT 7 & CAST(CAST('2.5' AS NUMERIC(38, 10)) AS BIGINT)", ("n", "3")),
     ("mysql", "duckdb", "SELECT CAST('' AS DECIMAL(38,10)) >> 1", "SELECT CAST(CAST(0 AS NUMERIC(38, 10)) AS BIGINT) >> 1",
      ("n", "0")),
+    # ... and a double's integer, which their cast of a double to BIGINT gives, where the target reads a float too
+    ("mysql", "duckdb", "SELECT 4294967296 | 1e1", "SELECT 4294967296 | CAST(1e1 AS BIGINT)", ("n", "4.29496731e+09")),
+    ("mysql", "postgres", "SELECT CAST(8388608 AS DOUBLE) << 2",
+     "SELECT CAST(CAST(8388608 AS DOUBLE PRECISION) AS BIGINT) << 2", ("n", "33554432")),
+    ("mysql", "duckdb", "SELECT CAST(128 AS FLOAT) >> 1", "SELECT CAST(CAST(128 AS FLOAT) AS BIGINT) >> 1", ("n", "64")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),

@@ -205,8 +205,18 @@ bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ct
   if (!is_arithmetic(e.op) || target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number ||
       !shows_boolean(operand))
     return false;
-  return side == OperandSide::Left || t.compares_no_boolean_beside_number || !divides(e.op) ||
-         literal_truth(operand, true, ctx.source);
+  if (t.compares_no_boolean_beside_number) return true;
+  if (side == OperandSide::Right && divides(e.op) && !literal_truth(operand, true, ctx.source)) return false;
+  // (nor beside a float the target takes otherwise: a 4-byte one, whose
+  // arithmetic with the BIGINT is of 4 bytes there (duckdb's
+  // CAST(2147483647 AS FLOAT) - 1 2147483648), of doubles in mysql; a cast
+  // the source keeps a float and the target makes a decimal, sqlite's
+  // CAST(1.005 AS DECIMAL(38,10)))
+  const Expr& other = side == OperandSide::Left ? *e.right : *e.left;
+  const ValueClass c = value_class(*ctx.options.source, other, ctx.source);
+  return !c.is(ValueKind::Float) ||
+         (c.width != 4 && (!std::holds_alternative<Expr::Cast>(under_signs(other).v) ||
+                           value_class(ctx.options.dialect, other, ctx.source).is(ValueKind::Float)));
 }
 // CAST(operand AS INTEGER), the operand recorded as the row's; BIGINT where
 // the target casts a boolean to it (duckdb), the source's 64-bit integer:
@@ -357,8 +367,15 @@ namespace {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
   if (!target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only) return false;
   // (a DECIMAL's rounded integer, where the source's bit operators take it
-  // so: the target's cast of it to BIGINT rounds alike)
-  if (s.bits_of_unsigned_64) return value_class(*ctx.options.source, operand, ctx.source).is(ValueKind::Decimal);
+  // so: the target's cast of it to BIGINT rounds alike; and a double's
+  // nearest integer, half to even, as the target's cast of a double gives
+  // it, where the target reads the text as a float too: postgres's 2.5e0 is
+  // a numeric, whose cast rounds half away from zero)
+  if (s.bits_of_unsigned_64) {
+    const ValueClass c = value_class(*ctx.options.source, operand, ctx.source);
+    return c.is(ValueKind::Decimal) ||
+           (c.is(ValueKind::Float) && value_class(ctx.options.dialect, operand, ctx.source).is(ValueKind::Float));
+  }
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();
 }
@@ -394,8 +411,17 @@ bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOu
 // source rounds (shows_fraction). Out of line: the rows' printers are
 // flattened into every operation's
 [[gnu::noinline]] bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64)
+  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64) {
+    // (a float past the 64-bit integers the nearest of them, as sqlite's bit
+    // operators take it: 1e20 >> 1 is 4611686018427387903, where the
+    // target's cast of the float fails)
+    if (const std::optional<std::string_view> bound = saturated_integer(*ctx.options.source, operand, ctx.source, true)) {
+      out.put("CAST(");
+      out.put(*bound);
+      return out.put(" AS BIGINT)");
+    }
     return truncated_as_bigint(operand, ctx, out);
+  }
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" AS BIGINT)");

@@ -362,13 +362,16 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "overflows there, its double of the left one makes the operation the source's of doubles") \
   X(LeftBitsOfFloat, Left, \
     "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
-    "zero: 0, -2, 3); mysql's CAST('7' AS DECIMAL(3,0)) | 0, 2.5 << 2 (a DECIMAL's integer rounded: 7, 12)", \
+    "zero: 0, -2, 3); mysql's CAST('7' AS DECIMAL(3,0)) | 0, 2.5 << 2 (a DECIMAL's integer rounded: 7, 12), " \
+    "CAST(8388608 AS DOUBLE) << 2 (a double's nearest integer)", \
     "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3, CAST(CAST('7' AS NUMERIC(3, 0)) AS BIGINT) | 0 " \
     "(duckdb, postgres)", \
     "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds half away from zero, " \
-    "as mysql's of a DECIMAL does, its TRUNC of it is the integer sqlite's engine takes") \
+    "as mysql's of a DECIMAL does, and of a double half to even, as mysql's of a double (where the target reads " \
+    "a float too), its TRUNC of it is the integer sqlite's engine takes") \
   X(RightBitsOfFloat, Right, \
-    "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
+    "sqlite's 7 & 2.5; mysql's 4294967296 | 1e1", \
+    "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres); 4294967296 | CAST(1e1 AS BIGINT) (duckdb)", \
     "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
   X(LeftRemainderOfFraction, Left, \
     "sqlite's 7.5 % 2, CAST(0.1 AS SIGNED) % 3000000000 (its % takes its operands' integers toward zero: 1.0, 0.0)", \
