@@ -643,6 +643,8 @@ MEANING_ROW_CASES = {
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "NullAsTruth": ("duckdb", "postgres", "SELECT NOT CAST(NULL AS DATE) WHERE 1 = 1 OR CAST(NULL AS INTERVAL)",
                     "SELECT NOT CAST(NULL AS BOOLEAN) WHERE 1 = 1 OR CAST(NULL AS BOOLEAN)"),
+    "TextNumberAsTruth": ("sqlite", "duckdb", "SELECT NOT CAST('0x10' AS TEXT) WHERE CAST(' 7 ' AS VARCHAR)",
+                          "SELECT NOT 0 <> 0 WHERE 7 <> 0"),
     "TextAsBoolean": ("duckdb", "postgres", "SELECT NOT CAST('t' AS VARCHAR) WHERE CAST(1 < 2 AS VARCHAR)",
                       "SELECT NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) WHERE CAST(CAST(1 < 2 AS VARCHAR) AS BOOLEAN)"),
     "NumberAsTruth": ("sqlite", "postgres", "SELECT x FROM t WHERE CAST(x AS INTEGER) OR NOT 0.5",

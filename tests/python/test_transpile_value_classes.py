@@ -438,6 +438,21 @@ WRITTEN = [
      "SELECT CAST(9223372036854775807 AS BIGINT) & CAST(TRUNC(1e1) AS BIGINT), "
      "CAST(9223372036854775807 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | 0, "
      "CAST(9223372036854775807 AS BIGINT) >> 1"),
+    # sqlite's CASE or COALESCE gives the branch taken as it is, a cast to text beside integers, which duckdb's binder
+    # mixes with no integer: made text, each integer branch as its text
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS character(3)) ELSE -3 END || '', "
+     "COALESCE(NULL, CAST('-7' AS mediumtext), 3000000000) || '', CASE WHEN 1 < 0 THEN CAST('1' AS TEXT) ELSE -3 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS CHAR(3)) ELSE CAST(-3 AS TEXT) END || '', "
+     "COALESCE(NULL, CAST('-7' AS TEXT), CAST(3000000000 AS TEXT)) || '', "
+     "CASE WHEN 1 < 0 THEN CAST('1' AS TEXT) ELSE CAST(-3 AS TEXT) END || ''"),
+    # sqlite's truth test takes text as the number its arithmetic reads of it, true where not 0: the number's
+    # comparison with 0, where duckdb reads a boolean word of text ("Could not convert string ' 7 ' to BOOL") and
+    # postgres takes none
+    ("sqlite", "duckdb", "SELECT NOT CAST(-128 AS bpchar), CAST('.5' AS character varying) AND 1, "
+     "NOT CAST('yes' AS TEXT), NOT CAST(1.5e-7 AS bpchar(3)), NOT CAST(NULL AS TEXT) WHERE CAST(' 7 ' AS nvarchar)",
+     "SELECT NOT -128 <> 0, 0.5e0 <> 0 AND 1, NOT 0 <> 0, NOT 1.5e-07 <> 0, NOT CAST(NULL AS TEXT) WHERE 7 <> 0"),
+    ("sqlite", "postgres", "SELECT 1 WHERE CAST(9223372036854775808 AS character varying) AND NOT CAST('A' AS text)",
+     "SELECT 1 WHERE CAST(9.22337203685478e+18 AS DOUBLE PRECISION) <> 0 AND NOT 0 <> 0"),
     ("sqlite", "duckdb", "SELECT 7 & 1e20, CAST(1e20 AS float8) >> 1, 1e999 | 0",
      "SELECT 7 & CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) >> 1, "
      "CAST(9223372036854775807 AS BIGINT) | 0"),
@@ -1337,10 +1352,10 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "postgres", "SELECT CAST(-9223372036854775808 AS SIGNED) << 2",
      "SELECT CAST(-9223372036854775808 AS BIGINT) << 2", ("n", "0")),
     # its truth test of a string is of the string's leading number: '1' is true, as the target's word '1' is; an
-    # AND a cast of a number settles is false in both, the target raising no failing cast of the string
+    # AND a cast of a number settles is false in both, the string's truth its number's comparison with 0
     ("mysql", "duckdb", "SELECT NOT CAST('1' AS CHAR)", "SELECT NOT CAST('1' AS CHAR)", ("n", "0")),
     ("mysql", "duckdb", "SELECT CAST(0.1 AS DECIMAL(3,0)) AND CAST('7' AS CHAR)",
-     "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND CAST('7' AS CHAR)", ("n", "0")),
+     "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND 7e0 <> 0", ("n", "0")),
     # ... and of a string literal there, the target's TRUE or FALSE of it
     ("mysql", "duckdb", "SELECT NOT 'yes'", "SELECT NOT FALSE", ("n", "1")),
     ("mysql", "postgres", "SELECT '7' AND 'abc'", "SELECT TRUE AND FALSE", ("n", "0")),

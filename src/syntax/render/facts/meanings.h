@@ -485,6 +485,13 @@ enum class PrefixMeaning : uint8_t {
     "NOT CAST(NULL AS BOOLEAN), CAST(NULL AS BOOLEAN) AND x (postgres)", \
     "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
     "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
+  X(TextNumberAsTruth, \
+    "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT); mysql's CAST('.5' AS CHAR) AND x (true, true, " \
+    "the truth of 0.5)", \
+    "WHERE 7 <> 0, NOT 0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
+    "the source's truth test takes text as the number its arithmetic reads of it, true where that is not 0; the " \
+    "target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to BOOL\") or takes none: " \
+    "the number's comparison with 0, of text the tree shows the number of (text_arithmetic.h), is that truth") \
   X(TextAsBoolean, \
     "duckdb's WHERE CAST(x AS VARCHAR), NOT CAST('t' AS VARCHAR) (its boolean words: 'true', 't', 'yes', '1' ...)", \
     "WHERE CAST(CAST(x AS VARCHAR) AS BOOLEAN), NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) (postgres)", \
@@ -845,11 +852,13 @@ enum class CallMeaning : uint8_t {
     "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
     "keeps the string, written padded, and its rtrim drops them") \
   X(IntegerBranchesAsText, \
-    "sqlite's CASE WHEN c THEN CAST('-7' AS NAME) ELSE 'abc' END || '', COALESCE(NULL, 7, '007') || ''", \
+    "sqlite's CASE WHEN c THEN CAST('-7' AS NAME) ELSE 'abc' END || '', COALESCE(NULL, 7, '007') || '', " \
+    "COALESCE(NULL, CAST('-7' AS TEXT), 3000000000) || ''", \
     "CASE WHEN c THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '' (postgres, duckdb)", \
     "sqlite gives the branch taken as it is, the integer's digits or the string; the target takes a string literal " \
     "beside an integer branch as an integer ('abc' fails, '007' is 7): its text of each integer branch is the " \
-    "same digits, and beside text the strings stay as they are") \
+    "same digits, and beside text the strings stay as they are; beside a cast to text, which its binder mixes with " \
+    "no integer (\"Cannot mix values of type VARCHAR and INTEGER_LITERAL\"), the cast's text is the source's") \
   X(NumberBranchesAsText, \
     "mysql's CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), ''), a column of the result CASE WHEN c THEN " \
     "CAST(7 AS CHAR) ELSE 2 END (text: a string among the branches makes their type a string's)", \
