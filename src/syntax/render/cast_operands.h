@@ -48,14 +48,6 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
 // affinity there.
 bool numeric_affinity_only(const DataType& t);
 
-// The bound of the source's 64-bit integers nearest to `e`, a number literal
-// under signs whose float is past them (and, where `float_casts`, under the
-// source's casts that keep it that float: a float's or a NUMERIC affinity's
-// name), of a source whose cast to an integer gives that bound (sqlite:
-// CAST(1e20 AS INT) and 1e20 >> 1's operand are 9223372036854775807);
-// nothing otherwise.
-std::optional<std::string_view> saturated_integer(Dialect source, const Expr& e, SourceText source_text,
-                                                  bool float_casts);
 // ... or whether `t` is a name `source`'s engine means such a type by
 // (duckdb's DATETIME, its TIMESTAMP); false for a source that casts by
 // affinity itself (sqlite's DATETIME is its NUMERIC).
