@@ -20,6 +20,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/meanings.h"
@@ -513,6 +514,17 @@ bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenO
 }
 bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                         RenderOut& out) {
+  // (the bound of a float past the 64-bit integers shifted left, which the
+  // source's shift wraps and a target's checked shift refuses: duckdb's
+  // 9223372036854775807 << 2 is an overflow, sqlite's 1e20 << 2 -4)
+  if (e.op.code == opcode::BitwiseShiftLeft &&
+      target_arithmetic_facts(ctx.options.dialect).shift_count == ShiftCount::Checked &&
+      saturated_integer(*ctx.options.source, *e.left, ctx.source, true)) [[unlikely]] {
+    const Span span = written_span(ctx.source, e);
+    return out.fail(RenderFailure{refusal_text(Refusal::ShiftOtherwise,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
   return bits_operand_as_bigint(*e.left, ctx, out);
 }
 bool OperandMeaningWhen::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
