@@ -212,7 +212,9 @@ bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ct
   // arithmetic with the BIGINT is of 4 bytes there (duckdb's
   // CAST(2147483647 AS FLOAT) - 1 2147483648), of doubles in mysql; a cast
   // the source keeps a float and the target makes a decimal, sqlite's
-  // CAST(1.005 AS DECIMAL(38,10)))
+  // CAST(1.005 AS DECIMAL(38,10)); a bit operation takes the float's
+  // integer, which its rows write)
+  if (bit_operation(e.op)) return true;
   const Expr& other = side == OperandSide::Left ? *e.right : *e.left;
   const ValueClass c = value_class(*ctx.options.source, other, ctx.source);
   return !c.is(ValueKind::Float) ||
