@@ -144,6 +144,8 @@ MEANING_ROW_CASES = {
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "NullAsTruth": ("duckdb", "postgres", "SELECT NOT CAST(NULL AS DATE) WHERE 1 = 1 OR CAST(NULL AS INTERVAL)",
                     "SELECT NOT CAST(NULL AS BOOLEAN) WHERE 1 = 1 OR CAST(NULL AS BOOLEAN)"),
+    "TextNumberAsTruth": ("sqlite", "duckdb", "SELECT NOT CAST('0x10' AS TEXT) WHERE CAST(' 7 ' AS VARCHAR)",
+                          "SELECT NOT 0 <> 0 WHERE 7 <> 0"),
     "TextAsBoolean": ("duckdb", "postgres", "SELECT NOT CAST('t' AS VARCHAR) WHERE CAST(1 < 2 AS VARCHAR)",
                       "SELECT NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) WHERE CAST(CAST(1 < 2 AS VARCHAR) AS BOOLEAN)"),
     "NumberAsTruth": ("sqlite", "postgres", "SELECT x FROM t WHERE CAST(x AS INTEGER) OR NOT 0.5",
@@ -208,6 +210,10 @@ MEANING_ROW_CASES = {
     "StringAsCastNumber": ("sqlite", "duckdb",
                            "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
                            "SELECT CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION)"),
+    "IntegerCastSaturated": ("sqlite", "duckdb",
+                             "SELECT CAST(9223372036854775808 AS INTEGER), CAST(-1e20 AS INT), -CAST(1e999 AS int2)",
+                             "SELECT CAST(9223372036854775807 AS BIGINT), CAST(-9223372036854775808 AS BIGINT), "
+                             "-CAST(9223372036854775807 AS BIGINT)"),
     "BooleanThroughInteger": ("sqlite", "postgres", "SELECT CAST(x > 0 AS BIGINT), CAST(x > 0 AS SMALLINT) + 2147483647 FROM t",
                               "SELECT CAST(CAST(x > 0 AS INTEGER) AS BIGINT), "
                               "CAST(CAST(x > 0 AS INTEGER) AS BIGINT) + 2147483647 FROM t"),

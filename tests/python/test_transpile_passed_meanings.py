@@ -238,9 +238,10 @@ BOOLEAN_TEXT_ROWS = [
     ("mysql", "postgres", "SELECT CAST(1 = 1 AS CHAR)", "SELECT CAST(CAST(1 = 1 AS INTEGER) AS VARCHAR)"),
     ("mysql", "duckdb", "SELECT CAST(a LIKE 'x' AS CHAR) FROM t",
      "SELECT CAST(CAST(a LIKE 'x' AS INTEGER) AS CHAR) FROM t"),
-    # a boolean that stays a number, or text that is no boolean, as it stands
+    # a boolean that stays a number, or text that is no boolean, as it stands (but an operand of `+`, which
+    # duckdb's binder takes no boolean of: its BIGINT of it, sqlite's number)
     ("sqlite", "duckdb", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
-     "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
+     "SELECT CAST(1 = 1 AS INTEGER), CAST(1 = 1 AS BIGINT) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
     ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
      "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
     # the other way: duckdb's and postgres's word, the target's CASE of its 1 and 0 (NULL stays NULL)

@@ -24,6 +24,10 @@ from value_classes import BITS_PAST, BOOLEAN, STRING_NUMBER, TEXT, TRUTH, mysql_
     # a string cast to SIGNED is its leading integer (0 of none), to DOUBLE its leading number: duckdb's cast reads
     # any number ('1e3' 1000, '2.5' 3, '0x10' 16), postgres's only a plain one
     ("mysql", "duckdb", "SELECT CAST('1e3' AS SIGNED)", "SELECT CAST(1 AS BIGINT)", ("n", "1")),
+    # its boolean is its integer 1 or 0 in arithmetic and bit operations, of which duckdb's binder takes no boolean
+    ("mysql", "duckdb", "SELECT 1.5e-7 + TRUE", "SELECT 1.5e-7 + CAST(TRUE AS BIGINT)", ("n", "1.00000015")),
+    ("mysql", "duckdb", "SELECT (1 < 2) | 6", "SELECT CAST(1 < 2 AS BIGINT) | 6", ("n", "7")),
+    ("mysql", "duckdb", "SELECT 7 / TRUE", "SELECT 7 / CAST(TRUE AS BIGINT)", ("n", "7")),
     ("mysql", "postgres", "SELECT CAST('2.5' AS SIGNED)", "SELECT CAST(2 AS BIGINT)", ("n", "2")),
     ("mysql", "duckdb", "SELECT CAST(' -7x' AS SIGNED INTEGER)", "SELECT CAST(-7 AS BIGINT)", ("n", "-7")),
     ("mysql", "postgres", "SELECT CAST('abc' AS SIGNED)", "SELECT CAST(0 AS BIGINT)", ("n", "0")),
@@ -58,10 +62,10 @@ from value_classes import BITS_PAST, BOOLEAN, STRING_NUMBER, TEXT, TRUTH, mysql_
     ("mysql", "postgres", "SELECT CAST(-9223372036854775808 AS SIGNED) << 2",
      "SELECT CAST(-9223372036854775808 AS BIGINT) << 2", ("n", "0")),
     # its truth test of a string is of the string's leading number: '1' is true, as the target's word '1' is; an
-    # AND a cast of a number settles is false in both, the target raising no failing cast of the string
+    # AND a cast of a number settles is false in both, the string's truth its number's comparison with 0
     ("mysql", "duckdb", "SELECT NOT CAST('1' AS CHAR)", "SELECT NOT CAST('1' AS CHAR)", ("n", "0")),
     ("mysql", "duckdb", "SELECT CAST(0.1 AS DECIMAL(3,0)) AND CAST('7' AS CHAR)",
-     "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND CAST('7' AS CHAR)", ("n", "0")),
+     "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND 7e0 <> 0", ("n", "0")),
     # ... and of a string literal there, the target's TRUE or FALSE of it
     ("mysql", "duckdb", "SELECT NOT 'yes'", "SELECT NOT FALSE", ("n", "1")),
     # its CAST(1e1 AS CHAR(3)) is '10', duckdb's cut '10.': the number 10 both compare with 10, and no text equal
@@ -188,6 +192,11 @@ from value_classes import BITS_PAST, BOOLEAN, STRING_NUMBER, TEXT, TRUTH, mysql_
      "SELECT 7 & CAST(CAST('2.5' AS NUMERIC(38, 10)) AS BIGINT)", ("n", "3")),
     ("mysql", "duckdb", "SELECT CAST('' AS DECIMAL(38,10)) >> 1", "SELECT CAST(CAST(0 AS NUMERIC(38, 10)) AS BIGINT) >> 1",
      ("n", "0")),
+    # ... and a double's integer, which their cast of a double to BIGINT gives, where the target reads a float too
+    ("mysql", "duckdb", "SELECT 4294967296 | 1e1", "SELECT 4294967296 | CAST(1e1 AS BIGINT)", ("n", "4.29496731e+09")),
+    ("mysql", "postgres", "SELECT CAST(8388608 AS DOUBLE) << 2",
+     "SELECT CAST(CAST(8388608 AS DOUBLE PRECISION) AS BIGINT) << 2", ("n", "33554432")),
+    ("mysql", "duckdb", "SELECT CAST(128 AS FLOAT) >> 1", "SELECT CAST(CAST(128 AS FLOAT) AS BIGINT) >> 1", ("n", "64")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),

@@ -273,6 +273,9 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(NULL AS TEXT) < 2.5", STRING_NUMBER, "`CAST(NULL AS TEXT) < 2.5` at bytes 7..31"),
     ("sqlite", "postgres", "SELECT CAST(NULL AS float8) < 'abc'", STRING_NUMBER,
      "`CAST(NULL AS float8) < 'abc'` at bytes 7..35"),
+    # sqlite's bit operators take a float past its 64-bit integers as the nearest of them, whose left shift wraps
+    # (CAST(1e20 AS date) << 2 is -4); duckdb's shift of that BIGINT past its width is an overflow
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS date) << 2", SHIFT, "`CAST(1e20 AS date) << 2` at bytes 7..30"),
 ]
 
 

@@ -373,6 +373,52 @@ WRITTEN = [
      "THEN CAST(1.5e-7 AS double) ELSE 0 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS DOUBLE PRECISION) ELSE 2 END || '', CASE WHEN 1 > 0 THEN "
      "CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 0 END || ''"),
+    # sqlite's boolean is its 64-bit integer 1 or 0 in arithmetic and bit operations, of which duckdb's binder takes
+    # no boolean ('*(BIGINT, BOOLEAN)'): its BIGINT of it, an integer's quotient by it truncated (7 / TRUE is 7),
+    # past 32 bits (2147483647 + TRUE is 2147483648, (1 < 2) << 62 4611686018427387904)
+    ("sqlite", "duckdb", "SELECT CAST(-1 AS long) * TRUE, 7 / TRUE, TRUE / 2, (1 < 2) << 62, 2147483647 + TRUE, "
+     "CAST(7 AS REAL) / TRUE, CAST(1 AS uint32) & TRUE, TRUE | 2.5, CAST(-128 AS rowversion) % TRUE",
+     "SELECT CAST(-1 AS BIGINT) * CAST(TRUE AS BIGINT), 7 // CAST(TRUE AS BIGINT), CAST(TRUE AS BIGINT) // 2, "
+     "CAST(1 < 2 AS BIGINT) << 62, 2147483647 + CAST(TRUE AS BIGINT), "
+     "CAST(7 AS DOUBLE PRECISION) / CAST(TRUE AS BIGINT), CAST(1 AS BIGINT) & CAST(TRUE AS BIGINT), "
+     "CAST(TRUE AS BIGINT) | CAST(TRUNC(2.5) AS BIGINT), CAST(-128 AS BIGINT) % CAST(TRUE AS BIGINT)"),
+    # sqlite's integer literal past 64 bits is a float, and its cast of a float past its 64-bit integers to an
+    # integer name the nearest of them, where the target's cast fails ("bigint out of range"): that bound; a name of
+    # its NUMERIC affinity keeps the float
+    ("sqlite", "postgres", "SELECT CAST(18446744073709551616 AS point), -CAST(9223372036854775808 AS integer), "
+     "CAST(-99999999999999999999 AS bigint) >> 1, CAST(1e20 AS uint8) < TRUE, CAST(1e20 AS year)",
+     "SELECT CAST(9223372036854775807 AS BIGINT), -CAST(9223372036854775807 AS BIGINT), "
+     "CAST(-9223372036854775808 AS BIGINT) >> 1, CAST(9223372036854775807 AS BIGINT) < CAST(TRUE AS INTEGER), "
+     "CAST(1e20 AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT 7 / SUM(CAST(9223372036854775808 AS integral)), CAST(1e999 AS INT), "
+     "CAST(9223372036854775807.0 AS INT), CAST(- -99999999999999999999 AS int2) <> -3",
+     "SELECT 7 // SUM(CAST(9223372036854775807 AS BIGINT)), CAST(9223372036854775807 AS BIGINT), "
+     "CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) <> -3"),
+    # ... as its bit operators take such a float, bare or kept by a float's or a NUMERIC name's cast (not by text's,
+    # whose leading integer they read: CAST(1e20 AS TEXT) | 0 is 1)
+    ("sqlite", "postgres", "SELECT 1e20 & 1e1, CAST(18446744073709551616 AS float) << 2, -1e20 | 0, "
+     "CAST(99999999999999999999 AS smallmoney) >> 1",
+     "SELECT CAST(9223372036854775807 AS BIGINT) & CAST(TRUNC(1e1) AS BIGINT), "
+     "CAST(9223372036854775807 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | 0, "
+     "CAST(9223372036854775807 AS BIGINT) >> 1"),
+    # sqlite's CASE or COALESCE gives the branch taken as it is, a cast to text beside integers, which duckdb's binder
+    # mixes with no integer: made text, each integer branch as its text
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS character(3)) ELSE -3 END || '', "
+     "COALESCE(NULL, CAST('-7' AS mediumtext), 3000000000) || '', CASE WHEN 1 < 0 THEN CAST('1' AS TEXT) ELSE -3 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS CHAR(3)) ELSE CAST(-3 AS TEXT) END || '', "
+     "COALESCE(NULL, CAST('-7' AS TEXT), CAST(3000000000 AS TEXT)) || '', "
+     "CASE WHEN 1 < 0 THEN CAST('1' AS TEXT) ELSE CAST(-3 AS TEXT) END || ''"),
+    # sqlite's truth test takes text as the number its arithmetic reads of it, true where not 0: the number's
+    # comparison with 0, where duckdb reads a boolean word of text ("Could not convert string ' 7 ' to BOOL") and
+    # postgres takes none
+    ("sqlite", "duckdb", "SELECT NOT CAST(-128 AS bpchar), CAST('.5' AS character varying) AND 1, "
+     "NOT CAST('yes' AS TEXT), NOT CAST(1.5e-7 AS bpchar(3)), NOT CAST(NULL AS TEXT) WHERE CAST(' 7 ' AS nvarchar)",
+     "SELECT NOT -128 <> 0, 0.5e0 <> 0 AND 1, NOT 0 <> 0, NOT 1.5e-07 <> 0, NOT CAST(NULL AS TEXT) WHERE 7 <> 0"),
+    ("sqlite", "postgres", "SELECT 1 WHERE CAST(9223372036854775808 AS character varying) AND NOT CAST('A' AS text)",
+     "SELECT 1 WHERE CAST(9.22337203685478e+18 AS DOUBLE PRECISION) <> 0 AND NOT 0 <> 0"),
+    ("sqlite", "duckdb", "SELECT 7 & 1e20, CAST(1e20 AS float8) >> 1, 1e999 | 0, CAST(99999999999999999999 AS boolean) | TRUE",
+     "SELECT 7 & CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) >> 1, "
+     "CAST(9223372036854775807 AS BIGINT) | 0, CAST(9223372036854775807 AS BIGINT) | CAST(TRUE AS BIGINT)"),
 ]
 
 

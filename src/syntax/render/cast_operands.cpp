@@ -836,6 +836,18 @@ std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, 
   return bytes ? std::optional<bool>(out.put(*bytes)) : std::nullopt;
 }
 
+// a number literal under signs cast to one of sqlite's integer names, whose
+// float is past its 64-bit integers: the nearest of them (value_rows.h)
+std::optional<bool> CallMeaningPrinter::IntegerCastSaturated(const Expr::Cast& e, const Expr*,
+                                                             const RenderContext& ctx, RenderOut& out) {
+  const Dialect source = *ctx.options.source;  // (its fact first: sqlite's alone)
+  if (!target_arithmetic_facts(source).integer_cast_saturates) [[likely]] return std::nullopt;
+  if (e.try_cast || !value_row_parts::engines_differ(source, ctx.options.dialect)) return std::nullopt;
+  const std::optional<std::string_view> bound = saturated_integer(source, *e.expr, ctx.source, false);
+  if (!bound || type_word_class(source, *e.data_type, ctx.source).kind != WordClass::Integer) return std::nullopt;
+  return out.put(*bound);
+}
+
 // A type sqlite has no storage class of, whose name gives the NUMERIC
 // affinity there.
 bool numeric_affinity_only(const DataType& t) {

@@ -47,6 +47,7 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
 // A type sqlite has no storage class of, whose name gives the NUMERIC
 // affinity there.
 bool numeric_affinity_only(const DataType& t);
+
 // ... or whether `t` is a name `source`'s engine means such a type by
 // (duckdb's DATETIME, its TIMESTAMP); false for a source that casts by
 // affinity itself (sqlite's DATETIME is its NUMERIC).

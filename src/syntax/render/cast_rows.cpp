@@ -424,6 +424,36 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 }  // namespace korvel
 
 namespace korvel {
+
+std::optional<std::string_view> saturated_integer(Dialect source, const Expr& e, SourceText source_text,
+                                                  bool float_casts) {
+  if (!target_arithmetic_facts(source).integer_cast_saturates) return std::nullopt;
+  bool negative = false;
+  const Expr* at = &e;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+      negative ^= u->op == UnaryOperator::Minus;
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && float_casts && !c->try_cast) {
+      const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+      if (kind != WordClass::Float && kind != WordClass::Numeric && kind != WordClass::Decimal) return std::nullopt;
+      at = c->expr.get();
+    } else {
+      break;
+    }
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+    return std::nullopt;
+  const std::string digits(literal_span_text(l->literal, source_text));
+  // (decimal digits, a point and an exponent: no hex integer)
+  if (digits.empty() || digits.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
+  if (!(std::strtod(digits.c_str(), nullptr) >= 9223372036854775808.0)) return std::nullopt;
+  return negative ? std::string_view("-9223372036854775808") : std::string_view("9223372036854775807");
+}
+
 namespace {
 
 // The number of a literal under signs, the cast's operand, or of a string

@@ -962,9 +962,13 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
     return form;
   }
   // (a CASE whose integer taken the target's BIGINT of it writes,
-  // integer_operand_cast, is one)
+  // integer_operand_cast, is one; so is a boolean of a source whose booleans
+  // are its integers 1 and 0, sqlite's TRUE / 2 0, which the target's
+  // integer of it is: LeftBooleanAsInteger)
+  const bool integer_booleans = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
   const auto integer = [&](const Expr& operand) {
-    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text);
+    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
+           (integer_booleans && shows_boolean(operand));
   };
   if (!integer(*e.left) || !integer(*e.right)) return std::nullopt;
   return form;

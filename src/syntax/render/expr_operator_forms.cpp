@@ -20,6 +20,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/meanings.h"
@@ -188,22 +189,45 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
 namespace {
 // Whether the `side` operand of the arithmetic or bit operation `e` is a
 // boolean the tree shows, of a source whose booleans are its integers 1 and
-// 0 (sqlite, mysql: TRUE + 1 is 2), for a target that takes no boolean beside
-// a number (postgres: "operator does not exist: bigint + boolean"). Asked of
+// 0 (sqlite, mysql: TRUE + 1 is 2), for a target whose arithmetic takes no
+// boolean (postgres: "operator does not exist: bigint + boolean"; duckdb:
+// "No function matches ... '+(BIGINT, BOOLEAN)'"). Asked of
 // a source whose arithmetic reads text alone (operand_meaning_applies):
 // sqlite's and mysql's, whose booleans are those integers.
+// A divisor of a target whose quotient by 0 is a number (duckdb's 2.5 / 0 is
+// an infinity, where the source's is NULL) only where it is TRUE: a
+// comparison may be false.
 template <OperandSide side>
 bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ctx) {
   // (the target's fact first: most targets take the operand as it stands)
-  if (!target_arithmetic_facts(ctx.options.dialect).compares_no_boolean_beside_number) [[likely]] return false;
-  return is_arithmetic(e.op) && target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
-         shows_boolean(written_operand(ctx.features(), side == OperandSide::Left ? *e.left : *e.right));
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  if (!t.arithmetic_of_no_boolean) [[likely]] return false;
+  const Expr& operand = written_operand(ctx.features(), side == OperandSide::Left ? *e.left : *e.right);
+  if (!is_arithmetic(e.op) || target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number ||
+      !shows_boolean(operand))
+    return false;
+  if (t.compares_no_boolean_beside_number) return true;
+  if (side == OperandSide::Right && divides(e.op) && !literal_truth(operand, true, ctx.source)) return false;
+  // (nor beside a float the target takes otherwise: a 4-byte one, whose
+  // arithmetic with the BIGINT is of 4 bytes there (duckdb's
+  // CAST(2147483647 AS FLOAT) - 1 2147483648), of doubles in mysql; a cast
+  // the source keeps a float and the target makes a decimal, sqlite's
+  // CAST(1.005 AS DECIMAL(38,10)); a bit operation takes the float's
+  // integer, which its rows write)
+  if (bit_operation(e.op)) return true;
+  const Expr& other = side == OperandSide::Left ? *e.right : *e.left;
+  const ValueClass c = value_class(*ctx.options.source, other, ctx.source);
+  return !c.is(ValueKind::Float) ||
+         (c.width != 4 && (!std::holds_alternative<Expr::Cast>(under_signs(other).v) ||
+                           value_class(ctx.options.dialect, other, ctx.source).is(ValueKind::Float)));
 }
-// CAST(operand AS INTEGER), the operand recorded as the row's
+// CAST(operand AS INTEGER), the operand recorded as the row's; BIGINT where
+// the target casts a boolean to it (duckdb), the source's 64-bit integer:
+// sqlite's 2147483647 + TRUE is 2147483648, TRUE << 62 4611686018427387904
 bool operand_as_integer(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(" AS INTEGER)");
+  return out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)" : " AS BIGINT)");
 }
 }  // namespace
 bool OperandMeaningWhen::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
@@ -346,8 +370,15 @@ namespace {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
   if (!target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only) return false;
   // (a DECIMAL's rounded integer, where the source's bit operators take it
-  // so: the target's cast of it to BIGINT rounds alike)
-  if (s.bits_of_unsigned_64) return value_class(*ctx.options.source, operand, ctx.source).is(ValueKind::Decimal);
+  // so: the target's cast of it to BIGINT rounds alike; and a double's
+  // nearest integer, half to even, as the target's cast of a double gives
+  // it, where the target reads the text as a float too: postgres's 2.5e0 is
+  // a numeric, whose cast rounds half away from zero)
+  if (s.bits_of_unsigned_64) {
+    const ValueClass c = value_class(*ctx.options.source, operand, ctx.source);
+    return c.is(ValueKind::Decimal) ||
+           (c.is(ValueKind::Float) && value_class(ctx.options.dialect, operand, ctx.source).is(ValueKind::Float));
+  }
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();
 }
@@ -383,8 +414,17 @@ bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOu
 // source rounds (shows_fraction). Out of line: the rows' printers are
 // flattened into every operation's
 [[gnu::noinline]] bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64)
+  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64) {
+    // (a float past the 64-bit integers the nearest of them, as sqlite's bit
+    // operators take it: 1e20 >> 1 is 4611686018427387903, where the
+    // target's cast of the float fails)
+    if (const std::optional<std::string_view> bound = saturated_integer(*ctx.options.source, operand, ctx.source, true)) {
+      out.put("CAST(");
+      out.put(*bound);
+      return out.put(" AS BIGINT)");
+    }
     return truncated_as_bigint(operand, ctx, out);
+  }
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" AS BIGINT)");
@@ -476,6 +516,17 @@ bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenO
 }
 bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                         RenderOut& out) {
+  // (the bound of a float past the 64-bit integers shifted left, which the
+  // source's shift wraps and a target's checked shift refuses: duckdb's
+  // 9223372036854775807 << 2 is an overflow, sqlite's 1e20 << 2 -4)
+  if (e.op.code == opcode::BitwiseShiftLeft &&
+      target_arithmetic_facts(ctx.options.dialect).shift_count == ShiftCount::Checked &&
+      saturated_integer(*ctx.options.source, *e.left, ctx.source, true)) [[unlikely]] {
+    const Span span = written_span(ctx.source, e);
+    return out.fail(RenderFailure{refusal_text(Refusal::ShiftOtherwise,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
   return bits_operand_as_bigint(*e.left, ctx, out);
 }
 bool OperandMeaningWhen::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {

@@ -19,6 +19,8 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_arithmetic.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/written_parens.h"
 
@@ -372,6 +374,45 @@ bool TruthMeaningWhen::NullAsTruth(const Expr& e, const RenderContext& ctx) {
 }
 bool TruthMeaningPrinter::NullAsTruth(const Expr&, const RenderContext&, RenderOut& out) {
   return out.put("CAST(NULL AS BOOLEAN)");
+}
+
+namespace {
+// Whether `e`, made text, is the text of 0 or 1 or of a truth value, which
+// the target's truth test reads as the word of that truth ('0', '1'): a
+// cast of the integer literal 0 or 1, of a string of one of them, of a
+// boolean.
+bool text_of_truth_word(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  while (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
+  if (shows_boolean(*at)) return true;
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  const std::string_view text = literal_span_text(l->literal, source);
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return text == "'0'" || text == "'1'";
+  return std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && (text == "0" || text == "1");
+}
+}  // namespace
+
+// text the source's truth test reads as its number, the tree showing the
+// number (a cast of a literal to a text type; a literal is the literals'
+// row's), for a target whose truth test reads no number of text; not the
+// text of 0 or 1, whose word the target reads as the same truth
+bool TruthMeaningWhen::TextNumberAsTruth(const Expr& e, const RenderContext& ctx) {
+  if (!ctx.options.source_text_numbers || std::holds_alternative<Expr::Literal>(e.v)) return false;
+  const Dialect source = *ctx.options.source;
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  if (t.arithmetic_reads_digit_strings || t.reads_strings_as_leading_double ||
+      !target_facts(ctx.options.dialect).has_engine || !value_class(source, e, ctx.source).is(ValueKind::Text) ||
+      text_of_truth_word(e, ctx.source))
+    return false;
+  return shown_text_number(source, e, ctx.source, TextNumberPlace::Operand).has_value();
+}
+// the number <> 0
+bool TruthMeaningPrinter::TextNumberAsTruth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(write_text_number(e, TextNumberPlace::Operand, ctx, out));
+  out.put(' ');
+  out.put_words(binary_operator_text(OperatorCode{opcode::NotEq}, ctx));
+  return out.put(" 0");
 }
 
 // text the source reads as a boolean word, but a literal (the target's

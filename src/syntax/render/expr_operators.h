@@ -52,10 +52,14 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 // applies to it (facts/meanings.h: sqlite's WHERE 2 as postgres's WHERE
 // (2) <> 0), recorded as the row's; nothing where none does.
 std::optional<bool> render_truth_meaning_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out);
-// (asked of a target whose truth test takes a boolean alone: most take any
-// number there, and every operand of AND or OR asks it)
+// (asked of a target whose truth test takes a boolean alone, or of a source
+// whose arithmetic reads text for one that reads boolean words of text
+// (TextNumberAsTruth): most take any number there, and every operand of AND
+// or OR asks it)
 inline bool truth_meanings_asked(const RenderContext& ctx) {
-  return ctx.options.source && target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only;
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  return ctx.options.source &&
+         (t.truth_of_booleans_only || (ctx.options.source_text_numbers && t.boolean_strings != BooleanStrings::Unknown));
 }
 inline std::optional<bool> render_truth_meaning(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (!truth_meanings_asked(ctx)) [[likely]] return std::nullopt;

@@ -415,15 +415,16 @@ bool source_text_branch(const Expr& b, const RenderContext& ctx) {
 
 }  // namespace
 
+// (a string, or a cast to text, beside integers: duckdb's binder mixes no
+// VARCHAR with an INTEGER_LITERAL)
 bool TextOperandMeaningWhen::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx) {
   if (!target_arithmetic_facts(*ctx.options.source).branches_keep_their_class) return false;
-  return text_beside_branches(operand, ctx, [](const Expr& b) { return value_row_parts::string_literal(b) != nullptr; },
+  return text_beside_branches(operand, ctx, [&](const Expr& b) { return source_text_branch(b, ctx); },
                               [&](const Expr& b) { return integer_branch(b, ctx); });
 }
 // each integer branch as the target's TEXT of it
 bool TextOperandMeaningPrinter::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  return render_other_branches_as_text(
-      operand, [](const Expr& b) { return value_row_parts::string_literal(b) != nullptr; }, ctx, out);
+  return render_other_branches_as_text(operand, [&](const Expr& b) { return source_text_branch(b, ctx); }, ctx, out);
 }
 
 // (a string, or a cast to text, of the source's)

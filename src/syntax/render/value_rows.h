@@ -228,6 +228,14 @@ bool decimal_cast_as_double(Dialect source, Dialect target, const Expr& e, Sourc
 // StringAsCastNumber. Nothing otherwise.
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text);
+// The bound of the source's 64-bit integers nearest to `e`, a number literal
+// under signs whose float is past them (and, where `float_casts`, under the
+// source's casts that keep it that float: a float's or a NUMERIC affinity's
+// name), of a source whose cast to an integer gives that bound (sqlite:
+// CAST(1e20 AS INT) and 1e20 >> 1's operand are 9223372036854775807);
+// nothing otherwise.
+std::optional<std::string_view> saturated_integer(Dialect source, const Expr& e, SourceText source_text,
+                                                  bool float_casts);
 // Whether `one`, an operand beside `other` (of a comparison where
 // `compared`, or of NULLIF), is NULL as the text shows it (shown_null,
 // value_class.h), and so makes the operation NULL in the target too: a

@@ -215,6 +215,12 @@ struct alignas(16) TargetArithmeticFacts {
   // boolean"), or in a CASE or COALESCE ("CASE types boolean and bigint
   // cannot be matched")
   bool compares_no_boolean_beside_number;
+  // its arithmetic and bit operators take no boolean beside a number, nor
+  // beside another boolean (postgres: "operator does not exist: bigint +
+  // boolean"; duckdb, which compares one with a number: "No function
+  // matches the given name and argument types '+(BIGINT, BOOLEAN)'"), where
+  // sqlite's and mysql's booleans are their integers 1 and 0
+  bool arithmetic_of_no_boolean;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;
@@ -225,6 +231,11 @@ struct alignas(16) TargetArithmeticFacts {
   // doubles, a float (sqlite: 9223372036854775807 * 2 is the REAL
   // 1.8446744073709552e+19), where the others' overflow is an error
   bool integer_overflow_is_float;
+  // a cast to INTEGER of a float past the 64-bit integers gives the nearest
+  // of them (sqlite: CAST(1e20 AS INTEGER) is 9223372036854775807,
+  // CAST(-9223372036854775809 AS INT) -9223372036854775808), where the
+  // others' fails ("bigint out of range")
+  bool integer_cast_saturates;
   // a truth test (WHERE) takes a boolean alone (postgres: "argument of
   // WHERE must be type boolean, not type bigint"), where the others take a
   // number's truth too

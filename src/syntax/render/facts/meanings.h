@@ -338,12 +338,15 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "zero is NULL, and its division by NULL too") \
   X(LeftBooleanAsInteger, Left, \
     "sqlite's and mysql's TRUE + 1, (1 < 2) * 7, FALSE | 2 (2, 7, 2: a boolean is the integer 1 or 0 there)", \
-    "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres)", \
-    "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"); " \
-    "its INTEGER of the boolean is the source's number") \
+    "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres); CAST(TRUE AS BIGINT) + 1 (duckdb)", \
+    "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"; " \
+    "duckdb: \"No function matches ... '+(BIGINT, BOOLEAN)'\"); its INTEGER of the boolean is the source's number, " \
+    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), and a quotient of it and " \
+    "an integer the target's of integers (7 / TRUE as 7 // CAST(TRUE AS BIGINT) in duckdb)") \
   X(RightBooleanAsInteger, Right, \
     "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
-    "the right operand likewise") \
+    "the right operand likewise; a divisor only of TRUE where the target's quotient by 0 is a number (duckdb's " \
+    "infinity, the source's NULL)") \
   X(ShiftedAsBigint, Left, \
     "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
     "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
@@ -359,13 +362,16 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "overflows there, its double of the left one makes the operation the source's of doubles") \
   X(LeftBitsOfFloat, Left, \
     "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
-    "zero: 0, -2, 3); mysql's CAST('7' AS DECIMAL(3,0)) | 0, 2.5 << 2 (a DECIMAL's integer rounded: 7, 12)", \
+    "zero: 0, -2, 3); mysql's CAST('7' AS DECIMAL(3,0)) | 0, 2.5 << 2 (a DECIMAL's integer rounded: 7, 12), " \
+    "CAST(8388608 AS DOUBLE) << 2 (a double's nearest integer)", \
     "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3, CAST(CAST('7' AS NUMERIC(3, 0)) AS BIGINT) | 0 " \
     "(duckdb, postgres)", \
     "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds half away from zero, " \
-    "as mysql's of a DECIMAL does, its TRUNC of it is the integer sqlite's engine takes") \
+    "as mysql's of a DECIMAL does, and of a double half to even, as mysql's of a double (where the target reads " \
+    "a float too), its TRUNC of it is the integer sqlite's engine takes") \
   X(RightBitsOfFloat, Right, \
-    "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
+    "sqlite's 7 & 2.5; mysql's 4294967296 | 1e1", \
+    "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres); 4294967296 | CAST(1e1 AS BIGINT) (duckdb)", \
     "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
   X(LeftRemainderOfFraction, Left, \
     "sqlite's 7.5 % 2, CAST(0.1 AS SIGNED) % 3000000000 (its % takes its operands' integers toward zero: 1.0, 0.0)", \
@@ -479,6 +485,13 @@ enum class PrefixMeaning : uint8_t {
     "NOT CAST(NULL AS BOOLEAN), CAST(NULL AS BOOLEAN) AND x (postgres)", \
     "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
     "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
+  X(TextNumberAsTruth, \
+    "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT); mysql's CAST('.5' AS CHAR) AND x (true, true, " \
+    "the truth of 0.5)", \
+    "WHERE 7 <> 0, NOT 0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
+    "the source's truth test takes text as the number its arithmetic reads of it, true where that is not 0; the " \
+    "target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to BOOL\") or takes none: " \
+    "the number's comparison with 0, of text the tree shows the number of (text_arithmetic.h), is that truth") \
   X(TextAsBoolean, \
     "duckdb's WHERE CAST(x AS VARCHAR), NOT CAST('t' AS VARCHAR) (its boolean words: 'true', 't', 'yes', '1' ...)", \
     "WHERE CAST(CAST(x AS VARCHAR) AS BOOLEAN), NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) (postgres)", \
@@ -741,6 +754,13 @@ enum class PredicateMeaning : uint8_t {
     "the operand is the source's; and sqlite's cast of a number to its BLOB affinity makes the bytes of the " \
     "number's text, where the target's casts make bytes of no number (\"cannot cast type integer to bytea\") and " \
     "of a string its characters': the string of that text") \
+  X(IntegerCastSaturated, Operand, \
+    "sqlite's CAST(9223372036854775808 AS INTEGER), CAST(1e20 AS INT), CAST(-99999999999999999999 AS BIGINT) " \
+    "(9223372036854775807, 9223372036854775807, -9223372036854775808)", \
+    "CAST(9223372036854775807 AS BIGINT), CAST(-9223372036854775808 AS BIGINT) (postgres, duckdb)", \
+    "sqlite reads an integer literal past 64 bits as a float, and its cast of a float past its 64-bit integers to " \
+    "one of its integer names gives the nearest of them; the target's cast of the number fails (\"bigint out of " \
+    "range\"): the bound, of a literal under signs whose float is past it, is the source's number") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
     "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \
@@ -840,11 +860,13 @@ enum class CallMeaning : uint8_t {
     "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
     "keeps the string, written padded, and its rtrim drops them") \
   X(IntegerBranchesAsText, \
-    "sqlite's CASE WHEN c THEN CAST('-7' AS NAME) ELSE 'abc' END || '', COALESCE(NULL, 7, '007') || ''", \
+    "sqlite's CASE WHEN c THEN CAST('-7' AS NAME) ELSE 'abc' END || '', COALESCE(NULL, 7, '007') || '', " \
+    "COALESCE(NULL, CAST('-7' AS TEXT), 3000000000) || ''", \
     "CASE WHEN c THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '' (postgres, duckdb)", \
     "sqlite gives the branch taken as it is, the integer's digits or the string; the target takes a string literal " \
     "beside an integer branch as an integer ('abc' fails, '007' is 7): its text of each integer branch is the " \
-    "same digits, and beside text the strings stay as they are") \
+    "same digits, and beside text the strings stay as they are; beside a cast to text, which its binder mixes with " \
+    "no integer (\"Cannot mix values of type VARCHAR and INTEGER_LITERAL\"), the cast's text is the source's") \
   X(NumberBranchesAsText, \
     "mysql's CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), ''), a column of the result CASE WHEN c THEN " \
     "CAST(7 AS CHAR) ELSE 2 END (text: a string among the branches makes their type a string's)", \
