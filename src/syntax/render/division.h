@@ -29,6 +29,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/float_division.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/source_text.h"
@@ -68,31 +69,6 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
 // above).
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
-// A division of floats is computed in 4 bytes or in 8 by each engine's rule
-// (TargetArithmeticFacts::float4_arithmetic), of its operands' classes as
-// the source reads them, which the written types keep: duckdb's CAST(7 AS
-// REAL) / 2.5 is a 4-byte float's quotient, 2.79999995; postgres's an
-// 8-byte one's, 2.8.
-// Whether the target divides `e` in a float of another width than the
-// source, and no text of it is written the source's way (refused).
-bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
-
-// A division `e` of `source` whose floats `target` divides in another width
-// is written with one operand cast: its right one (division_for_target) to
-// REAL where the source's quotient is a 4-byte float's, its left operand is
-// one and the target divides two of them in 4 bytes (duckdb's
-// CAST(7 AS REAL) / 2.5 into postgres), to DOUBLE PRECISION where the
-// source's is an 8-byte one and the target's would be a 4-byte one
-// (postgres's into duckdb); a division of other widths is refused.
-// The type its left operand is cast to instead: REAL where the source's
-// quotient is a 4-byte float's, its right operand is one and its left one
-// is none, and the target divides two of them in 4 bytes (duckdb's 15 /
-// CAST(2 AS REAL), 7.5 as a REAL, into postgres, whose 15 / CAST(2 AS REAL)
-// is a double precision's quotient). The operator and the right operand
-// are written as they stand. Null elsewhere.
-const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                         SourceText source_text);
-
 // Whether the operand `operand` (one of `e`'s) of a division of two integers
 // read in `source` is written as the target's BIGINT of it: a call the text
 // shows to be an integer in the source and not in the target, whose `/` of
@@ -102,28 +78,6 @@ const DataType* float_division_left_cast(Dialect source, Dialect target, const E
 // decimal, whose `//` in duckdb is a fraction's).
 bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
                           SourceText source_text);
-// The same widths in a sum, a difference, a product or a comparison of
-// floats, whose engine takes them by the division's rule (duckdb's
-// CAST(7 AS REAL) * 0.1 is a REAL, 0.69999999, and CAST(0.1 AS REAL) = 0.1
-// true; postgres's a double's, 0.7, and false): the left operand cast by
-// float_division_left_cast, or the right one by this (the operator, and
-// the other operand, as they stand). Null elsewhere, and of a division,
-// whose right cast is its form's (division_for_target).
-const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                           SourceText source_text);
-// Whether the two above may cast an operand of `e`: a division, or another
-// operation of a float's cast (asked first: most operations are of neither).
-// Inline to the operand's form: every operation asks it, and most of their
-// operands are no cast or sign at all.
-bool float_cast_operation(const Expr::BinaryOp& e);
-inline bool may_cast_float_operand(const Expr::BinaryOp& e) {
-  if (e.op.code == opcode::Divide) return true;
-  const auto cast_or_sign = [](const Expr& x) {
-    return std::holds_alternative<Expr::Cast>(x.v) || std::holds_alternative<Expr::UnaryOp>(x.v);
-  };
-  return (cast_or_sign(*e.left) || cast_or_sign(*e.right)) && float_cast_operation(e);
-}
-
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {
