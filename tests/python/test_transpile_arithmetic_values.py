@@ -154,6 +154,8 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS unknown) ELSE 1e1 END || ''",
      "SELECT COALESCE(NULL, '123.4', 1e1) || '', COALESCE(NULL, '-0.5', 1e1) || '', "
      "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC) ELSE 1e1 END || ''"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''"),
 ]
 
 
@@ -269,6 +271,10 @@ MONEY = "has no type of the values of postgres's built-in type"
     *[("postgres", "sqlite", f"SELECT COALESCE(NULL, {v}, 1e1) || ''", NUMBER_TEXT,
        f"`COALESCE(NULL, {v}, 1e1)` at bytes 7..{28 + len(v)}")
       for v in ("'007'", "'1e2'", "'-0.0'", "CAST('100.0' AS unknown)", "CAST('2.50' AS unknown)")],
+    # ... beside a decimal too: postgres's numeric of ' 7 ' and '007' is 7, '7' made text, sqlite's text as it stands
+    *[("postgres", "sqlite", f"SELECT CASE WHEN 1 > 0 THEN {v} ELSE 2.5 END || ''", NUMBER_TEXT,
+       f"`CASE WHEN 1 > 0 THEN {v} ELSE 2.5 END` at bytes 7..{41 + len(v)}")
+      for v in ("' 7 '", "'007'", "'+7'")],
 ])
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where):
     assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"

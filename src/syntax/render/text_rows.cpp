@@ -405,6 +405,17 @@ bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& op
   if (source_keeps == target_arithmetic_facts(target).branches_keep_their_class) return false;
   const Dialect unifying = source_keeps ? target : source;
   const ValueClass common = value_class(unifying, *at, source_text);
+  // (the unbounded numeric of the branches, postgres's, keeps each value's
+  // scale: a string's text is its numeric's, the string's own where it is in
+  // that form, '123.4'; not of ' 7 ' or '007', both '7')
+  if (const std::optional<DecimalDefault>& d = target_type_facts(unifying).default_decimal;
+      common.is(ValueKind::Decimal) && d && d->unbounded) {
+    const auto otherwise = [&](const Expr& b) {
+      return string_literal(b) != nullptr && !string_taken_text_kept(unifying, *at, b, source_text);
+    };
+    if (const Expr* taken = taken_branch(*at, source_text)) return otherwise(*taken);
+    return any_branch(*at, otherwise);
+  }
   const bool integer = common.is(ValueKind::Integer);
   if (target_arithmetic_facts(unifying).float_text == FloatText::Unknown ||
       !(integer || common.is(ValueKind::Float)))
