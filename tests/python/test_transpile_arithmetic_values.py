@@ -156,6 +156,9 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC) ELSE 1e1 END || ''"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''",
      "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''"),
+    # ... and duckdb's DECIMAL of the branches writes a string of the others' scale as it stands
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''"),
 ]
 
 
@@ -275,6 +278,12 @@ MONEY = "has no type of the values of postgres's built-in type"
     *[("postgres", "sqlite", f"SELECT CASE WHEN 1 > 0 THEN {v} ELSE 2.5 END || ''", NUMBER_TEXT,
        f"`CASE WHEN 1 > 0 THEN {v} ELSE 2.5 END` at bytes 7..{41 + len(v)}")
       for v in ("' 7 '", "'007'", "'+7'")],
+    # ... or of another scale than duckdb's DECIMAL of the others, which writes '7.0' and '7.3' of '7' and '7.25'
+    *[("postgres", "duckdb", f"SELECT CASE WHEN 1 > 0 THEN {v} ELSE 2.5 END || ''", NUMBER_TEXT,
+       f"`CASE WHEN 1 > 0 THEN {v} ELSE 2.5 END` at bytes 7..{41 + len(v)}")
+      for v in ("' 7 '", "'7'", "'7.25'")],
+    ("postgres", "duckdb", "SELECT CASE WHEN c THEN '7' ELSE 2.5 END || '' FROM t", NUMBER_TEXT,
+     "`CASE WHEN c THEN '7' ELSE 2.5 END` at bytes 7..40"),
 ])
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where):
     assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"

@@ -392,6 +392,44 @@ bool string_text_as_number(Dialect unifying, const Expr& e, SourceText source, b
          number_text_alike(body);
 }
 
+// Whether the CASE or COALESCE `form`, of a string beside decimals and
+// integers, is made text otherwise by two engines that both take the
+// branches in one type: the source's unbounded numeric (postgres's) keeps
+// the string's own digits, the target's bounded DECIMAL writes it by the
+// largest scale of the others (duckdb's CASE WHEN c THEN '7' ELSE 2.5 END
+// || '' is '7.0', postgres's '7'); a string whose digits are not the
+// numeric's own form (' 7 ', '007') is otherwise in any case. Of the string
+// taken where the text shows it, else of every string branch.
+bool string_branch_scale_otherwise(Dialect source, Dialect target, const Expr& form, SourceText source_text) {
+  const std::optional<DecimalDefault>& own = target_type_facts(source).default_decimal;
+  const std::optional<DecimalDefault>& there = target_type_facts(target).default_decimal;
+  if (!own || !own->unbounded || !there || there->unbounded ||
+      !value_class(source, form, source_text).is(ValueKind::Decimal))
+    return false;
+  const auto otherwise = [&](const Expr& string) {
+    const Literal* l = string_literal(string);
+    if (l == nullptr) return false;
+    if (!string_taken_text_kept(source, form, string, source_text)) return true;
+    const std::string_view d = span_text(l->meta.span, source_text);
+    const size_t point = d.find('.');
+    const int32_t scale = point == std::string_view::npos ? 0 : static_cast<int32_t>(d.size() - point - 2);
+    int32_t largest = 0;
+    bool unknown = false;
+    any_branch(form, [&](const Expr& b) {
+      if (&b == &string || string_literal(b) != nullptr) return false;
+      const ValueClass c = value_class(target, b, source_text);
+      if (c.is(ValueKind::Null) || c.is(ValueKind::Integer)) return false;
+      const int32_t s = c.is(ValueKind::Decimal) ? decimal_scale(target, c, b) : -1;
+      unknown = unknown || s < 0;
+      largest = std::max(largest, s);
+      return false;
+    });
+    return unknown || scale != largest;
+  };
+  if (const Expr* taken = taken_branch(form, source_text)) return otherwise(*taken);
+  return any_branch(form, otherwise);
+}
+
 // A CASE, COALESCE or IFNULL of a float or an integer and a string literal
 // the text may give, where one engine makes the string that number (duckdb's
 // COALESCE(NULL, CAST(NULL AS DOUBLE), '7') || '' is '7.0', postgres's
@@ -402,7 +440,9 @@ bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& op
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   if (!branching_form(*at, source_text) || nullif_form(*at, source_text)) return false;
   const bool source_keeps = target_arithmetic_facts(source).branches_keep_their_class;
-  if (source_keeps == target_arithmetic_facts(target).branches_keep_their_class) return false;
+  if (source_keeps == target_arithmetic_facts(target).branches_keep_their_class) {
+    return !source_keeps && string_branch_scale_otherwise(source, target, *at, source_text);
+  }
   const Dialect unifying = source_keeps ? target : source;
   const ValueClass common = value_class(unifying, *at, source_text);
   // (the unbounded numeric of the branches, postgres's, keeps each value's
