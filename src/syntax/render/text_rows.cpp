@@ -409,21 +409,25 @@ bool string_branch_scale_otherwise(Dialect source, Dialect target, const Expr& f
   const auto otherwise = [&](const Expr& string) {
     const Literal* l = string_literal(string);
     if (l == nullptr) return false;
-    if (!string_taken_text_kept(source, form, string, source_text)) return true;
-    const std::string_view d = span_text(l->meta.span, source_text);
-    const size_t point = d.find('.');
-    const int32_t scale = point == std::string_view::npos ? 0 : static_cast<int32_t>(d.size() - point - 2);
     int32_t largest = 0;
-    bool unknown = false;
+    bool unknown = false, fraction = false;
     any_branch(form, [&](const Expr& b) {
       if (&b == &string || string_literal(b) != nullptr) return false;
       const ValueClass c = value_class(target, b, source_text);
       if (c.is(ValueKind::Null) || c.is(ValueKind::Integer)) return false;
+      fraction = fraction || c.is(ValueKind::Float);
       const int32_t s = c.is(ValueKind::Decimal) ? decimal_scale(target, c, b) : -1;
       unknown = unknown || s < 0;
       largest = std::max(largest, s);
       return false;
     });
+    // (beside a float the target's branches are its double, the rows of
+    // string_branch_text_otherwise's own)
+    if (fraction) return false;
+    if (!string_taken_text_kept(source, form, string, source_text)) return true;
+    const std::string_view d = span_text(l->meta.span, source_text);
+    const size_t point = d.find('.');
+    const int32_t scale = point == std::string_view::npos ? 0 : static_cast<int32_t>(d.size() - point - 2);
     return unknown || scale != largest;
   };
   if (const Expr* taken = taken_branch(form, source_text)) return otherwise(*taken);
