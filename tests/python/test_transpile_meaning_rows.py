@@ -283,8 +283,10 @@ MEANING_ROW_CASES = {
 }
 
 def _meaning_rows():
-    """The rows of every kind's list in the header (each a `#define KORVEL_..._MEANINGS(X)`)."""
-    text = (ROOT / "src" / "syntax" / "render" / "facts" / "meanings.h").read_text(encoding="utf-8")
+    """The rows of every kind's list in the headers (each a `#define KORVEL_..._MEANINGS(X)`): meanings.h and
+    the statement forms' statement_meaning_rows.h, which it includes."""
+    facts = ROOT / "src" / "syntax" / "render" / "facts"
+    text = "\n".join((facts / name).read_text(encoding="utf-8") for name in ("meanings.h", "statement_meaning_rows.h"))
     lists = re.findall(r"^#define KORVEL_\w+_MEANINGS\(X\)((?:.*\\\n)*.*)$", text, re.M)
     assert len(lists) >= 3
     rows = [re.findall(r"^\s*X\((\w+),", body, re.M) for body in lists]
