@@ -229,37 +229,48 @@ def test_a_long_script_document_holds_the_trees_a_rendering_holds(unit):
     assert least("parse") <= least("render_sql") + (2 << 20)
 
 
+# The page faults of three calls in a fresh process, of a call and its
+# arguments given as the script's, the source on stdin; null under
+# AddressSanitizer, where every block is its allocator's, shadow and all.
+# `empty`: each result must be the empty text.
+THREE_CALLS_FAULTS = NO_HUGE_PAGES + """
+import json, resource, sys, korvel
+if "libasan" in open("/proc/self/maps").read():
+    print("null")
+    sys.exit(0)
+sql = sys.stdin.read()
+function, args, empty = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2]), sys.argv[3] == "empty"
+counts = []
+for _ in range(3):
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+    result = function(sql, *args)
+    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
+    assert not empty or result == ""
+    del result  # (a result held would keep the next call from making its str where this one's was)
+print(json.dumps(counts))
+"""
+
+
+def three_calls_faults(call, args, sql, empty):
+    """The faults of each of three calls of `call` in a fresh process (None under a sanitizer)."""
+    run = subprocess.run([sys.executable, "-c", THREE_CALLS_FAULTS, call, json.dumps(args), "empty" if empty else "any"],
+                         input=sql, capture_output=True, text=True, timeout=120)
+    assert run.returncode == 0, run.stderr[-2000:]
+    counts = json.loads(run.stdout)
+    if counts is None:
+        pytest.skip("a sanitizer build's allocator")
+    return counts
+
+
 # The first and second calls of a fresh process whose result is empty (a
 # source of comments alone): the str made at the estimate in the heap and
 # given up clears only the pages the heap had used before. Cleared whole, the
 # second call (the first in the heap: the first's str is mapped, its size
 # never met) faulted in the whole estimate, some 300 pages for 1 MB.
-EMPTY_RESULT_FAULTS = NO_HUGE_PAGES + """
-import json, resource, sys, korvel
-# (under AddressSanitizer every block is its allocator's, shadow and all)
-if "libasan" in open("/proc/self/maps").read():
-    print("null")
-    sys.exit(0)
-sql = sys.stdin.read()
-function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
-counts = []
-for _ in range(3):
-    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
-    assert function(sql, *args) == ""
-    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
-print(json.dumps(counts))
-"""
-
-
 @pytest.mark.parametrize("call, args", [("render_sql", ["postgres"]), ("transpile", ["postgres", "mysql"])])
 @pytest.mark.parametrize("sql", ["-- " + "x" * (1 << 20), "/* " + "y" * (1 << 20) + " */"], ids=["line", "block"])
 def test_an_empty_result_faults_in_no_page_of_its_estimate(call, args, sql):
-    run = subprocess.run([sys.executable, "-c", EMPTY_RESULT_FAULTS, call, json.dumps(args)], input=sql,
-                         capture_output=True, text=True, timeout=120)
-    assert run.returncode == 0, run.stderr[-2000:]
-    counts = json.loads(run.stdout)
-    if counts is None:
-        pytest.skip("a sanitizer build's allocator")
+    counts = three_calls_faults(call, args, sql, empty=True)
     # (the estimate is some 300 pages)
     assert max(counts[1:]) < 64, counts
 
@@ -288,28 +299,9 @@ def test_a_wide_text_again_faults_in_no_page_it_cut_off(call, mb, most):
 # the first's str, mapped for a size never met, is kept, and the second is
 # made in it. A comment formatted alone was copied into a string first, in
 # fresh pages of the heap on the second call (some 256 for 1 MB).
-SECOND_CALL_FAULTS = NO_HUGE_PAGES + """
-import json, resource, sys, korvel
-if "libasan" in open("/proc/self/maps").read():
-    print("null")
-    sys.exit(0)
-sql = sys.stdin.read()
-function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
-counts = []
-for _ in range(3):
-    before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
-    function(sql, *args)
-    counts.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
-print(json.dumps(counts))
-"""
 
 
 @pytest.mark.parametrize("sql", ["-- " + "x" * (1 << 20), "/* " + "y" * (1 << 20) + " */"], ids=["line", "block"])
 def test_a_second_result_as_long_is_made_in_the_first(sql):
-    run = subprocess.run([sys.executable, "-c", SECOND_CALL_FAULTS, "format", json.dumps(["postgres"])], input=sql,
-                         capture_output=True, text=True, timeout=120)
-    assert run.returncode == 0, run.stderr[-2000:]
-    counts = json.loads(run.stdout)
-    if counts is None:
-        pytest.skip("a sanitizer build's allocator")
+    counts = three_calls_faults("format", ["postgres"], sql, empty=False)
     assert max(counts[1:]) < 64, counts
