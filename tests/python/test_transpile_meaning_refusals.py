@@ -29,6 +29,21 @@ REFUSAL_ROWS = [
      "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `uint128` at bytes 17..24"),
     ("duckdb", "sqlite", "CREATE TABLE t (a UHUGEINT, b UINT64)",
      "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `UHUGEINT` at bytes 18..26"),
+    # ... of a value past it, or of one an operation takes past it (9223372036854775808 in duckdb, sqlite's float)
+    ("duckdb", "sqlite", "SELECT CAST(9223372036854775808 AS hugeint)",
+     "sqlite has no integer type of the range -170141183460469231731687303715884105728 to "
+     "170141183460469231731687303715884105727: `hugeint` at bytes 35..42"),
+    ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS hugeint) + 1",
+     "sqlite has no integer type of the range -170141183460469231731687303715884105728 to "
+     "170141183460469231731687303715884105727: `hugeint` at bytes 35..42"),
+    ("duckdb", "sqlite", "SELECT -CAST(-9223372036854775808 AS int128)",
+     "sqlite has no integer type of the range -170141183460469231731687303715884105728 to "
+     "170141183460469231731687303715884105727: `int128` at bytes 37..43"),
+    ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS uhugeint) << 2",
+     "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `uhugeint` at bytes 35..43"),
+    ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS UNSIGNED) + 1",
+     "sqlite has no unsigned integer type, and CAST(-1 AS UNSIGNED) wraps around to 18446744073709551615 in "
+     "mysql: `UNSIGNED` at bytes 35..43"),
     # an integer division whose operands the text does not show to be integers
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
      "duckdb has no spelling of an integer division of operands not visibly integer: `a DIV b` at bytes 7..14"),

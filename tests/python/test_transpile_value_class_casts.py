@@ -62,6 +62,21 @@ WRITTEN += [
      "SELECT CAST(9e999 AS REAL), CAST(16 AS REAL) = 16, CAST(-9e999 AS DOUBLE PRECISION) < 0"),
     ("postgres", "duckdb", "SELECT CAST('0x10' AS float4) = 16, CAST('inf' AS float8)",
      "SELECT CAST(16 AS REAL) = CAST(16 AS DOUBLE PRECISION), CAST('inf' AS DOUBLE PRECISION)"),
+    # duckdb's integers past 64 bits of a value the text shows within them are its BIGINT's number, which sqlite's
+    # INTEGER keeps: its rounding of a fraction and of a string's number as the BIGINT's, the range's ends, an
+    # operation of shown values whose result stays within it
+    ("duckdb", "sqlite", "SELECT -CAST('100' AS hugeint), CAST(' 7 ' AS uint128) = 7, CAST('1e3' AS ubigint), "
+     "CAST(0.5 AS int128), CAST(2.5e0 AS uhugeint), CAST(TRUE AS uint64), CAST(NULL AS hugeint) || ''",
+     "SELECT -CAST('100' AS INTEGER), CAST(' 7 ' AS INTEGER) = 7, CAST(1000 AS INTEGER), "
+     "CAST(ROUND(0.5, 0) AS INTEGER), CAST(2.5e0 AS INTEGER), CAST(TRUE AS INTEGER), CAST(NULL AS INTEGER) || ''"),
+    ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS hugeint), CAST(-9223372036854775808 AS int128), "
+     "CAST(4294967296 AS hugeint) * 3, CAST(2147483647 AS uhugeint) << 2, SUM(CAST(-127 AS hugeint)) / 2",
+     "SELECT CAST(9223372036854775807 AS INTEGER), CAST(-9223372036854775808 AS INTEGER), "
+     "CAST(4294967296 AS INTEGER) * 3, CAST(2147483647 AS INTEGER) << 2, SUM(CAST(-127 AS INTEGER)) / CAST(2 AS REAL)"),
+    # ... and mysql's UNSIGNED of a number from 0 below 2^63, as its SIGNED's (its decimal rounded)
+    ("mysql", "sqlite", "SELECT CAST(100.0 AS UNSIGNED), CAST(1e1 AS UNSIGNED) << 2, "
+     "CAST(9223372036854775807 AS UNSIGNED INTEGER)",
+     "SELECT CAST(ROUND(100.0, 0) AS BIGINT), CAST(1e1 AS BIGINT) << 2, CAST(9223372036854775807 AS BIGINT)"),
 ]
 
 

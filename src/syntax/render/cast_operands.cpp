@@ -30,6 +30,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/within_bigint.h"
 #include "syntax/render/written_parens.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/cast_targets.h"
@@ -889,21 +890,6 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
 
 namespace {
 
-// Whether `e` is a value the tree shows to be a whole number from 0 below
-// 2^63, which an UNSIGNED keeps as a signed integer does: an integer
-// literal or a string of plain digits of up to 18 digits under no minus, a
-// truth value, NULL.
-bool shown_unsigned_in_signed(const Expr& e, SourceText source) {
-  if (shows_boolean(e) || value_row_parts::null_literal(e)) return true;
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  if (l == nullptr) return false;
-  const std::string_view text = value_row_parts::span_text(l->literal.meta.span, source);
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
-    return value_row_parts::plain_integer_string(text) && text.find('-') == std::string_view::npos;
-  return std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && !text.empty() && text.size() <= 18 &&
-         text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // The digits of the number the tree shows `e` to be, as the source's
 // NUMERIC of no precision keeps them (its scale the written one): an
 // integer or decimal literal under a minus, or a string of a plain number
@@ -975,15 +961,10 @@ bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       return ok;
     }
   }
-  // mysql's UNSIGNED of a value the tree shows within a signed 64-bit
-  // integer (types.cpp, BuiltinName)
-  if (ctx.for_other_dialect() && std::holds_alternative<DataType::NumericModifier>(e.data_type->v) &&
-      !e.try_cast && shown_unsigned_in_signed(*e.expr, ctx.source)) [[unlikely]] {
-    const void* outer = std::exchange(out.unsigned_within_signed, e.data_type.get());
-    const bool ok = render_cast_type(*e.data_type, ctx, out);
-    out.unsigned_within_signed = outer;
-    return ok;
-  }
+  // an integer type past the target's of a value the tree shows
+  // (within_bigint.h)
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> written = render_type_of_shown_cast(e, ctx, out)) return *written;
   // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
   // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
   // no cast of a boolean there (postgres: "cannot cast type boolean to

@@ -426,9 +426,9 @@ class RenderOut {
   // The DECIMAL of no precision of the cast being written, and the digits of
   // the number the tree shows its operand to be (cast_operands.cpp).
   ShownDigits decimal_of_digits;
-  // The UNSIGNED type of the cast being written whose operand the tree
-  // shows within a signed 64-bit integer (cast_operands.cpp); null elsewhere.
-  const void* unsigned_within_signed = nullptr;
+  // The cast being written whose operand is a literal, a truth value or
+  // NULL, while its type is (within_bigint.h); null elsewhere.
+  const Expr::Cast* shown_cast = nullptr;
 
   // The casts to text of a boolean taken as a truth value (under NOT, an
   // operand of AND or OR, a condition) about to be written as the target's

@@ -25,6 +25,7 @@
 #include "syntax/render/types.h"
 #include "syntax/render/unseen_casts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/within_bigint.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/ascii.h"
@@ -745,6 +746,12 @@ std::optional<bool> TypeMeaningPrinter::IntegerOfRange(const DataType& type, Typ
   if (t == nullptr || !fixed_width_integer_held(*p.ctx.options.source, p.ctx.options.dialect)) return std::nullopt;
   if (std::optional<DataType> holding = integer_type_holding(p.ctx.options.dialect, *t))
     return p.level_as_written(*holding);
+  // (a value the tree shows within 64 bits, which the source's cast gives
+  // as its BIGINT's: the target's type of that, CAST('100' AS HUGEINT))
+  if (shown_cast_within_bigint(p.out, nullptr, !t->signed_, p.ctx.source)) [[unlikely]]
+    if (std::optional<DataType> bigint =
+            integer_type_holding(p.ctx.options.dialect, DataType::FixedWidthInt{true, FixedIntWidth::W64, t->meta}))
+      return p.level_as_written(*bigint);
   RenderOut written;
   TypePrinter{p.ctx, written, p.style, true}(*t);
   std::string message = refusal_text(Refusal::NoIntegerOfRange,
@@ -847,7 +854,7 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   // cast of SIGNED's type is the same number
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
   if (fixed != nullptr && !fixed->signed_ && target_type_facts(ctx.options.dialect).integers_keep_sign) {
-    if (p.out.unsigned_within_signed == &type)
+    if (shown_cast_within_bigint(p.out, &type, true, ctx.source))
       return render_data_type(DataType{DataType::BigInt{std::nullopt, t->meta}}, ctx, p.out);
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});

@@ -1,0 +1,31 @@
+// A cast to an integer type wider than the target has (duckdb's HUGEINT,
+// UBIGINT, UHUGEINT; mysql's UNSIGNED) of a value the tree shows within a
+// signed 64-bit integer: there the source's cast gives the number its
+// BIGINT's does, and the target's 64-bit integer keeps it (types.cpp,
+// IntegerOfRange and BuiltinName). Of a value it does not show (a column)
+// the range decides, and the refusal stands.
+#pragma once
+
+#include "syntax/ast/query_types.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+struct RenderContext;
+struct RenderOut;
+
+// Whether `e` is a value the tree shows within a signed 64-bit integer, and
+// from 0 where `from_zero`: TRUE, FALSE or a comparison, NULL, or a number
+// literal or a string of a plain decimal number under a minus at most,
+// whose value is in the range (an integer literal's digits exactly).
+bool shown_within_bigint(const Expr& e, bool from_zero, SourceText source);
+
+// Whether the cast being written (RenderOut::shown_cast) is of such a
+// value, its type `of` where that is not null.
+bool shown_cast_within_bigint(const RenderOut& out, const void* of, bool from_zero, SourceText source);
+
+// The type of the cast `e` of a literal, a truth value or NULL written with
+// the cast known to the type's printers; nothing for another cast.
+std::optional<bool> render_type_of_shown_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+
+}  // namespace korvel
