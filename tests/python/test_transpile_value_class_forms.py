@@ -134,6 +134,18 @@ WRITTEN = [
      "NOT CAST(1 < 2 AS CHARACTER VARYING)"),
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST(TRUE AS string(3)) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END",
      "SELECT 1 WHERE CAST(TRUE AS TEXT) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END"),
+    # ... and beside a truth value under `=` or `<>`, where duckdb reads its word back as the boolean and sqlite's
+    # TEXT affinity makes the boolean its text '1' or '0' (false, true, true, NULL in both)
+    ("duckdb", "sqlite", "SELECT CAST(1 < 2 AS bpchar) <> TRUE, CAST(1 < 2 AS string) = TRUE, "
+     "CAST(FALSE AS VARCHAR) = FALSE, TRUE <> CAST(1 > 2 AS TEXT), CAST(NULL = 1 AS TEXT) = TRUE",
+     "SELECT CAST(1 < 2 AS TEXT) <> TRUE, CAST(1 < 2 AS TEXT) = TRUE, CAST(FALSE AS CHARACTER VARYING) = FALSE, "
+     "TRUE <> CAST(1 > 2 AS TEXT), CAST(NULL = 1 AS TEXT) = TRUE"),
+    # a CASE whose branch taken is a truth value's cast, 1 or 0, which a float holds exactly: the integer's
+    # quotient beside the fraction (0 in both)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(FALSE AS decimal) ELSE 1e1 END / 2, "
+     "CASE WHEN 1 > 0 THEN CAST(TRUE AS integer) ELSE 2.5 END / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(FALSE AS BIGINT) ELSE 1e1 END AS BIGINT) // 2, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(TRUE AS INTEGER) ELSE 2.5 END AS BIGINT) // 2"),
     # a cast AND's false literal or OR's true one decides is not computed where duckdb decides the predicate first:
     # false or true in both, whatever the target's cast makes of the string
     ("duckdb", "sqlite", "SELECT CAST('t' AS int4) AND 0, TRUE OR CAST('yes' AS int4), CAST('true' AS datetime) AND 0",

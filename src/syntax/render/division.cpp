@@ -166,6 +166,8 @@ bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, Sou
   // float holds exactly: CASE WHEN 1 > 0 THEN CAST(0.1 AS INT) ELSE 1e1 END)
   const bool exact_in_float = [&] {
     const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
+    // (a truth value's 1 or 0: CAST(FALSE AS DECIMAL), sqlite's integer 0)
+    if (l != nullptr && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)) return true;
     // (of a string, the integer the cast reads of its leading number:
     // CASE WHEN 1 > 0 THEN CAST('100' AS INTEGER) ELSE 1e1 END)
     if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {

@@ -193,5 +193,8 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
 
 // Whether `op` takes its operands as truth values (AND, OR).
 inline bool logical(OperatorCode op) { return op.code == opcode::And || op.code == opcode::Or; }
+// Whether `op` is `=` or `<>`, which compare the text of a boolean with one
+// by its truth where the source reads the text back as the boolean.
+inline bool equality(OperatorCode op) { return op.code == opcode::Eq || op.code == opcode::NotEq; }
 
 }  // namespace korvel

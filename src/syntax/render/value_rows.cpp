@@ -647,12 +647,10 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
   // TRUE): duckdb reads its word as a boolean (false), sqlite compares
   // it with the integer 1, which no text equals (1)
-  // (but of `=` or `<>` a cast of a truth value, sqlite's '1' or '0' beside
-  // the boolean its TEXT affinity makes the same text, or its number of a
-  // numeric affinity the boolean's, and the target's text of it, which it
-  // reads back as the boolean: CAST(1 < 2 AS TEXT) <> TRUE and CAST(TRUE AS
-  // STRING(3)) = TRUE are alike in both; not sqlite's bytes of it, never
-  // equal to a number)
+  // (but of `=` or `<>` a cast of a truth value, sqlite's '1' or '0' the
+  // boolean beside it turns to by TEXT affinity (or the number by NUMERIC),
+  // the other's text read back as the boolean: CAST(1 < 2 AS TEXT) <> TRUE,
+  // both ways, sqlite's own text written; not sqlite's bytes of it)
   const auto truth_kept = [&](const Expr& one) {
     const auto* cast = std::get_if<Expr::Cast>(&one.v);
     if (!equality || cast == nullptr || cast->try_cast || !shows_boolean(*cast->expr) ||
@@ -665,7 +663,9 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
-    if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
+    if (!source_never && text_truth_differs(source, one, source_text) &&
+        !(equality && boolean_text_truth_kept(source, target, one, source_text) != nullptr))
+      return Refusal::TextBesideBoolean;
     if (source_never && text_truth_differs(target, one, source_text, source)) {
       if (truth_kept(one)) continue;
       return Refusal::BooleanBesideString;

@@ -46,8 +46,6 @@ namespace {
 // The largest value the source's wider type holds that a signed 64-bit
 // integer holds too, with a margin for a fraction's rounding.
 constexpr double WITHIN = 9.2e18;
-// A table's rows, of which SUM adds up one value each.
-constexpr double ROWS = 2147483648.0;
 
 // The magnitude of the value the tree shows `e` to be under signs and
 // casts: a number literal, a string of a plain number, a truth value, NULL
@@ -72,7 +70,7 @@ std::optional<double> shown_magnitude(const Expr& e, SourceText source) {
 }
 
 // Whether every operation of the item `item` that can take a value past 64
-// bits (+, -, *, <<, a sign's minus, SUM over a table's rows) is of values
+// bits (+, -, *, <<, a sign's minus) is of values
 // the tree shows and whose result stays within 64 bits, and `cast` is in
 // it: there the source's wider type and the target's 64-bit integer give
 // one number (CAST(9223372036854775807 AS HUGEINT) + 1 is past it). Calls
@@ -106,21 +104,15 @@ bool item_stays_within_bigint(const Expr* item, const Expr::Cast& cast, SourceTe
       push(b->left.get());
       push(b->right.get());
     } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
+      // (SUM over a table's rows adds up as the source's BIGINT's does)
       const std::string_view name = bare_name_text(f->call->name, source);
-      const bool sum = ascii_iequals(name, "sum");
-      if (!(sum || ascii_iequals(name, "min") || ascii_iequals(name, "max") || ascii_iequals(name, "avg") ||
+      if (!(ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") || ascii_iequals(name, "avg") ||
             ascii_iequals(name, "count") || ascii_iequals(name, "coalesce") || ascii_iequals(name, "nullif") ||
             ascii_iequals(name, "ifnull") || ascii_iequals(name, "concat"))) {
         past = true;
         return true;
       }
-      for (const FunctionArg& a : f->call->args) {
-        if (sum) {
-          const std::optional<double> m = shown_magnitude(a.value, source);
-          past = past || !m || *m * ROWS >= WITHIN;
-        }
-        push(&a.value);
-      }
+      for (const FunctionArg& a : f->call->args) push(&a.value);
     } else if (const auto* k = std::get_if<Expr::Case>(&e.v)) {
       const CaseExpr& form = *k->case_;
       if (form.operand) push(form.operand.get());
