@@ -13,6 +13,7 @@ import pytest
 import korvel
 from helpers import (assert_engine_reads, assert_written_as, engine_connection, engine_rows, transpile_refusal,
                      transpiled)
+from value_classes import rows_on
 
 try:
     import duckdb
@@ -694,6 +695,27 @@ def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
                               "`" + sql[7:].removesuffix(" FROM t") + "` at bytes 7..")
     # what sqlite's engine does with the text as it stands
     assert engine_rows("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
+
+
+# ... but not one whose value reaches the result only as NULL, or as whether it is NULL (NULL under a sum, NOT or
+# a condition, any value counted), alike in both; nor where a CASE beside it takes the type for its other branches
+# (duckdb's CASE ... ELSE 7 of a BOOLEAN is true)
+@pytest.mark.parametrize("source, sql, text", [
+    ("duckdb", "SELECT CAST(NULL AS JSON) || '', NOT CAST(NULL AS DATE), COUNT(CAST(7 AS BOOLEAN))",
+     "SELECT CAST(NULL AS JSON) || '', NOT CAST(NULL AS DATE), COUNT(CAST(7 AS BOOLEAN))"),
+    ("postgres", "SELECT CAST(NULL AS interval) || '', COUNT(CAST(32768 AS bool)), CAST(NULL AS bit) = NULL",
+     "SELECT CAST(NULL AS INTERVAL) || '', COUNT(CAST(32768 AS BOOLEAN)), CAST(NULL AS BIT) = NULL"),
+    ("duckdb", "SELECT 1 WHERE CAST(NULL AS TIME)", "SELECT 1 WHERE CAST(NULL AS TIME)"),
+])
+def test_a_cast_sqlite_makes_a_number_of_a_value_unseen_is_written(source, sql, text, postgres_runs):
+    assert transpiled(sql, source, "sqlite") == text
+    assert rows_on("sqlite", text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+@pytest.mark.parametrize("sql", ["SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BOOLEAN) ELSE 7 END",
+                                 "SELECT COALESCE(CAST(NULL AS DATE), 7)"])
+def test_a_cast_sqlite_makes_a_number_beside_other_branches_is_refused(sql):
+    assert "a cast to it there is a number conversion" in transpile_refusal(sql, "duckdb", "sqlite")
 
 
 def test_a_name_of_a_timestamp_under_an_aggregate_is_refused_for_sqlite():

@@ -29,6 +29,9 @@ REFUSAL_ROWS = [
      "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `uint128` at bytes 17..24"),
     ("duckdb", "sqlite", "CREATE TABLE t (a UHUGEINT, b UINT64)",
      "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `UHUGEINT` at bytes 18..26"),
+    # a 4-byte float of such an integer is rounded from its digits in the source, from sqlite's double of it there
+    ("duckdb", "sqlite", "SELECT CAST(99999999999999999999 AS REAL)",
+     "sqlite reads an integer past 64 bits as a float, not the exact number: `99999999999999999999` at bytes 12..32"),
     # ... of a value past it, or of one an operation takes past it (9223372036854775808 in duckdb, sqlite's float)
     ("duckdb", "sqlite", "SELECT CAST(9223372036854775808 AS hugeint)",
      "sqlite has no integer type of the range -170141183460469231731687303715884105728 to "

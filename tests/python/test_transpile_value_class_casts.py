@@ -73,6 +73,11 @@ WRITTEN += [
      "CAST(4294967296 AS hugeint) * 3, CAST(2147483647 AS uhugeint) << 2, SUM(CAST(-127 AS hugeint)) / 2",
      "SELECT CAST(9223372036854775807 AS INTEGER), CAST(-9223372036854775808 AS INTEGER), "
      "CAST(4294967296 AS INTEGER) * 3, CAST(2147483647 AS INTEGER) << 2, SUM(CAST(-127 AS INTEGER)) / CAST(2 AS REAL)"),
+    # an integer literal past 64 bits cast to a double is that double in every engine, sqlite's reading of it too
+    ("postgres", "sqlite", "SELECT CAST(99999999999999999999 AS float(53)), CAST(-18446744073709551617 AS float8)",
+     "SELECT CAST(99999999999999999999 AS FLOAT(53)), CAST(-18446744073709551617 AS DOUBLE PRECISION)"),
+    ("duckdb", "sqlite", "SELECT 7 / CAST(99999999999999999999 AS DOUBLE)",
+     "SELECT 7 / CAST(CAST(99999999999999999999 AS DOUBLE PRECISION) AS REAL)"),
     # ... and mysql's UNSIGNED of a number from 0 below 2^63, as its SIGNED's (its decimal rounded)
     ("mysql", "sqlite", "SELECT CAST(100.0 AS UNSIGNED), CAST(1e1 AS UNSIGNED) << 2, "
      "CAST(9223372036854775807 AS UNSIGNED INTEGER)",

@@ -961,10 +961,17 @@ bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       return ok;
     }
   }
-  // an integer type past the target's of a value the tree shows
-  // (within_bigint.h)
-  if (ctx.for_other_dialect()) [[unlikely]]
-    if (std::optional<bool> written = render_type_of_shown_cast(e, ctx, out)) return *written;
+  // an integer type past the target's of a literal, a truth value or NULL,
+  // the cast known to the type's printers (within_bigint.h)
+  if (ctx.for_other_dialect() && !e.try_cast && literal_or_truth(*e.expr) &&
+      (std::holds_alternative<DataType::NumericModifier>(e.data_type->v) ||
+       std::holds_alternative<DataType::FixedWidthInt>(e.data_type->v) ||
+       std::holds_alternative<DataType::UserDefined>(e.data_type->v))) [[unlikely]] {
+    const Expr::Cast* outer = std::exchange(out.shown_cast, &e);
+    const bool ok = render_cast_type(*e.data_type, ctx, out);
+    out.shown_cast = outer;
+    return ok;
+  }
   // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
   // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
   // no cast of a boolean there (postgres: "cannot cast type boolean to

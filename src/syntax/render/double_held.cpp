@@ -131,4 +131,12 @@ bool integer_branch_past_double(Dialect source, Dialect target, const Expr& oper
          value_class(target, operand, source_text).is(ValueKind::Float);
 }
 
+bool wide_integer_made_double(Dialect source, const Expr::Cast& e, SourceText source_text) {
+  bool negative = false;
+  const Literal* l = e.try_cast ? nullptr : literal_under_minus(*e.expr, negative);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->kind.v)) return false;
+  const TypeWordClass c = type_word_class(source, *e.data_type, source_text);
+  return c.kind == WordClass::Float && c.width == 8;
+}
+
 }  // namespace korvel

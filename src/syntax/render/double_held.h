@@ -25,4 +25,11 @@ bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, S
 // is 9.223372036854776e18 (-2^63 is a double's).
 bool integer_branch_past_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether the cast `e` is of an integer literal (under a minus at most) to a
+// double of the source's engine, whose value is the literal's double there
+// and in a target that reads an integer past 64 bits as a float alike:
+// CAST(99999999999999999999 AS DOUBLE) is 1e20 in every engine (a 4-byte
+// float's is rounded from the literal, not from its double: left out).
+bool wide_integer_made_double(Dialect source, const Expr::Cast& e, SourceText source_text);
+
 }  // namespace korvel

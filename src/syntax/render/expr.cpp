@@ -14,6 +14,7 @@
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/division.h"
+#include "syntax/render/double_held.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/literal.h"
@@ -291,6 +292,12 @@ struct ExprPrinter {
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
+  // Whether the value of the cast `e`, which the target's engine makes a
+  // number conversion, reaches the select item's result or the condition's
+  // only as NULL, or as whether it is NULL (unseen_casts.h).
+  bool conversion_unseen(const Expr::Cast& e) const {
+    return cast_value_unseen(out.select_item != nullptr ? out.select_item : out.condition, e.expr.get(), ctx.source);
+  }
   bool operator()(const Expr::Function& e) {
     if (after_grouping_paren(out)) [[unlikely]] {
       const ObjectName& name = e.call->name;
@@ -309,12 +316,21 @@ struct ExprPrinter {
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {
+      // (an integer past 64 bits made a double: the target's float of it)
+      if (!ctx.wide_integers_exact && target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
+          wide_integer_made_double(*ctx.options.source, e, ctx.source)) {
+        RenderContext exact = ctx;
+        exact.wide_integers_exact = true;
+        return ExprPrinter{exact, out, node, ends_run}(e);
+      }
       if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
+    // (but a cast whose value reaches the result only as NULL, or whether it
+    // is NULL: SUM(CAST(NULL AS BOOLEAN)), COUNT(CAST(7 AS DATE)))
     if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
-        std::holds_alternative<DataType::Boolean>(e.data_type->v)) [[unlikely]] {
+        std::holds_alternative<DataType::Boolean>(e.data_type->v) && !conversion_unseen(e)) [[unlikely]] {
       return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect),
                                                                          refused_text(ctx.source, e.meta.span)}),
                                     e.meta.span, RENDER_FAILURE_UNSUPPORTED});
@@ -327,7 +343,8 @@ struct ExprPrinter {
     // (JsonbAsText); nor a name the source's engine means one of them by
     // (duckdb's DATETIME, its TIMESTAMP), of a value but NULL
     if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
-        (numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver) ||
+        (((numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver)) &&
+          !conversion_unseen(e)) ||
          (named_numeric_affinity_only(*ctx.options.source, *e.data_type, ctx.resolver) &&
           !is_null_literal(written_operand(ctx.features(), *e.expr)) &&
           !cast_value_unseen(out.select_item, e.expr.get(), ctx.source)))) [[unlikely]] {

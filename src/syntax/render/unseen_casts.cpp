@@ -65,7 +65,9 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
                (at.decided && (text_decided || !makes_text(*c->data_type)));
       next = c->expr.get();
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
-      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
+      // (NOT keeps a NULL too: NOT CAST(NULL AS DATE) is NULL)
+      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus || u->op == UnaryOperator::Not)
+        next = u->expr.get();
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {

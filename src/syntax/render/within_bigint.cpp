@@ -8,7 +8,6 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/context.h"
-#include "syntax/render/types.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
@@ -138,30 +137,19 @@ bool item_stays_within_bigint(const Expr* item, const Expr::Cast& cast, SourceTe
 
 }  // namespace
 
+bool literal_or_truth(const Expr& e) {
+  const Expr* operand = &e;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&operand->v); u != nullptr && u->op == UnaryOperator::Minus)
+    operand = u->expr.get();
+  return std::holds_alternative<Expr::Literal>(operand->v) || shows_boolean(*operand);
+}
+
 bool shown_cast_within_bigint(const RenderOut& out, const void* of, bool from_zero, SourceText source) {
   const Expr::Cast* cast = out.shown_cast;
   if (cast == nullptr || (of != nullptr && static_cast<const void*>(cast->data_type.get()) != of)) return false;
   if (!shown_within_bigint(*cast->expr, from_zero, source)) return false;
   const Expr* item = out.select_item != nullptr ? out.select_item : out.condition;
   return item_stays_within_bigint(item, *cast, source);
-}
-
-std::optional<bool> render_type_of_shown_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
-  // (cheap facts first: a type of a name or an integer's, an operand of a
-  // literal's form)
-  const DataType& type = *e.data_type;
-  if (e.try_cast || !(std::holds_alternative<DataType::NumericModifier>(type.v) ||
-                      std::holds_alternative<DataType::FixedWidthInt>(type.v) ||
-                      std::holds_alternative<DataType::UserDefined>(type.v)))
-    return std::nullopt;
-  const Expr* operand = e.expr.get();
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&operand->v); u != nullptr && u->op == UnaryOperator::Minus)
-    operand = u->expr.get();
-  if (!std::holds_alternative<Expr::Literal>(operand->v) && !shows_boolean(*operand)) return std::nullopt;
-  const Expr::Cast* outer = std::exchange(out.shown_cast, &e);
-  const bool ok = render_cast_type(type, ctx, out);
-  out.shown_cast = outer;
-  return ok;
 }
 
 }  // namespace korvel

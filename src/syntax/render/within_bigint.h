@@ -11,7 +11,6 @@
 
 namespace korvel {
 
-struct RenderContext;
 struct RenderOut;
 
 // Whether `e` is a value the tree shows within a signed 64-bit integer, and
@@ -20,12 +19,12 @@ struct RenderOut;
 // whose value is in the range (an integer literal's digits exactly).
 bool shown_within_bigint(const Expr& e, bool from_zero, SourceText source);
 
+// Whether `e` is a literal under a minus at most, or a truth value the tree
+// shows: the operands whose casts ask the rows above.
+bool literal_or_truth(const Expr& e);
+
 // Whether the cast being written (RenderOut::shown_cast) is of such a
 // value, its type `of` where that is not null.
 bool shown_cast_within_bigint(const RenderOut& out, const void* of, bool from_zero, SourceText source);
-
-// The type of the cast `e` of a literal, a truth value or NULL written with
-// the cast known to the type's printers; nothing for another cast.
-std::optional<bool> render_type_of_shown_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel
