@@ -82,6 +82,10 @@ WRITTEN += [
     ("mysql", "sqlite", "SELECT CAST(100.0 AS UNSIGNED), CAST(1e1 AS UNSIGNED) << 2, "
      "CAST(9223372036854775807 AS UNSIGNED INTEGER)",
      "SELECT CAST(ROUND(100.0, 0) AS BIGINT), CAST(1e1 AS BIGINT) << 2, CAST(9223372036854775807 AS BIGINT)"),
+    # ... an integer, which sqlite divides as a fraction where mysql's `/` gives one (0.0700)
+    ("mysql", "sqlite", "SELECT 7 / SUM(CAST(100.0 AS UNSIGNED)), 7 / CAST(1e2 AS UNSIGNED)",
+     "SELECT ROUND(7 / CAST(SUM(CAST(ROUND(100.0, 0) AS BIGINT)) AS REAL), 4), "
+     "ROUND(7 / CAST(CAST(1e2 AS BIGINT) AS REAL), 4)"),
 ]
 
 

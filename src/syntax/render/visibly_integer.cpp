@@ -43,6 +43,14 @@ bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceTe
   return c.kind == WordClass::Integer && c.width != 0;
 }
 
+// Whether `e` is an integer, decimal or float literal.
+bool number_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ||
+                          std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+                          std::holds_alternative<LiteralKind::Float>(l->literal.kind.v));
+}
+
 bool is_integer_type(Dialect dialect, const DataType& t, SourceText source) {
   return match(
       t.v, [](const DataType::TinyInt&) { return true; }, [](const DataType::SmallInt&) { return true; },
@@ -517,6 +525,10 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
       [&](const Expr::Cast& c) {
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
+        // (mysql's UNSIGNED of a number literal is the integer it rounds to)
+        if (const auto* m = std::get_if<DataType::NumericModifier>(&c.data_type->v);
+            m != nullptr && m->element.get() == nullptr && !m->zerofill && number_literal(under_signs(*c.expr)))
+          return true;
         // (sqlite's arithmetic reads CAST('7' AS TEXT) as the integer 7)
         if (cast_text_read_as_integer(dialect, e, source)) return true;
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_kept_for_bigint),
