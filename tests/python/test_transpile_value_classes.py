@@ -419,6 +419,9 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT 7 & 1e20, CAST(1e20 AS float8) >> 1, 1e999 | 0, CAST(99999999999999999999 AS boolean) | TRUE",
      "SELECT 7 & CAST(9223372036854775807 AS BIGINT), CAST(9223372036854775807 AS BIGINT) >> 1, "
      "CAST(9223372036854775807 AS BIGINT) | 0, CAST(9223372036854775807 AS BIGINT) | CAST(TRUE AS BIGINT)"),
+    # ... and shifted left by 0, the bound itself, which duckdb's checked shift gives too (by 1 an overflow there)
+    ("sqlite", "duckdb", "SELECT 1e20 << 0, CAST(1e20 AS REAL) << 00",
+     "SELECT CAST(9223372036854775807 AS BIGINT) << 0, CAST(9223372036854775807 AS BIGINT) << 00"),
 ]
 
 

@@ -518,10 +518,18 @@ bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const Writt
                                         RenderOut& out) {
   // (the bound of a float past the 64-bit integers shifted left, which the
   // source's shift wraps and a target's checked shift refuses: duckdb's
-  // 9223372036854775807 << 2 is an overflow, sqlite's 1e20 << 2 -4)
-  if (e.op.code == opcode::BitwiseShiftLeft &&
-      target_arithmetic_facts(ctx.options.dialect).shift_count == ShiftCount::Checked &&
-      saturated_integer(*ctx.options.source, *e.left, ctx.source, true)) [[unlikely]] {
+  // 9223372036854775807 << 2 is an overflow, sqlite's 1e20 << 2 -4; by a
+  // count of 0 the upper bound itself in both, the lower one refused there)
+  const auto zero_count = [&] {
+    return std::holds_alternative<Expr::Literal>(e.right->v) && literal_truth(*e.right, false, ctx.source) &&
+           !shows_boolean(*e.right);
+  };
+  const std::optional<std::string_view> bound =
+      e.op.code == opcode::BitwiseShiftLeft &&
+              target_arithmetic_facts(ctx.options.dialect).shift_count == ShiftCount::Checked
+          ? saturated_integer(*ctx.options.source, *e.left, ctx.source, true)
+          : std::nullopt;
+  if (bound && (bound->starts_with('-') || !zero_count())) [[unlikely]] {
     const Span span = written_span(ctx.source, e);
     return out.fail(RenderFailure{refusal_text(Refusal::ShiftOtherwise,
                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
