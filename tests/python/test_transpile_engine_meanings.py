@@ -706,6 +706,11 @@ def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
     ("postgres", "SELECT CAST(NULL AS interval) || '', COUNT(CAST(32768 AS bool)), CAST(NULL AS bit) = NULL",
      "SELECT CAST(NULL AS INTERVAL) || '', COUNT(CAST(32768 AS BOOLEAN)), CAST(NULL AS BIT) = NULL"),
     ("duckdb", "SELECT 1 WHERE CAST(NULL AS TIME)", "SELECT 1 WHERE CAST(NULL AS TIME)"),
+    # a BOOLEAN of a number taken as a truth value alone: whether the number is 0, in sqlite too
+    ("duckdb", "SELECT NOT CAST(0.5 AS bool), NOT CAST(-128 AS boolean) OR FALSE, CAST(1 < 2 AS bool) AND TRUE",
+     "SELECT NOT CAST(0.5 AS BOOLEAN), NOT CAST(-128 AS BOOLEAN) OR FALSE, CAST(1 < 2 AS BOOLEAN) AND TRUE"),
+    ("postgres", "SELECT 1 WHERE CAST(65535 AS boolean) AND NOT CAST(0 AS bool)",
+     "SELECT 1 WHERE CAST(65535 AS BOOLEAN) AND NOT CAST(0 AS BOOLEAN)"),
 ])
 def test_a_cast_sqlite_makes_a_number_of_a_value_unseen_is_written(source, sql, text, postgres_runs):
     assert transpiled(sql, source, "sqlite") == text
@@ -713,7 +718,8 @@ def test_a_cast_sqlite_makes_a_number_of_a_value_unseen_is_written(source, sql, 
 
 
 @pytest.mark.parametrize("sql", ["SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BOOLEAN) ELSE 7 END",
-                                 "SELECT COALESCE(CAST(NULL AS DATE), 7)"])
+                                 "SELECT COALESCE(CAST(NULL AS DATE), 7)", "SELECT CAST(7 AS BOOLEAN)",
+                                 "SELECT NOT CAST('true' AS BOOLEAN)"])
 def test_a_cast_sqlite_makes_a_number_beside_other_branches_is_refused(sql):
     assert "a cast to it there is a number conversion" in transpile_refusal(sql, "duckdb", "sqlite")
 

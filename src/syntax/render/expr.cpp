@@ -298,6 +298,17 @@ struct ExprPrinter {
   bool conversion_unseen(const Expr::Cast& e) const {
     return cast_value_unseen(out.select_item != nullptr ? out.select_item : out.condition, e.expr.get(), ctx.source);
   }
+  // ... or a cast to BOOLEAN of a number the text shows, taken as a truth
+  // value alone, which is whether the number is 0 there too
+  bool number_truth_kept(const Expr::Cast& e) const {
+    const Expr& operand = under_signs(*e.expr);
+    const auto* l = std::get_if<Expr::Literal>(&operand.v);
+    return ((l != nullptr && (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ||
+                              std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+                              std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))) ||
+            shows_boolean(operand)) &&
+           cast_taken_as_truth(out.select_item, out.condition, node);
+  }
   bool operator()(const Expr::Function& e) {
     if (after_grouping_paren(out)) [[unlikely]] {
       const ObjectName& name = e.call->name;
@@ -330,7 +341,8 @@ struct ExprPrinter {
     // (but a cast whose value reaches the result only as NULL, or whether it
     // is NULL: SUM(CAST(NULL AS BOOLEAN)), COUNT(CAST(7 AS DATE)))
     if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
-        std::holds_alternative<DataType::Boolean>(e.data_type->v) && !conversion_unseen(e)) [[unlikely]] {
+        std::holds_alternative<DataType::Boolean>(e.data_type->v) && !conversion_unseen(e) && !number_truth_kept(e))
+        [[unlikely]] {
       return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect),
                                                                          refused_text(ctx.source, e.meta.span)}),
                                     e.meta.span, RENDER_FAILURE_UNSUPPORTED});

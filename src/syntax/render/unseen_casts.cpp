@@ -143,4 +143,30 @@ bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_
   return cast_value_hidden(item, of, source_text, false, true);
 }
 
+bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of) {
+  // (down NOT, AND and OR alone; `truth` once below one of them or at the
+  // condition)
+  struct Place {
+    const Expr* e;
+    bool truth;
+  };
+  constexpr size_t MOST = 16;
+  Place places[MOST];
+  size_t count = 0;
+  if (item != nullptr) places[count++] = {item, false};
+  if (condition != nullptr) places[count++] = {condition, true};
+  while (count > 0) {
+    const Place at = places[--count];
+    if (static_cast<const void*>(at.e) == of) return at.truth;
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at.e->v); u != nullptr && u->op == UnaryOperator::Not) {
+      places[count++] = {u->expr.get(), true};
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&at.e->v);
+               b != nullptr && (b->op.code == opcode::And || b->op.code == opcode::Or) && count + 2 <= MOST) {
+      places[count++] = {b->left.get(), true};
+      places[count++] = {b->right.get(), true};
+    }
+  }
+  return false;
+}
+
 }  // namespace korvel

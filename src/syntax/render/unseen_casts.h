@@ -35,4 +35,10 @@ bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_
 // without failing (sqlite's CAST(1e20 AS CHAR(3)) AND 0 is 0, of any text).
 bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_text);
 
+// Whether the cast `of` is taken as a truth value alone: the condition
+// `condition` itself, or the select item's or the condition's operand
+// under NOT, AND and OR (NOT CAST(7 AS BOOLEAN), 1 WHERE CAST(0.5 AS
+// BOOLEAN)), where a number's truth is whether it is 0 in every engine.
+bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of);
+
 }  // namespace korvel
