@@ -82,6 +82,11 @@ WRITTEN += [
     ("mysql", "sqlite", "SELECT CAST(100.0 AS UNSIGNED), CAST(1e1 AS UNSIGNED) << 2, "
      "CAST(9223372036854775807 AS UNSIGNED INTEGER)",
      "SELECT CAST(ROUND(100.0, 0) AS BIGINT), CAST(1e1 AS BIGINT) << 2, CAST(9223372036854775807 AS BIGINT)"),
+    # ... and of a negative integer whose wrapped value reaches the result as a truth value alone or counted, which
+    # is not 0 where the integer is not (0, 1 and 1 in both)
+    ("mysql", "sqlite", "SELECT NOT CAST(-128 AS UNSIGNED), COUNT(CAST(-1 AS UNSIGNED INTEGER)), "
+     "CAST(-9223372036854775808 AS UNSIGNED) OR FALSE",
+     "SELECT NOT CAST(-128 AS BIGINT), COUNT(CAST(-1 AS BIGINT)), CAST(-9223372036854775808 AS BIGINT) OR FALSE"),
     # ... an integer, which sqlite divides as a fraction where mysql's `/` gives one (0.0700)
     ("mysql", "sqlite", "SELECT 7 / SUM(CAST(100.0 AS UNSIGNED)), 7 / CAST(1e2 AS UNSIGNED)",
      "SELECT ROUND(7 / CAST(SUM(CAST(ROUND(100.0, 0) AS BIGINT)) AS REAL), 4), "

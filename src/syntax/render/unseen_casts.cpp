@@ -157,7 +157,8 @@ bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of
   if (condition != nullptr) places[count++] = {condition, true};
   while (count > 0) {
     const Place at = places[--count];
-    if (static_cast<const void*>(at.e) == of) return at.truth;
+    if (static_cast<const void*>(at.e) == of || static_cast<const void*>(std::get_if<Expr::Cast>(&at.e->v)) == of)
+      return at.truth;
     if (const auto* u = std::get_if<Expr::UnaryOp>(&at.e->v); u != nullptr && u->op == UnaryOperator::Not) {
       places[count++] = {u->expr.get(), true};
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&at.e->v);

@@ -39,6 +39,7 @@ bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_
 // `condition` itself, or the select item's or the condition's operand
 // under NOT, AND and OR (NOT CAST(7 AS BOOLEAN), 1 WHERE CAST(0.5 AS
 // BOOLEAN)), where a number's truth is whether it is 0 in every engine.
+// (`of` the cast's node or its payload)
 bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of);
 
 }  // namespace korvel

@@ -8,6 +8,7 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/context.h"
+#include "syntax/render/unseen_casts.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
@@ -150,6 +151,18 @@ bool shown_cast_within_bigint(const RenderOut& out, const void* of, bool from_ze
   if (!shown_within_bigint(*cast->expr, from_zero, source)) return false;
   const Expr* item = out.select_item != nullptr ? out.select_item : out.condition;
   return item_stays_within_bigint(item, *cast, source);
+}
+
+bool shown_cast_truth_kept(const RenderOut& out, const void* of, SourceText source) {
+  const Expr::Cast* cast = out.shown_cast;
+  if (cast == nullptr || static_cast<const void*>(cast->data_type.get()) != of) return false;
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(*cast->expr, negative);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->kind.v) ||
+      !shown_within_bigint(*cast->expr, false, source))
+    return false;
+  return cast_taken_as_truth(out.select_item, out.condition, cast) ||
+         cast_value_unseen(out.select_item != nullptr ? out.select_item : out.condition, cast->expr.get(), source);
 }
 
 }  // namespace korvel

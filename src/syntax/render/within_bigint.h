@@ -27,4 +27,10 @@ bool literal_or_truth(const Expr& e);
 // value, its type `of` where that is not null.
 bool shown_cast_within_bigint(const RenderOut& out, const void* of, bool from_zero, SourceText source);
 
+// ... and whether it is an integer literal within 64 bits of any sign
+// whose value reaches the result as a truth value alone, as whether it is
+// NULL, or counted: there the source's wrapping of a negative one keeps
+// it (NOT CAST(-128 AS UNSIGNED) is false in mysql and sqlite).
+bool shown_cast_truth_kept(const RenderOut& out, const void* of, SourceText source);
+
 }  // namespace korvel
