@@ -963,10 +963,11 @@ bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   }
   // an integer type past the target's of a literal, a truth value or NULL,
   // the cast known to the type's printers (within_bigint.h)
-  if (ctx.for_other_dialect() && !e.try_cast && literal_or_truth(*e.expr) &&
+  if (ctx.for_other_dialect() &&
       (std::holds_alternative<DataType::NumericModifier>(e.data_type->v) ||
        std::holds_alternative<DataType::FixedWidthInt>(e.data_type->v) ||
-       std::holds_alternative<DataType::UserDefined>(e.data_type->v))) [[unlikely]] {
+       std::holds_alternative<DataType::UserDefined>(e.data_type->v)) &&
+      !e.try_cast && literal_or_truth(*e.expr)) [[unlikely]] {
     const Expr::Cast* outer = std::exchange(out.shown_cast, &e);
     const bool ok = render_cast_type(*e.data_type, ctx, out);
     out.shown_cast = outer;

@@ -292,6 +292,15 @@ struct ExprPrinter {
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
+  // Whether `e` is a literal of 19 characters at least under a minus at
+  // most: the integers past 64 bits are among them.
+  static bool wide_operand(const Expr& e) {
+    const Expr* at = &e;
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus)
+      at = u->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
+    return l != nullptr && l->literal.meta.span.end - l->literal.meta.span.start >= 19;
+  }
   // Whether the value of the cast `e`, which the target's engine makes a
   // number conversion, reaches the select item's result or the condition's
   // only as NULL, or as whether it is NULL (unseen_casts.h).
@@ -328,7 +337,8 @@ struct ExprPrinter {
   bool operator()(const Expr::Cast& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {
       // (an integer past 64 bits made a double: the target's float of it)
-      if (!ctx.wide_integers_exact && target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
+      if (wide_operand(*e.expr) && !ctx.wide_integers_exact &&
+          target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
           wide_integer_made_double(*ctx.options.source, e, ctx.source)) {
         RenderContext exact = ctx;
         exact.wide_integers_exact = true;

@@ -750,7 +750,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
     } else if (logical(lo.w.op) && std::holds_alternative<Expr::Literal>(e.left->v)) {
       if (std::optional<bool> written = render_truth_literal_meaning(*e.left, ctx, out)) return *written;
-    } else if (logical(lo.w.op) || (equality(lo.w.op) && shows_boolean(*e.right))) {
+    } else if (logical(lo.w.op) ||
+               (equality(lo.w.op) && std::holds_alternative<Expr::Cast>(e.left->v) && shows_boolean(*e.right))) {
       KORVEL_RENDER_TRY(keep_boolean_text_truth(*e.left, ctx, out));
     }
     if (logical(lo.w.op))
@@ -803,7 +804,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
     if (std::optional<bool> written = render_beside_wrapped_unsigned(right, ctx, out)) return *written;
   if (ctx.for_other_dialect() && logical(w.op) && std::holds_alternative<Expr::Literal>(right.v)) [[unlikely]] {
     if (std::optional<bool> written = render_truth_literal_meaning(right, ctx, out)) return *written;
-  } else if (ctx.for_other_dialect() && (logical(w.op) || (equality(w.op) && shows_boolean(*e.left)))) [[unlikely]] {
+  } else if (ctx.for_other_dialect() && (logical(w.op) || (equality(w.op) && std::holds_alternative<Expr::Cast>(right.v) &&
+                                                            shows_boolean(*e.left)))) [[unlikely]] {
     KORVEL_RENDER_TRY(keep_boolean_text_truth(right, ctx, out));
   }
   if (ctx.for_other_dialect() && logical(w.op)) [[unlikely]] {
