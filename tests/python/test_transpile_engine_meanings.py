@@ -719,9 +719,10 @@ def test_a_cast_sqlite_makes_a_number_of_a_value_unseen_is_written(source, sql, 
 
 @pytest.mark.parametrize("sql", ["SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BOOLEAN) ELSE 7 END",
                                  "SELECT COALESCE(CAST(NULL AS DATE), 7)", "SELECT CAST(7 AS BOOLEAN)",
-                                 "SELECT NOT CAST('true' AS BOOLEAN)"])
-def test_a_cast_sqlite_makes_a_number_beside_other_branches_is_refused(sql):
-    assert "a cast to it there is a number conversion" in transpile_refusal(sql, "duckdb", "sqlite")
+                                 "SELECT NOT CAST('true' AS BOOLEAN)", "SELECT CAST(NULL AS TIMESTAMPTZ(3))"])
+def test_a_cast_sqlite_makes_a_number_whose_value_is_seen_is_refused(sql):
+    # (and a time zone's type of a precision, whose words sqlite's grammar does not read: near "WITH")
+    assert "a cast to it there is a number conversion" in transpile_refusal(sql, "postgres", "sqlite")
 
 
 def test_a_name_of_a_timestamp_under_an_aggregate_is_refused_for_sqlite():

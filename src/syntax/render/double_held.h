@@ -5,6 +5,7 @@
 // (double_held.cpp).
 #pragma once
 
+#include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/vocab/source_text.h"
@@ -24,6 +25,16 @@ bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, S
 // cast to its integer: duckdb's COALESCE(NULL, 9223372036854775807, 1e1)
 // is 9.223372036854776e18 (-2^63 is a double's).
 bool integer_branch_past_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
+// Whether `e` is a literal of 19 characters at least under a minus at most:
+// the integers past 64 bits are among them (asked first, inline).
+inline bool wide_literal_operand(const Expr& e) {
+  const Expr* at = &e;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus)
+    at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr && l->literal.meta.span.end - l->literal.meta.span.start >= 19;
+}
 
 // Whether the cast `e` is of an integer literal (under a minus at most) to a
 // double of the source's engine, whose value is the literal's double there

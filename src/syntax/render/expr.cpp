@@ -292,19 +292,20 @@ struct ExprPrinter {
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::UnaryOp& e) { return unary(e, true); }
-  // Whether `e` is a literal of 19 characters at least under a minus at
-  // most: the integers past 64 bits are among them.
-  static bool wide_operand(const Expr& e) {
-    const Expr* at = &e;
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus)
-      at = u->expr.get();
-    const auto* l = std::get_if<Expr::Literal>(&at->v);
-    return l != nullptr && l->literal.meta.span.end - l->literal.meta.span.start >= 19;
-  }
   // Whether the value of the cast `e`, which the target's engine makes a
   // number conversion, reaches the select item's result or the condition's
   // only as NULL, or as whether it is NULL (unseen_casts.h).
   bool conversion_unseen(const Expr::Cast& e) const {
+    // (not of a time zone's type of a precision, whose words sqlite's
+    // grammar does not read: TIMESTAMP(3) WITH TIME ZONE)
+    const DataType& t = *e.data_type;
+    if (const auto* x = std::get_if<DataType::Time>(&t.v);
+        x != nullptr && x->precision && (x->spelling == TimeSpelling::Timetz || x->time_zone == TimeZoneSpec::WithTimeZone))
+      return false;
+    if (const auto* x = std::get_if<DataType::Timestamp>(&t.v);
+        x != nullptr && x->precision &&
+        (x->spelling == TimestampSpelling::Timestamptz || x->time_zone == TimeZoneSpec::WithTimeZone))
+      return false;
     return cast_value_unseen(out.select_item != nullptr ? out.select_item : out.condition, e.expr.get(), ctx.source);
   }
   // ... or a cast to BOOLEAN of a number the text shows, taken as a truth
@@ -337,7 +338,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Cast& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {
       // (an integer past 64 bits made a double: the target's float of it)
-      if (wide_operand(*e.expr) && !ctx.wide_integers_exact &&
+      if (wide_literal_operand(*e.expr) && !ctx.wide_integers_exact &&
           target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
           wide_integer_made_double(*ctx.options.source, e, ctx.source)) {
         RenderContext exact = ctx;
