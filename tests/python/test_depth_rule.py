@@ -333,11 +333,9 @@ def test_a_short_call_on_the_kept_thread_gives_what_a_large_stack_gives(call, le
 
 # Nestings the parser reads in a loop (a call in the first argument of a
 # call, a parenthesis right inside one) take a few bytes of stack a level,
-# and run where they are called, on the main thread's stack, as do a CASE
-# in an arm of another and a CAST in another (some 1.5 KB a level); those
-# that nest a larger frame a level (a call in a later argument, a keyword's
-# call such as COALESCE, a CASE an operation's frames are between) go to
-# the thread kept for deep calls at once. Which threads
+# and run where they are called, on the main thread's stack; those that
+# nest a frame a level (a CASE, a call in a later argument, a keyword's call
+# such as CAST) go to the thread kept for deep calls at once. Which threads
 # the process has tells where a call ran: the first deep call starts that
 # thread, which stays.
 THREADS_AFTER = r"""
@@ -378,15 +376,14 @@ print(threads() - before)
 @pytest.mark.parametrize("shape, levels, stack, leaves", [
     ("f(|, 'a')", 1, 0, False),
     ("(|)", 1, 0, False),
-    ("CASE WHEN a THEN | END", 1, 0, False),
-    ("CASE WHEN a THEN 1 + | END", 2, 0, True),
+    ("CASE WHEN a THEN | END", 1, 0, True),
     ("f(1, |)", 1, 0, True),
-    ("CAST(| AS INT)", 1, 0, False),
+    ("CAST(| AS INT)", 1, 0, True),
     ("COALESCE(|, 2)", 1, 0, True),
     ("(f(|))", 2, 0, True),
     ("f(|, 'a')", 1, 256 << 10, False),
     ("(|)", 1, 256 << 10, True),
-], ids=["call_first", "paren", "case", "case_operand", "call_later", "cast", "coalesce", "paren_call", "call_first_256k",
+], ids=["call_first", "paren", "case", "call_later", "cast", "coalesce", "paren_call", "call_first_256k",
         "paren_256k"])
 def test_a_nesting_read_in_a_loop_stays_on_its_callers_stack(shape, levels, stack, leaves):
     import os

@@ -81,19 +81,13 @@ namespace {
 // levels, such a text of 4,000 levels went to the other thread's stack from
 // every caller's, though it needs 24 KB of it. A call word that is a keyword
 // (CAST, COALESCE, ROW) has a reading of its own, which nests in frames, and
-// counts whole.
+// counts whole. A CASE in an arm of another and a CAST in another take less
+// (some 1.4 KB and 1.2 KB a level) but count whole all the same: nested some
+// thousands deep they need megabytes of stack, which the main thread's
+// stack faults in 4 KB at a time as it grows, where the thread kept for
+// deep calls takes huge pages (a first CASE of 4,090 levels faulted 1,983
+// pages on the main thread, 649 on that thread, and took twice as long).
 constexpr uint64_t WHOLE = 256, LOOPED_PAREN = 16, LOOPED_CALL = 1;
-// A CASE nested right in an arm of another (after WHEN, THEN or ELSE, or as
-// the operand after CASE) and a CAST right in the parenthesis of another
-// take less: their readings and printers keep small frames, some 1.4 KB a
-// CASE level and 1.2 KB a CAST level through parse, render_sql and
-// transpile, the most 1.8 KB and 1.5 KB (transpile into duckdb, of an
-// optimized build), counted with a little room as 7/16 and 3/8 of a level.
-// Counted whole, a CASE nested 4,090 deep went to the other thread from the
-// main thread's stack, which holds it. One nested after an operator, or in
-// a later argument, keeps the operation's frames between the levels too,
-// and counts whole.
-constexpr uint64_t CASE_IN_ARM = 112, CAST_IN_CAST = 96;
 
 // The brackets open at a point of the scan, as runs of one weight (a run
 // of `((((`, or of `f(g(h(`, is one entry), so that each closing takes off
@@ -137,23 +131,17 @@ enum class Before : uint8_t {
   CALL,       // the `(` of a call
   WORD,       // a word: a `(` right after it opens a call
   CALL_WORD,  // a word not a keyword, right inside a call's `(`
-  CAST_WORD,  // the word CAST right inside a CAST's `(`
 };
 
 // The estimate of a text whose line breaks are written `line_break`: a line
 // break, or the escape of one in a document's source.
 uint64_t nesting_of(std::string_view s, std::string_view line_break) {
   OpenBrackets brackets;
-  // the CASEs open, each as its weight (CASE_IN_ARM or WHOLE)
-  OpenBrackets cases;
-  uint64_t prefix_run = 0, deepest = 0;
+  uint64_t cases = 0, prefix_run = 0, deepest = 0;
   Before before = Before::OTHER;
-  size_t word_start = 0, word_end = 0;  // where the last word read starts and ends
-  // whether the token before is a word a CASE nests right after (WHEN,
-  // THEN, ELSE, CASE), and whether the `(` before it is a CAST's
-  bool after_arm = false, in_cast = false;
+  size_t word_end = 0;  // where the last word read ends
   auto note = [&] {
-    const uint64_t here = brackets.units() + cases.units() + prefix_run * WHOLE;
+    const uint64_t here = brackets.units() + (cases + prefix_run) * WHOLE;
     if (here > deepest) deepest = here;
   };
   size_t i = 0;
@@ -164,8 +152,6 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
       ++i;
       continue;
     }
-    const bool arm = after_arm;
-    after_arm = false;
     if (kind == PLAIN) {
       prefix_run = 0;
       before = Before::OTHER;
@@ -199,14 +185,11 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
               continue;
             }
           }
-          const bool call =
-              (before == Before::WORD || before == Before::CALL_WORD || before == Before::CAST_WORD) && word_end == i;
+          const bool call = (before == Before::WORD || before == Before::CALL_WORD) && word_end == i;
           brackets.open(before == Before::PAREN                      ? LOOPED_PAREN
                         : call && before == Before::CALL_WORD ? LOOPED_CALL
-                        : call && before == Before::CAST_WORD ? CAST_IN_CAST
                                                               : WHOLE,
                         1);
-          in_cast = call && word_is(s.substr(word_start, word_end - word_start), "CAST");
           before = call ? Before::CALL : Before::PAREN;
           ++i;
         }
@@ -254,13 +237,9 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
           const size_t start = i;
           while (i < s.size() && word_byte(static_cast<unsigned char>(s[i]))) ++i;
           const std::string_view w = s.substr(start, i - start);
-          word_start = start;
           word_end = i;
           // (a keyword is looked up only right inside a call)
-          before = before != Before::CALL                ? Before::WORD
-                   : in_cast && word_is(w, "CAST")       ? Before::CAST_WORD
-                   : lookup_keyword(w) == NO_KEYWORD ? Before::CALL_WORD
-                                                         : Before::WORD;
+          before = before == Before::CALL && lookup_keyword(w) == NO_KEYWORD ? Before::CALL_WORD : Before::WORD;
           if (word_is(w, "NOT")) {
             ++prefix_run;
             before = Before::OTHER;
@@ -268,16 +247,11 @@ uint64_t nesting_of(std::string_view s, std::string_view line_break) {
             continue;
           }
           prefix_run = 0;
-          if (w.size() == 4) {
-            if (word_is(w, "CASE")) {
-              cases.open(arm ? CASE_IN_ARM : WHOLE, 1);
-              note();
-              after_arm = true;
-            } else {
-              after_arm = word_is(w, "WHEN") || word_is(w, "THEN") || word_is(w, "ELSE");
-            }
-          } else if (word_is(w, "END")) {
-            cases.close(1);
+          if (word_is(w, "CASE")) {
+            ++cases;
+            note();
+          } else if (word_is(w, "END") && cases > 0) {
+            --cases;
           }
           continue;
         }

@@ -25,10 +25,8 @@ uint64_t nesting_estimate(std::string_view sql);
 uint64_t document_nesting_estimate(std::string_view document_json);
 
 // The stack a level of the parse and what follows it takes in most texts
-// (a parenthesis, a subquery, a call's later argument in an optimized
-// build; a CASE in an arm of another and a CAST in another take less, and
-// count as a part of a level): the calling thread is taken to hold its
-// stack left over this many levels.
+// (a CASE arm, a parenthesis, a subquery in an optimized build): the
+// calling thread is taken to hold its stack left over this many levels.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
 inline constexpr size_t LEVEL_STACK_TYPICAL = size_t(16) << 10;
 #else
