@@ -228,6 +228,21 @@ WRITTEN = [
      "CAST(12345678901234567890123 AS numeric) + 1",
      "SELECT -CAST('100' AS NUMERIC(3, 0)), CAST('.5' AS NUMERIC(2, 1)) || '', CAST('2.50' AS NUMERIC(3, 2)) || '', "
      "CAST(12345678901234567890123 AS NUMERIC(23, 0)) + 1"),
+    # ... of its number literals too, exact numerics there, whose scale is the digits after the point less the
+    # exponent ('0.5', '15.0', '0.0015', '100'), and of NULL
+    ("postgres", "duckdb", "SELECT CAST(0.5 AS numeric) || '', -CAST(1.50e1 AS dec) || '', "
+     "CAST('1.5e-3' AS numeric) || '', SUM(CAST(1e2 AS decimal)) || '', CAST(NULL AS numeric) IS NULL",
+     "SELECT CAST(0.5 AS NUMERIC(2, 1)) || '', -CAST(15.0 AS NUMERIC(3, 1)) || '', "
+     "CAST('1.5e-3' AS NUMERIC(5, 4)) || '', SUM(CAST(100 AS NUMERIC(3, 0))) || '', "
+     "CAST(NULL AS NUMERIC(1, 0)) IS NULL"),
+    # ... compared, tested for its truth, or a branch of a CASE, COALESCE or NULLIF whose text is not made (the
+    # branches' common DECIMAL has its value: -129.0 beside 2.5)
+    ("postgres", "duckdb", "SELECT CAST(2.345 AS numeric) IN (2.5, 7), CAST(0.5 AS dec) BETWEEN 0 AND 1, "
+     "CASE WHEN 1 > 0 THEN CAST(-129 AS decimal) ELSE 2.5 END, COALESCE(NULL, CAST('123.4' AS numeric), 2) / 2, "
+     "NULLIF(CAST(0.1 AS numeric), 3000000000) = 7",
+     "SELECT CAST(2.345 AS NUMERIC(4, 3)) IN (2.5, 7), CAST(0.5 AS NUMERIC(2, 1)) BETWEEN 0 AND 1, "
+     "CASE WHEN 1 > 0 THEN CAST(-129 AS NUMERIC(3, 0)) ELSE 2.5 END, "
+     "COALESCE(NULL, CAST('123.4' AS NUMERIC(4, 1)), 2) / 2, NULLIF(CAST(0.1 AS NUMERIC(2, 1)), 3000000000) = 7"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -800,6 +815,9 @@ REFUSED = [
     # postgres's NUMERIC of no precision as a CASE branch: duckdb makes the branches' widest DECIMAL ('-129.0')
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(-129 AS decimal) ELSE 2.5 END || ''",
      "has no DECIMAL of unbounded precision, which postgres's is", "`decimal` at bytes 41..48"),
+    # ... and beside a string under arithmetic, which duckdb takes as no DECIMAL (its double, or no `*` at all)
+    ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS numeric) % '7'",
+     "has no DECIMAL of unbounded precision, which postgres's is", "`numeric` at bytes 35..42"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)
