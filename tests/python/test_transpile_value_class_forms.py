@@ -243,6 +243,14 @@ WRITTEN = [
      "SELECT CAST(2.345 AS NUMERIC(4, 3)) IN (2.5, 7), CAST(0.5 AS NUMERIC(2, 1)) BETWEEN 0 AND 1, "
      "CASE WHEN 1 > 0 THEN CAST(-129 AS NUMERIC(3, 0)) ELSE 2.5 END, "
      "COALESCE(NULL, CAST('123.4' AS NUMERIC(4, 1)), 2) / 2, NULLIF(CAST(0.1 AS NUMERIC(2, 1)), 3000000000) = 7"),
+    # sqlite's DECIMAL keeps the number of a literal with an exponent, which the target's DECIMAL keeps too where its
+    # digits, once the exponent moves the point, are within the precision and scale (1e2 in (5,2), 1.5e-7 in (38,10))
+    ("sqlite", "duckdb", "SELECT CAST(1e2 AS numeric(5,2)) = 100, CAST(2.5e0 AS dec(38,10)) < 7, "
+     "COUNT(CAST(1.5e-7 AS decimal(38,10))), NULLIF(CAST(1e1 AS decimal), '7') / 2",
+     "SELECT CAST(1e2 AS NUMERIC(5, 2)) = 100, CAST(2.5e0 AS NUMERIC(38, 10)) < 7, "
+     "COUNT(CAST(1.5e-7 AS NUMERIC(38, 10))), NULLIF(CAST(1e1 AS NUMERIC), '7') / 2"),
+    ("sqlite", "postgres", "SELECT CAST(1e2 AS numeric(5,2)), CAST(1.5e-7 AS dec(38,10)) = 0",
+     "SELECT CAST(1e2 AS NUMERIC(5, 2)), CAST(1.5e-7 AS NUMERIC(38, 10)) = 0"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -877,6 +885,10 @@ REFUSED = [
     # ... and the rounding seen by a comparison beside an OR that 0 does not decide: 2.56 in duckdb, 2.555 in sqlite
     ("sqlite", "duckdb", "SELECT CAST(2.555 AS numeric(3,2)) = 2.56 OR 0", ROUNDED,
      "`CAST(2.555 AS numeric(3,2))` at bytes 7..34"),
+    # ... and past a double's 15 digits of the integer part and the scale, whose cast duckdb takes of the double's
+    # binary digits (1e20 in DECIMAL(38,10) is 100000000000000000000.4624838656 there, % 2 0.46; sqlite's 1.0)
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS numeric(38,10)) % 2", ROUNDED,
+     "`CAST(1e20 AS numeric(38,10)) % 2` at bytes 7..39"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

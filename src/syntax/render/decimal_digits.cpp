@@ -45,6 +45,23 @@ ShownDigits numeric_digits(std::string_view text) {
   return {precision, scale};
 }
 
+bool digits_within(std::string_view text, int64_t precision, int64_t scale) {
+  if (text.empty()) return false;
+  if (text.find_first_of("eE") != std::string_view::npos) {
+    // (within a double's 15 digits, of the integer part and the scale: the
+    // source's float of the literal, a double, is the number there, and
+    // duckdb's cast of a double of its binary digits rounds to it; 1e20 in
+    // DECIMAL(38, 10) is 100000000000000000000.4624838656 there)
+    const ShownDigits d = numeric_digits(text);
+    return d.precision > 0 && d.scale <= scale && d.precision - d.scale <= precision - scale &&
+           d.precision - d.scale + scale <= 15;
+  }
+  const size_t point = text.find('.');
+  const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  const size_t before = point == std::string_view::npos ? text.size() : point;
+  return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
+}
+
 ShownDigits shown_decimal_digits(const Expr& e, SourceText source) {
   if (value_row_parts::null_literal(e)) return {1, 0};
   const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);

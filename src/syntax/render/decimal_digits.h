@@ -4,6 +4,7 @@
 // NUMERIC be written as duckdb's DECIMAL(p, s) (render_type_of_cast).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "syntax/ast/query_types.h"
@@ -20,6 +21,13 @@ namespace korvel {
 // .5 where postgres writes 0.5). Precision 0 where it spells none, or more
 // than 38 digits, which no DECIMAL holds.
 ShownDigits numeric_digits(std::string_view text);
+
+// Whether the number `text` spells (unsigned) is kept by a DECIMAL(precision,
+// scale): no more digits after the point than the scale, nor before it than
+// the rest; of an exponent, as the number's digits are once it moves the
+// point (1e2 in DECIMAL(5, 2), 1.5e-7 in DECIMAL(38, 10)), within 15
+// digits of the integer part and the scale, which a double holds.
+bool digits_within(std::string_view text, int64_t precision, int64_t scale);
 
 // The digits of the number `e` shows, as the source's NUMERIC of no
 // precision keeps them: a number literal (an unbounded NUMERIC's source
