@@ -251,6 +251,13 @@ WRITTEN = [
      "COUNT(CAST(1.5e-7 AS NUMERIC(38, 10))), NULLIF(CAST(1e1 AS NUMERIC), '7') / 2"),
     ("sqlite", "postgres", "SELECT CAST(1e2 AS numeric(5,2)), CAST(1.5e-7 AS dec(38,10)) = 0",
      "SELECT CAST(1e2 AS NUMERIC(5, 2)), CAST(1.5e-7 AS NUMERIC(38, 10)) = 0"),
+    # sqlite's cast of a literal to a name of the NUMERIC affinity alone (JSON, BOOLEAN, BIT) is the number its
+    # conversion gives: the target's integer, or double, of it where that number alone is taken (shown, made text,
+    # compared, tested for its truth where the target tests numbers)
+    ("sqlite", "duckdb", "SELECT CAST(' 2.50 ' AS json) || '', CAST('2.0' AS bool) IN (2, 7), NOT CAST(0.5 AS bool)",
+     "SELECT CAST(' 2.50 ' AS DOUBLE PRECISION) || '', CAST(2 AS BIGINT) IN (2, 7), NOT CAST(0.5 AS DOUBLE PRECISION)"),
+    ("sqlite", "postgres", "SELECT CAST('true' AS BOOLEAN), CAST(7 AS JSON) = 7",
+     "SELECT CAST(0 AS BIGINT), CAST(7 AS BIGINT) = 7"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),

@@ -1,5 +1,6 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
+#include "syntax/render/call_meaning_printer.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/decimal_digits.h"
 #include "syntax/render/text_operand_rows.h"
@@ -39,18 +40,6 @@
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
-
-// The printer's part of each call meaning row (facts/meanings.h): nothing,
-// and nothing written, where the row does not apply. `recorded`: the node
-// the row's record names (the cast, or its operand), where one is kept
-// (substitutions.h), the operands the part writes the ordinary way recorded
-// as the row's; else null.
-struct CallMeaningPrinter {
-#define KORVEL_CALL_MEANING_PRINTER_(name, ...) \
-  static std::optional<bool> name(const Expr::Cast& e, const Expr* recorded, const RenderContext& ctx, RenderOut& out);
-  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_PRINTER_)
-#undef KORVEL_CALL_MEANING_PRINTER_
-};
 
 namespace {
 // `e` (or its operand) by the first call meaning row of `Place` that
