@@ -258,6 +258,16 @@ WRITTEN = [
      "SELECT CAST(' 2.50 ' AS DOUBLE PRECISION) || '', CAST(2 AS BIGINT) IN (2, 7), NOT CAST(0.5 AS DOUBLE PRECISION)"),
     ("sqlite", "postgres", "SELECT CAST('true' AS BOOLEAN), CAST(7 AS JSON) = 7",
      "SELECT CAST(0 AS BIGINT), CAST(7 AS BIGINT) = 7"),
+    # sqlite's DECIMAL keeps the number, the target's rounds it (-7.5 and -8), where the item does not see the
+    # rounding: a truth it does not make 0, a comparison with numbers on one side of both, a count
+    ("sqlite", "duckdb", "SELECT CAST('2.5' AS dec(3,0)) < 2, CAST(0.5 AS decimal(3,0)) IN (2, 7), "
+     "NOT CAST(-7.5 AS numeric(3,0)), COUNT(CAST(2.345 AS numeric(3,0))), "
+     "CASE WHEN 1 > 0 THEN CAST(-7.5 AS dec(3,0)) ELSE 0 END = 7",
+     "SELECT CAST('2.5' AS NUMERIC(3, 0)) < 2, CAST(0.5 AS NUMERIC(3, 0)) IN (2, 7), "
+     "NOT CAST(-7.5 AS NUMERIC(3, 0)), COUNT(CAST(2.345 AS NUMERIC(3, 0))), "
+     "CASE WHEN 1 > 0 THEN CAST(-7.5 AS NUMERIC(3, 0)) ELSE 0 END = 7"),
+    ("sqlite", "postgres", "SELECT CAST(-7.5 AS decimal(3,0)) = '7', COALESCE(NULL, CAST(0.1 AS dec(3,0)), 2.5) = 7",
+     "SELECT CAST(-7.5 AS NUMERIC(3, 0)) = '7', COALESCE(NULL, CAST(0.1 AS NUMERIC(3, 0)), 2.5) = 7"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -896,6 +906,13 @@ REFUSED = [
     # binary digits (1e20 in DECIMAL(38,10) is 100000000000000000000.4624838656 there, % 2 0.46; sqlite's 1.0)
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS numeric(38,10)) % 2", ROUNDED,
      "`CAST(1e20 AS numeric(38,10)) % 2` at bytes 7..39"),
+    # ... and where the item sees it: a truth the rounding makes 0, a number between the two, one past the precision
+    ("sqlite", "duckdb", "SELECT NOT CAST(0.1 AS numeric(3,0))", ROUNDED, "`CAST(0.1 AS numeric(3,0))` at bytes 11..36"),
+    ("sqlite", "duckdb", "SELECT CAST(1.005 AS dec(5,2)) IN (1.01, 7)", ROUNDED,
+     "`CAST(1.005 AS dec(5,2))` at bytes 7..30"),
+    ("sqlite", "postgres", "SELECT CAST('2.5' AS numeric(3,0)) BETWEEN 2.6 AND 10", ROUNDED,
+     "`CAST('2.5' AS numeric(3,0))` at bytes 7..34"),
+    ("sqlite", "duckdb", "SELECT CAST(123.4 AS dec(2,0)) IS NULL", ROUNDED, "`CAST(123.4 AS dec(2,0))` at bytes 7..30"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

@@ -3,6 +3,7 @@
 #include "syntax/render/call_meaning_printer.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/decimal_digits.h"
+#include "syntax/render/decimal_rounding.h"
 #include "syntax/render/text_operand_rows.h"
 
 #include <algorithm>
@@ -151,8 +152,10 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
                      cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::EmptyBitString && cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::DecimalCastOfFraction &&
-          target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
-          cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
+          ((target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
+            cast_value_folded_away(out.select_item, e.expr.get(), ctx.source)) ||
+           decimal_rounding_unseen(ctx.options.dialect, out.select_item, out.select_item == out.condition, e,
+                                   ctx.source)))) {
       // (a string's number that reaches the result only as NULL, or as
       // whether it is NULL, is read alike by a target whose casts fail on
       // no string, or reads that one: CAST('yes' AS INTEGER) * NULL,
