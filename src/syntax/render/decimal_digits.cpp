@@ -95,22 +95,9 @@ bool number_call(const FunctionCall& call, SourceText source) {
 }  // namespace
 
 bool decimal_digits_give_value(const Expr* item, const Expr::Cast& c, SourceText source) {
-  // the places to visit, each with whether a text of it is made above (a
-  // cast, `||`, another call)
-  constexpr size_t MOST = 32;
-  struct Place {
-    const Expr* e;
-    bool text_above;
-  };
-  Place places[MOST];
-  size_t count = 0;
-  const auto push = [&](const Expr* e, bool text_above) {
-    if (count < MOST) places[count++] = {e, text_above};
-  };
-  if (item != nullptr) push(item, false);
-  while (count > 0) {
-    const auto [at, text_above] = places[--count];
-    const Expr& e = *at;
+  // (each place with whether a text of it is made above: a cast, `||`,
+  // another call)
+  return walk_item_flagged(item, false, [&](const Expr& e, bool text_above, const auto& push) {
     if (const auto* x = std::get_if<Expr::Cast>(&e.v)) {
       if (x == &c) return true;
       push(x->expr.get(), true);
@@ -147,8 +134,8 @@ bool decimal_digits_give_value(const Expr* item, const Expr::Cast& c, SourceText
       const bool text = text_above || !number_call(*f->call, source);
       for (const FunctionArg& a : f->call->args) push(&a.value, text);
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 }  // namespace korvel

@@ -171,22 +171,15 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
     const std::optional<double> y = shown_number(with, source);
     return y && each(r, sign, [&](double kept, double rounded) { return one_side(kept, rounded, *y); });
   };
-  constexpr size_t MOST = 32;
-  struct Place {
-    const Expr* e;
-    bool truth;
-  };
-  Place places[MOST];
-  size_t count = 0;
-  const auto push = [&](const Expr* e, bool truth) {
-    if (count < MOST) places[count++] = {e, truth};
-  };
-  push(item, condition);
-  while (count > 0) {
-    const auto [at, truth] = places[--count];
-    const Expr& e = *at;
+  bool unseen = false;
+  walk_item_flagged(item, condition, [&](const Expr& e, bool truth, const auto& push) {
+    // (each check that finds the cast decides: `unseen` holds its answer)
+    const auto decide = [&](bool answer) {
+      unseen = answer;
+      return true;
+    };
     if (truth && signed_cast(e) != 0)
-      return each(r, 1, [](double kept, double rounded) { return (kept != 0) == (rounded != 0); });
+      return decide(each(r, 1, [](double kept, double rounded) { return (kept != 0) == (rounded != 0); }));
     if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       if (u->op == UnaryOperator::Not) push(u->expr.get(), true);
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
@@ -194,28 +187,29 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
         push(b->left.get(), true);
         push(b->right.get(), true);
       } else if (is_comparison(b->op)) {
-        if (const double sign = side(*b->left); sign != 0) return compared(sign, *b->right);
-        if (const double sign = side(*b->right); sign != 0) return compared(sign, *b->left);
+        if (const double sign = side(*b->left); sign != 0) return decide(compared(sign, *b->right));
+        if (const double sign = side(*b->right); sign != 0) return decide(compared(sign, *b->left));
       }
     } else if (const auto* in = std::get_if<Expr::InList>(&e.v)) {
       if (const double sign = side(*in->expr); sign != 0) {
-        for (const Expr& x : in->items->list)
-          if (!compared(sign, x)) return false;
-        return true;
+        bool all = true;
+        for (const Expr& x : in->items->list) all = all && compared(sign, x);
+        return decide(all);
       }
     } else if (const auto* between = std::get_if<Expr::Between>(&e.v)) {
       if (const double sign = side(*between->expr); sign != 0)
-        return compared(sign, *between->bounds->low) && compared(sign, *between->bounds->high);
+        return decide(compared(sign, *between->bounds->low) && compared(sign, *between->bounds->high));
     } else if (const auto* is = std::get_if<Expr::IsNull>(&e.v)) {
-      if (side(*is->expr) != 0) return true;
+      if (side(*is->expr) != 0) return decide(true);
     } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
       const FunctionCall& call = *f->call;
       if (call.args.size() == 1 && !call.wildcard && ascii_iequals(bare_name_text(call.name, source), "count") &&
           side(call.args.begin()[0].value) != 0)
-        return true;
+        return decide(true);
     }
-  }
-  return false;
+    return false;
+  });
+  return unseen;
 }
 
 }  // namespace korvel

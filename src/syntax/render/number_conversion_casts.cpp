@@ -79,24 +79,15 @@ Converted converted(const Literal& l, std::string_view text, char (&whole)[32]) 
 // AVG and ABS.
 enum class Taken : uint8_t { None, Number, Truth };
 Taken taken(const Expr* item, bool condition, const Expr::Cast& c, SourceText source) {
-  constexpr size_t MOST = 32;
-  struct Place {
-    const Expr* e;
-    bool truth;
-  };
-  Place places[MOST];
-  size_t count = 0;
-  const auto push = [&](const Expr* e, bool truth) {
-    if (count < MOST) places[count++] = {e, truth};
-  };
   const auto string = [](const Expr& e) { return value_row_parts::string_literal(e) != nullptr; };
-  if (item != nullptr) push(item, condition);
-  while (count > 0) {
-    const auto [at, truth] = places[--count];
-    const Expr& e = *at;
+  Taken how = Taken::None;
+  walk_item_flagged(item, condition, [&](const Expr& e, bool truth, const auto& push) {
     if (const auto* x = std::get_if<Expr::Cast>(&e.v)) {
-      if (x == &c) return truth ? Taken::Truth : Taken::Number;
-    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (x != &c) return false;
+      how = truth ? Taken::Truth : Taken::Number;
+      return true;
+    }
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       push(u->expr.get(), u->op == UnaryOperator::Not);
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
       const bool logic = b->op.code == opcode::And || b->op.code == opcode::Or;
@@ -123,8 +114,9 @@ Taken taken(const Expr* item, bool condition, const Expr::Cast& c, SourceText so
       for (std::string_view n : {"count", "sum", "min", "max", "avg", "abs"}) number = number || ascii_iequals(name, n);
       if (number && call.args.size() == 1) push(&call.args.begin()[0].value, false);
     }
-  }
-  return Taken::None;
+    return false;
+  });
+  return how;
 }
 
 }  // namespace
