@@ -3,6 +3,7 @@
 // target that has the type reads as a cast to it; of a literal the number
 // the conversion gives is known, and written as the target's number
 // (NumberConversion, facts/meanings.h).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,35 @@ Converted converted(const Literal& l, std::string_view text, char (&whole)[32]) 
     return Converted::Integer;
   }
   return Converted::Double;
+}
+
+// ... and what its INTEGER conversion makes of the literal `l` that
+// `operand` shows under signs: an integer as it is, a float toward zero
+// (-7 of -7.5; below 10^15, whose doubles hold their integers), a string's
+// leading integer, spaces and a sign before its digits, 0 where none leads
+// (1 of '1e3', 0 of '.5' and 'abc'); where `whole` is that integer's digits.
+Converted integer_converted(const Expr& operand, const Literal& l, std::string_view text, char (&whole)[32]) {
+  if (std::holds_alternative<LiteralKind::Integer>(l.kind.v)) return converted(l, text, whole);
+  if (std::holds_alternative<LiteralKind::String>(l.kind.v)) {
+    std::string_view body = text.substr(1, text.size() - 2);
+    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+    const bool negative = !body.empty() && body.front() == '-';
+    if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
+    const std::string_view digits = body.substr(0, std::min(body.find_first_not_of("0123456789"), body.size()));
+    if (digits.size() > 18 || body.find('\'') != std::string_view::npos) return Converted::None;
+    long long n = 0;
+    for (char d : digits) n = n * 10 + (d - '0');
+    std::snprintf(whole, sizeof whole, "%lld", negative ? -n : n);
+    return Converted::Integer;
+  }
+  if (!std::holds_alternative<LiteralKind::Float>(l.kind.v) && !std::holds_alternative<LiteralKind::Decimal>(l.kind.v))
+    return Converted::None;
+  double v = number_of(text);
+  for (const Expr* at = &operand; const auto* u = std::get_if<Expr::UnaryOp>(&at->v); at = u->expr.get())
+    if (u->op == UnaryOperator::Minus) v = -v;
+  if (!(std::fabs(v) < 1e15)) return Converted::None;
+  std::snprintf(whole, sizeof whole, "%lld", static_cast<long long>(std::trunc(v)));
+  return Converted::Integer;
 }
 
 // How the item `item` (a condition where `condition`) takes the cast `c`:
@@ -132,8 +162,8 @@ std::optional<bool> CallMeaningPrinter::NumberConversion(const Expr::Cast& e, co
       !target_facts(ctx.options.dialect).casts_to_named_type || !affinity_number_type(e, ctx))
     return std::nullopt;
   // (a name of the INTEGER affinity, INTERVAL, is an integer conversion)
-  if (affinity_of_words(value_row_parts::span_text(span_of(*e.data_type), ctx.source)) != Affinity::Numeric)
-    return std::nullopt;
+  const Affinity affinity = affinity_of_words(value_row_parts::span_text(span_of(*e.data_type), ctx.source));
+  if (affinity != Affinity::Numeric && affinity != Affinity::Integer) return std::nullopt;
   // (a target whose truth tests take booleans alone has none of a number)
   const Taken how = taken(out.select_item, out.select_item == out.condition, e, ctx.source);
   if (how == Taken::None || (how == Taken::Truth && target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only))
@@ -145,7 +175,9 @@ std::optional<bool> CallMeaningPrinter::NumberConversion(const Expr::Cast& e, co
   const bool string = std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
   if (string && &operand != e.expr.get()) return std::nullopt;
   char whole[32] = {};
-  const Converted c = converted(l->literal, value_row_parts::span_text(l->literal.meta.span, ctx.source), whole);
+  const std::string_view text = value_row_parts::span_text(l->literal.meta.span, ctx.source);
+  const Converted c = affinity == Affinity::Integer ? integer_converted(*e.expr, l->literal, text, whole)
+                                                    : converted(l->literal, text, whole);
   if (c == Converted::None) return std::nullopt;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
