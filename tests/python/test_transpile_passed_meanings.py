@@ -158,9 +158,9 @@ AFFINITY_REFUSALS = [
     ("sqlite", "mysql", "SELECT CAST('12:30' AS TIME)", "CAST('12:30' AS TIME)", "TIME", 7, 28),
     ("sqlite", "postgres", "SELECT CAST(b AS BOOLEAN) FROM t", "CAST(b AS BOOLEAN)", "BOOLEAN", 7, 25),
     # of a literal, where the cast's number is not taken alone: under arithmetic, which takes its class (7 / 2 is
-    # 3 of sqlite's integer), or as a truth value in a target whose truth tests take booleans alone
+    # 3 of sqlite's integer), or compared with a truth value
     ("sqlite", "duckdb", "SELECT CAST(7 AS json) / 2", "CAST(7 AS json)", "json", 7, 22),
-    ("sqlite", "postgres", "SELECT NOT CAST(0.5 AS bool)", "CAST(0.5 AS bool)", "bool", 11, 28),
+    ("sqlite", "postgres", "SELECT CAST(0.5 AS bool) = TRUE", "CAST(0.5 AS bool)", "bool", 7, 24),
     ("sqlite", "duckdb", "SELECT CAST(0.5 AS interval) * 2", "CAST(0.5 AS interval)", "interval", 7, 28),
 ]
 

@@ -258,6 +258,9 @@ WRITTEN = [
      "SELECT CAST(' 2.50 ' AS DOUBLE PRECISION) || '', CAST(2 AS BIGINT) IN (2, 7), NOT CAST(0.5 AS DOUBLE PRECISION)"),
     ("sqlite", "postgres", "SELECT CAST('true' AS BOOLEAN), CAST(7 AS JSON) = 7",
      "SELECT CAST(0 AS BIGINT), CAST(7 AS BIGINT) = 7"),
+    # ... a truth test of it, for a target whose truth tests take booleans alone, its comparison with 0
+    ("sqlite", "postgres", "SELECT NOT CAST(0.5 AS bool), CAST('abc' AS bool) OR CAST(-7.5 AS json)",
+     "SELECT NOT CAST(0.5 AS DOUBLE PRECISION) <> 0, CAST(0 AS BIGINT) <> 0 OR CAST(-7.5 AS DOUBLE PRECISION) <> 0"),
     # ... and to a name of the INTEGER affinity (INTERVAL), an integer conversion: a float toward zero, a string's
     # leading integer
     ("sqlite", "duckdb", "SELECT CAST(-7.5 AS interval), CAST('1e3' AS interval), CAST(' -12abc' AS interval) = -12, "

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "syntax/render/number_conversion_casts.h"
+
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/call_meaning_printer.h"
 #include "syntax/render/cast_operands.h"
@@ -149,36 +151,46 @@ Taken taken(const Expr* item, bool condition, const Expr::Cast& c, SourceText so
   return how;
 }
 
+// What sqlite's conversion of the cast `e` gives, where it is one of a
+// literal to a name of the NUMERIC or INTEGER affinity (INTERVAL) that the
+// target has a type of (affinity_number_type: NULL and a boolean operand
+// mean the same there); `whole` as converted() gives it.
+Converted conversion_of(const Expr::Cast& e, const RenderContext& ctx, char (&whole)[32]) {
+  if (e.try_cast || !target_facts(*ctx.options.source).casts_by_affinity ||
+      !target_facts(ctx.options.dialect).casts_to_named_type || !affinity_number_type(e, ctx))
+    return Converted::None;
+  const Affinity affinity = affinity_of_words(value_row_parts::span_text(span_of(*e.data_type), ctx.source));
+  if (affinity != Affinity::Numeric && affinity != Affinity::Integer) return Converted::None;
+  const Expr& operand = under_signs(*e.expr);
+  const auto* l = std::get_if<Expr::Literal>(&operand.v);
+  if (l == nullptr) return Converted::None;
+  // (a string under signs is a number of sqlite's arithmetic first)
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && &operand != e.expr.get())
+    return Converted::None;
+  const std::string_view text = value_row_parts::span_text(l->literal.meta.span, ctx.source);
+  return affinity == Affinity::Integer ? integer_converted(*e.expr, l->literal, text, whole)
+                                       : converted(l->literal, text, whole);
+}
+
 }  // namespace
+
+bool number_conversion_of_literal(const Expr& e, const RenderContext& ctx) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  char whole[32] = {};
+  return c != nullptr && conversion_of(*c, ctx, whole) != Converted::None;
+}
 
 // sqlite's cast to a type of its NUMERIC affinity alone of a literal
 // (NumberConversion, facts/meanings.h): the target's BIGINT or DOUBLE
-// PRECISION of the number the conversion gives, for a target that has the
-// type (which affinity_number_type asks: NULL and a boolean operand mean
-// the same there)
+// PRECISION of the number the conversion gives, where that number alone is
+// taken (a truth test of it, for a target whose truth tests take booleans
+// alone, compares it with 0: NumberAsTruth)
 std::optional<bool> CallMeaningPrinter::NumberConversion(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
-  if (e.try_cast || !target_facts(*ctx.options.source).casts_by_affinity ||
-      !target_facts(ctx.options.dialect).casts_to_named_type || !affinity_number_type(e, ctx))
-    return std::nullopt;
-  // (a name of the INTEGER affinity, INTERVAL, is an integer conversion)
-  const Affinity affinity = affinity_of_words(value_row_parts::span_text(span_of(*e.data_type), ctx.source));
-  if (affinity != Affinity::Numeric && affinity != Affinity::Integer) return std::nullopt;
-  // (a target whose truth tests take booleans alone has none of a number)
-  const Taken how = taken(out.select_item, out.select_item == out.condition, e, ctx.source);
-  if (how == Taken::None || (how == Taken::Truth && target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only))
-    return std::nullopt;
-  const Expr& operand = under_signs(*e.expr);
-  const auto* l = std::get_if<Expr::Literal>(&operand.v);
-  if (l == nullptr) return std::nullopt;
-  // (a string under signs is a number of sqlite's arithmetic first)
-  const bool string = std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
-  if (string && &operand != e.expr.get()) return std::nullopt;
   char whole[32] = {};
-  const std::string_view text = value_row_parts::span_text(l->literal.meta.span, ctx.source);
-  const Converted c = affinity == Affinity::Integer ? integer_converted(*e.expr, l->literal, text, whole)
-                                                    : converted(l->literal, text, whole);
-  if (c == Converted::None) return std::nullopt;
+  const Converted c = conversion_of(e, ctx, whole);
+  if (c == Converted::None || taken(out.select_item, out.select_item == out.condition, e, ctx.source) == Taken::None)
+    return std::nullopt;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   out.put("CAST(");
