@@ -781,7 +781,14 @@ enum class PredicateMeaning : uint8_t {
     "CAST(1.5 AS DECIMAL(3, 0)) of a literal it reads as a float", \
     "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb), CAST(1.5 AS DOUBLE PRECISION) (postgres, duckdb)", \
     "sqlite's NUMERIC affinity keeps a float as it is; the target's NUMERIC is a DECIMAL(18, 3), which rounds it " \
-    "to 0.000, and its DECIMAL(3, 0) rounds it to 2")
+    "to 0.000, and its DECIMAL(3, 0) rounds it to 2") \
+  X(NumberConversion, Cast, \
+    "sqlite's CAST(7 AS JSON), CAST(-7.5 AS BOOLEAN), CAST('1e3' AS BIT), CAST('abc' AS BOOL) of a literal (7, " \
+    "-7.5, 1000, 0)", \
+    "CAST(7 AS BIGINT), CAST(-7.5 AS DOUBLE PRECISION), CAST(1000 AS BIGINT), CAST(0 AS BIGINT) (duckdb, postgres)", \
+    "sqlite has no such type: its cast to a name of the NUMERIC affinity alone is a number conversion, of a " \
+    "number the number as it is, of a string its leading number, an integer where whole, 0 where a letter " \
+    "leads; the target casts to its type (JSON 7, BOOLEAN true): the target's integer or double of that number")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
