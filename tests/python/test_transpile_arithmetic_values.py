@@ -181,6 +181,19 @@ def test_mysqls_unsigned_literal_is_duckdbs_hugeint(sql, value, postgres_runs):
     assert rows_on("duckdb", sql, postgres_runs) == [(("n", value),)]
 
 
+# ... whose cast to SIGNED keeps its 64 bits, a negative integer, which the target's BIGINT holds (postgres's and
+# duckdb's casts of the literal itself are past its range, sqlite's makes its largest); by mysql's documented rule
+@pytest.mark.parametrize("sql, text, value", [
+    ("SELECT CAST(9223372036854775808 AS SIGNED)", "SELECT CAST(-9223372036854775808 AS BIGINT)",
+     "-9223372036854775808"),
+    ("SELECT SUM(CAST(18446744073709551615 AS SIGNED INTEGER))", "SELECT SUM(CAST(-1 AS BIGINT))", "-1"),
+])
+@pytest.mark.parametrize("target", ["postgres", "duckdb", "sqlite"])
+def test_mysqls_signed_cast_of_an_unsigned_literal_keeps_its_bits(target, sql, text, value, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("n", value),)]
+
+
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
 # duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
 @pytest.mark.parametrize("target, sql, text, value", [

@@ -194,6 +194,14 @@ COMPARED = [
      "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', CAST(1e20 AS CHARACTER(3)) = '7'"),
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST(1e20 AS nchar(3)) = '7'",
      "SELECT 1 WHERE CAST(1e20 AS CHARACTER(3)) = '7'"),
+    # duckdb casts text beside a number to the number's type; postgres has no comparison of the two ("operator does
+    # not exist: character varying = integer"): the cast of text of digits alone written out (false, true, false)
+    ("duckdb", "postgres", "SELECT CAST('-7' AS char) = 0, CAST(-128 AS national char) = -128, "
+     "CAST('100' AS char varying(3)) <> 100",
+     "SELECT CAST(CAST('-7' AS VARCHAR) AS INTEGER) = 0, CAST(CAST(-128 AS VARCHAR) AS INTEGER) = -128, "
+     "CAST(CAST('100' AS VARCHAR) AS INTEGER) <> 100"),
+    ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
+     "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
 ]
 
 

@@ -699,4 +699,11 @@ bool quotient_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, S
          visibly_integer(source, *e.right, source_text);
 }
 
+bool infinite_quotient_raised(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  return e.op.code == opcode::Divide && s.slash_always_fractional && s.zero_division == ZeroDivision::NotNull &&
+         !s.zero_division_raises && target_arithmetic_facts(target).zero_division_raises &&
+         shown_zero(source, target, *e.right, source_text) && !shown_null(*e.left, source_text);
+}
+
 }  // namespace korvel
