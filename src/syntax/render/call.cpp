@@ -371,6 +371,9 @@ namespace {
                                                             const RenderContext& ctx, RenderOut& out) {
   if (call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) return std::nullopt;
   if (&arg == &call.args.begin()[1]) {
+    if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
+                                [&] { return out.put("NULL"); });
     if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
                        ctx.source) == ComparandCast::Bytes)
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -188,9 +189,30 @@ std::optional<std::string> wrapped_signed_text(Dialect source, Dialect target, c
   return std::to_string(-static_cast<long long>(~v) - 1);
 }
 
+std::optional<std::string> truncated_integer_text(Dialect source, Dialect target, const Expr::Cast& e,
+                                                  SourceText text_of) {
+  if (!target_arithmetic_facts(source).integer_cast_truncates ||
+      target_arithmetic_facts(target).integer_cast_truncates || e.try_cast)
+    return std::nullopt;
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(*e.expr, negative);
+  if (l == nullptr || !(std::holds_alternative<LiteralKind::Decimal>(l->kind.v) ||
+                        std::holds_alternative<LiteralKind::Float>(l->kind.v)) ||
+      type_word_class(source, *e.data_type, text_of).kind != WordClass::Integer)
+    return std::nullopt;
+  const std::string digits(value_row_parts::span_text(l->meta.span, text_of));
+  char* end = nullptr;
+  const double v = std::strtod(digits.c_str(), &end);
+  // (past 2^62 the saturating rows decide: IntegerCastSaturated)
+  if (end != digits.c_str() + digits.size() || !(v < 4.6e18)) return std::nullopt;
+  const long long whole = static_cast<long long>(v);
+  return std::to_string(negative ? -whole : whole);
+}
+
 std::optional<std::string> cast_operand_literal_text(Dialect source, Dialect target, const Expr::Cast& e,
                                                      SourceText text_of) {
   if (std::optional<std::string> bytes = number_bytes_text(source, target, e, text_of)) return bytes;
+  if (std::optional<std::string> whole = truncated_integer_text(source, target, e, text_of)) return whole;
   return wrapped_signed_text(source, target, e, text_of);
 }
 

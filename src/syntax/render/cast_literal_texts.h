@@ -41,8 +41,13 @@ std::optional<std::string> number_bytes_text(Dialect source, Dialect target, con
 // literal: "bigint out of range"); nothing otherwise.
 std::optional<std::string> wrapped_signed_text(Dialect source, Dialect target, const Expr::Cast& e,
                                                SourceText text_of);
+// The integer sqlite's cast `e` of a fraction literal to one of its integer
+// names makes, the double truncated (CAST(0.7 AS BIGINT) is 0, of -2.5
+// -2), for a target whose cast rounds (postgres: 1, -3); nothing otherwise.
+std::optional<std::string> truncated_integer_text(Dialect source, Dialect target, const Expr::Cast& e,
+                                                  SourceText text_of);
 // The literal the operand of the cast `e` is written as: number_bytes_text,
-// or wrapped_signed_text; nothing where neither applies.
+// truncated_integer_text or wrapped_signed_text; nothing where none applies.
 std::optional<std::string> cast_operand_literal_text(Dialect source, Dialect target, const Expr::Cast& e,
                                                      SourceText text_of);
 

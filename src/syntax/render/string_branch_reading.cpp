@@ -12,6 +12,7 @@
 
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -158,6 +159,17 @@ bool string_branch_unread(Dialect source, Dialect target, const FunctionCall& fo
   return unread_among(source, target, branch, [&](auto f) {
     for (const FunctionArg& arg : form.args) f(arg.value);
   }, source_text);
+}
+
+bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                               SourceText source_text) {
+  if (!target_arithmetic_facts(source).text_never_equals_number ||
+      !target_arithmetic_facts(target).compares_no_text_with_number || call.args.size() != 2 ||
+      &arg != &call.args.begin()[1].value)
+    return false;
+  const Literal* l = string_literal(arg);
+  return l != nullptr && spells_no_number(span_text(l->meta.span, source_text)) &&
+         value_class(source, call.args.begin()[0].value, source_text).number();
 }
 
 }  // namespace korvel
