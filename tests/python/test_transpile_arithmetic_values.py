@@ -10,14 +10,15 @@ from value_classes import rows_on, written_with_sources_value
 
 
 WRITTEN = [
-    # sqlite's cast of a fraction to an integer truncates the double (0, -2, 2500), postgres's rounds (1, -3): the
-    # integer written; 0 of a fraction below 1 or of a string no digit but 0 leads is a divisor of NULL there, where
-    # postgres raises "division by zero": NULLIF of it, NULL
-    ("sqlite", "postgres", "SELECT CAST(0.7 AS bigint), CAST(-2.5 AS int), CAST(2.5e3 AS integer)",
-     "SELECT CAST(0 AS BIGINT), CAST(-2 AS BIGINT), CAST(2500 AS BIGINT)"),
+    # sqlite's cast of a fraction to an integer truncates the double (0, -2), postgres's rounds (1, -3): the integer
+    # written where the two differ, a fraction of a half or more (of less, as it stands: 2500, 1); 0 of a fraction
+    # below 1 or of a string no digit but 0 leads is a divisor of NULL there, where postgres raises "division by
+    # zero": NULLIF of it, NULL
+    ("sqlite", "postgres", "SELECT CAST(0.7 AS bigint), CAST(-2.5 AS int), CAST(2.5e3 AS integer), CAST(1.4 AS int)",
+     "SELECT CAST(0 AS BIGINT), CAST(-2 AS BIGINT), CAST(2.5e3 AS BIGINT), CAST(1.4 AS BIGINT)"),
     ("sqlite", "postgres", "SELECT 7 / CAST(0.7 AS bigint), 7 % CAST('.5' AS multipoint), 7 / CAST(-0.4 AS int), "
      "7 / CAST('abc' AS integer)",
-     "SELECT 7 / NULLIF(CAST(0 AS BIGINT), 0), 7 % NULLIF(CAST(0 AS BIGINT), 0), 7 / NULLIF(CAST(0 AS BIGINT), 0), "
+     "SELECT 7 / NULLIF(CAST(0 AS BIGINT), 0), 7 % NULLIF(CAST(0 AS BIGINT), 0), 7 / NULLIF(CAST(-0.4 AS BIGINT), 0), "
      "7 / NULLIF(CAST(0 AS BIGINT), 0)"),
     # sqlite's bit operators take a string as its cast to INTEGER does, its leading integer ('123.4' is 123, '1e3'
     # 1, '-7.9' -7, '-0.5' 0); duckdb's binder casts it to the other operand's type (3000000123 of '123.4' |

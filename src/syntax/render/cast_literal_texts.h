@@ -43,7 +43,8 @@ std::optional<std::string> wrapped_signed_text(Dialect source, Dialect target, c
                                                SourceText text_of);
 // The integer sqlite's cast `e` of a fraction literal to one of its integer
 // names makes, the double truncated (CAST(0.7 AS BIGINT) is 0, of -2.5
-// -2), for a target whose cast rounds (postgres: 1, -3); nothing otherwise.
+// -2), for a target whose cast rounds (postgres: 1, -3); nothing otherwise,
+// nor of a fraction below a half, which every cast makes the same integer.
 std::optional<std::string> truncated_integer_text(Dialect source, Dialect target, const Expr::Cast& e,
                                                   SourceText text_of);
 // The literal the operand of the cast `e` is written as: number_bytes_text,

@@ -168,8 +168,9 @@ bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCal
       &arg != &call.args.begin()[1].value)
     return false;
   const Literal* l = string_literal(arg);
-  return l != nullptr && spells_no_number(span_text(l->meta.span, source_text)) &&
-         value_class(source, call.args.begin()[0].value, source_text).number();
+  const Expr& first = call.args.begin()[0].value;
+  return l != nullptr && spells_no_number(span_text(l->meta.span, source_text)) && !shown_null(first, source_text) &&
+         value_class(source, first, source_text).number();
 }
 
 }  // namespace korvel
