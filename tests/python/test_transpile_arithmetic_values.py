@@ -238,6 +238,9 @@ MONEY = "has no type of the values of postgres's built-in type"
     ("mysql", "duckdb", "SELECT 9223372036854775808 | -1", UNSIGNED, "`9223372036854775808 | -1` at bytes 7..31"),
     # postgres's integer past 64 bits is a numeric, which has no `>>`
     ("mysql", "postgres", "SELECT 9223372036854775808 >> 1", UNSIGNED, "`9223372036854775808 >> 1` at bytes 7..31"),
+    # its SIGNED of one is negative, whose `|` with TRUE, its 1, is of the unsigned 64 bits (9223372036854775809)
+    ("mysql", "postgres", "SELECT CAST(9223372036854775808 AS SIGNED) | TRUE", UNSIGNED,
+     "`CAST(9223372036854775808 AS SIGNED) | TRUE` at bytes 7..49"),
     # sqlite's shift by a negative count, of a string's integer too, shifts the other way (24), the others' not (0)
     ("sqlite", "duckdb", "SELECT 6 >> '-2.5'", SHIFTED, "`6 >> '-2.5'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 6 >> '-2'", SHIFTED, "`6 >> '-2'` at bytes 7..16"),

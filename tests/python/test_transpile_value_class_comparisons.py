@@ -206,6 +206,10 @@ COMPARED = [
      "NULLIF(CAST(TRUE AS dec(5,2)), ''), NULLIF(2.5, ' abc')",
      "SELECT CAST(NULLIF(CAST(0 AS BIGINT), NULL) AS BIGINT) / 2, NULLIF(CAST(255 AS BIGINT), NULL), "
      "NULLIF(CAST(CAST(TRUE AS INTEGER) AS BIGINT), NULL), NULLIF(2.5, NULL)"),
+    # ... and its NULLIF of a cast of TEXT affinity and a number compares the number's text ('-7', '100'), as its `=`
+    # does; postgres compares no text with a number
+    ("sqlite", "postgres", "SELECT NULLIF(CAST('-7' AS char varying(3)), 0), NULLIF(CAST('100' AS nchar(3)), 7)",
+     "SELECT NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST('100' AS VARCHAR), CAST(7 AS TEXT))"),
     ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
      "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
 ]

@@ -374,10 +374,15 @@ namespace {
     if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return out.put("NULL"); });
-    if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
-                       ctx.source) == ComparandCast::Bytes)
+    // (and sqlite's number beside a cast of TEXT affinity, compared as its
+    // text, for a target that compares no text with a number:
+    // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))
+    const ComparandCast cast = comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value,
+                                              call.args.begin()[0].value, false, ctx.source);
+    if (cast == ComparandCast::Bytes ||
+        (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
-                                [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+                                [&] { return render_comparand(arg.value, cast, ctx, out); });
   } else if (const UnknownReading reading = unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect,
                                                                         call, arg.value, ctx.source)) {
     return render_unknown_read(arg.value, &arg, reading, ctx, out);
