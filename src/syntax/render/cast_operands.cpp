@@ -825,8 +825,8 @@ std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, 
                                                            const RenderContext& ctx, RenderOut& out) {
   const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   if (number) return out.put(*number);
-  const std::optional<std::string> bytes = number_bytes_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  return bytes ? std::optional<bool>(out.put(*bytes)) : std::nullopt;
+  const auto literal = cast_operand_literal_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  return literal ? std::optional<bool>(out.put(*literal)) : std::nullopt;
 }
 
 // a number literal under signs cast to one of sqlite's integer names, whose

@@ -275,6 +275,8 @@ namespace {
   const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
   if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
     return refuse_operation(e, unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction, ctx, out);
+  if (infinite_quotient_raised(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
+    return refuse_operation(e, Refusal::InfiniteQuotient, ctx, out);
   if (quotient_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
     const Span span = written_span(ctx.source, e);
     return out.fail(RenderFailure{refusal_text(Refusal::ReadsOtherwise, {dialect_name(ctx.options.dialect),
