@@ -18,6 +18,12 @@ least of --repetitions calls after a warm one, in one process per build; the
 builds run one after another:
 
     python bench/bench_chains.py --module old=../old/python --module new=python
+
+With --instructions the cells are instructions per link instead, counted by
+callgrind (a call after a warm one: three calls less one, halved, the hash
+seed fixed), which the machine's load does not move:
+
+    python bench/bench_chains.py --instructions --chain "|| postgres to mysql" --module old=.. --module new=..
 """
 
 from __future__ import annotations
@@ -25,8 +31,10 @@ from __future__ import annotations
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
+import tempfile
 import time
 
 LINKS = (1_000, 10_000, 20_000, 50_000)
@@ -67,26 +75,60 @@ def refusing(call, error):
     return run
 
 
-def measure(repetitions, only=None):
-    """In the child: {name: {links: seconds or error class}}, of the chains named in `only` or of every one."""
+def call_of(name, links):
+    """The call of the chain `name` of `links` links."""
     import korvel
 
+    operator, source, call, target, *refused = CHAINS[name]
+    sql = chain(operator, links)
+    if call == "render_document":
+        document = korvel.parse(sql, source)
+        run = lambda: korvel.render_document(document, target)  # noqa: E731
+    elif call == "transpile":
+        run = lambda: korvel.transpile(sql, source, target)  # noqa: E731
+    else:
+        run = lambda: getattr(korvel, call)(sql, source)  # noqa: E731
+    return refusing(run, korvel.RenderError) if refused else run
+
+
+def run_passes(name, links, passes):
+    """In a child under callgrind: a warm call, then `passes` calls."""
+    import gc
+
+    run = call_of(name, links)
+    gc.disable()
+    for _ in range(1 + passes):
+        try:
+            run()
+        except Exception:  # noqa: BLE001 - an error class is the outcome, counted as any
+            pass
+
+
+def instructions(name, links, path):
+    """The instructions of one call of the chain after a warm one."""
+    counts = []
+    for passes in (1, 3):
+        env = dict(os.environ, PYTHONHASHSEED="0")
+        if path:
+            env["PYTHONPATH"] = os.path.abspath(path)
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "cg.out")
+            subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, sys.executable, __file__,
+                            "--passes", name, str(links), str(passes)], capture_output=True, env=env, check=True)
+            with open(out) as f:
+                counts.append(next(int(m.group(1)) for m in map(re.compile(r"(?:summary|totals): (\d+)").match, f) if m))
+    return (counts[1] - counts[0]) / 2
+
+
+def measure(repetitions, only=None):
+    """In the child: {name: {links: seconds or error class}}, of the chains named in `only` or of every one."""
     out = {}
-    for name, (operator, source, call, target, *refused) in CHAINS.items():
+    for name in CHAINS:
         if only and name not in only:
             continue
         row = {}
         for links in LINKS:
-            sql = chain(operator, links)
-            if call == "render_document":
-                document = korvel.parse(sql, source)
-                run = lambda: korvel.render_document(document, target)  # noqa: E731
-            elif call == "transpile":
-                run = lambda: korvel.transpile(sql, source, target)  # noqa: E731
-            else:
-                run = lambda: getattr(korvel, call)(sql, source)  # noqa: E731
-            if refused:
-                run = refusing(run, korvel.RenderError)
+            run = call_of(name, links)
             best = None
             try:
                 run()
@@ -108,12 +150,25 @@ def main(argv):
                     help="a build to measure: its label and the directory korvel is imported from (repeatable)")
     ap.add_argument("--repetitions", type=int, default=3)
     ap.add_argument("--chain", action="append", choices=list(CHAINS), help="only this chain (repeatable)")
+    ap.add_argument("--instructions", action="store_true", help="instructions per link (callgrind), not time")
     ap.add_argument("--child", action="store_true", help=argparse.SUPPRESS)
+    ap.add_argument("--passes", nargs=3, help=argparse.SUPPRESS)
     args = ap.parse_args(argv)
     if args.child:
         print(json.dumps(measure(args.repetitions, args.chain)))
         return 0
+    if args.passes:
+        run_passes(args.passes[0], int(args.passes[1]), int(args.passes[2]))
+        return 0
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("korvel", None)]
+    if args.instructions:
+        print("%-34s %-6s" % ("chain", "build") + "".join("%18s" % ("instr/link @%d" % n) for n in LINKS) + "  ratio")
+        for name in (n for n in CHAINS if not args.chain or n in args.chain):
+            for label, path in builds:
+                per = [instructions(name, n, path) / n for n in LINKS]
+                print("%-34s %-6s" % (name, label) + "".join("%18.0f" % x for x in per) + "  %.2f" % (per[-1] / per[0]),
+                      flush=True)
+        return 0
     results = {}
     for label, path in builds:
         env = dict(os.environ)

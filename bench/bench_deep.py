@@ -18,7 +18,9 @@ With --first, each shape at the deepest depth runs in a fresh process per
 stack (a thread of that stack, or the main thread), which times its first
 deep call (after one at depth 124 on the main thread) and the calls after it: the row prints, per build, the first call's
 microseconds per level, the median of the later ones, and their ratio (the
-median over --rounds processes, the builds alternating). A first call that
+median over --rounds processes, the builds alternating), and a `*` where
+the first call left its thread for the one kept for deep calls (the process
+has a thread more after it, where /proc lists them). A first call that
 leaves its thread pays for the kept thread's stack as it faults it in.
 """
 
@@ -149,13 +151,20 @@ def _first_child(shape: str, stack: str, reps: int) -> dict:
     call_of(build(BASE_DEPTH))()
     times: list[float] = []
     failed: list[str] = []
+    left: list[bool] = []
+
+    def threads():
+        return len(os.listdir("/proc/self/task")) if os.path.isdir("/proc/self/task") else 0
 
     def run():
         try:
-            for _ in range(1 + reps):
+            for i in range(1 + reps):
+                before = threads()
                 t = time.perf_counter()
                 call()
                 times.append((time.perf_counter() - t) * 1e6 / depth)
+                if i == 0:
+                    left.append(threads() > before)
         except Exception as e:  # the module's own errors: a depth the build refuses
             failed.append(type(e).__name__)
 
@@ -164,7 +173,7 @@ def _first_child(shape: str, stack: str, reps: int) -> dict:
     if failed:
         return {"error": failed[0]}
     later = sorted(times[1:])
-    return {"first": times[0], "later": later[len(later) // 2]}
+    return {"first": times[0], "later": later[len(later) // 2], "left": left[0]}
 
 
 def first_calls(args, modules, shapes) -> None:
@@ -198,7 +207,8 @@ def first_calls(args, modules, shapes) -> None:
                     continue
                 first = statistics.median(r["first"] for r in runs[label])
                 later = statistics.median(r["later"] for r in runs[label])
-                cells += f"{f'{first:.2f} / {later:.2f} ({first / later:.2f})':>26}"
+                moved = "*" if any(r.get("left") for r in runs[label]) else " "
+                cells += f"{f'{first:.2f} / {later:.2f} ({first / later:.2f}){moved}':>26}"
             print(f"{shape:18} {stack:6}{cells}", flush=True)
 
 

@@ -6,7 +6,7 @@ formats as it does over a short one, and a reading that fails after it fails as 
 import pytest
 
 import korvel
-from test_long_chains import LONG_STATEMENTS, assert_refused_as_tinyint
+from test_long_transpiled_pieces import LONG_STATEMENTS, assert_refused_as_tinyint
 
 
 # A call of more tokens than the look-ahead keeps between statements (its

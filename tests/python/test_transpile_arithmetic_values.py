@@ -10,6 +10,16 @@ from value_classes import rows_on, written_with_sources_value
 
 
 WRITTEN = [
+    # sqlite's cast of a fraction to an integer truncates the double (0, -2), postgres's rounds (1, -3): the integer
+    # written where the two differ, a fraction of a half or more (of less, as it stands: 2500, 1); 0 of a fraction
+    # below 1 or of a string no digit but 0 leads is a divisor of NULL there, where postgres raises "division by
+    # zero": NULLIF of it, NULL
+    ("sqlite", "postgres", "SELECT CAST(0.7 AS bigint), CAST(-2.5 AS int), CAST(2.5e3 AS integer), CAST(1.4 AS int)",
+     "SELECT CAST(0 AS BIGINT), CAST(-2 AS BIGINT), CAST(2.5e3 AS BIGINT), CAST(1.4 AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT 7 / CAST(0.7 AS bigint), 7 % CAST('.5' AS multipoint), 7 / CAST(-0.4 AS int), "
+     "7 / CAST('abc' AS integer)",
+     "SELECT 7 / NULLIF(CAST(0 AS BIGINT), 0), 7 % NULLIF(CAST(0 AS BIGINT), 0), 7 / NULLIF(CAST(-0.4 AS BIGINT), 0), "
+     "7 / NULLIF(CAST(0 AS BIGINT), 0)"),
     # sqlite's bit operators take a string as its cast to INTEGER does, its leading integer ('123.4' is 123, '1e3'
     # 1, '-7.9' -7, '-0.5' 0); duckdb's binder casts it to the other operand's type (3000000123 of '123.4' |
     # 3000000000 by luck, '7.5' & 2 is 0), postgres's reads no fraction as an integer
@@ -181,6 +191,19 @@ def test_mysqls_unsigned_literal_is_duckdbs_hugeint(sql, value, postgres_runs):
     assert rows_on("duckdb", sql, postgres_runs) == [(("n", value),)]
 
 
+# ... whose cast to SIGNED keeps its 64 bits, a negative integer, which the target's BIGINT holds (postgres's and
+# duckdb's casts of the literal itself are past its range, sqlite's makes its largest); by mysql's documented rule
+@pytest.mark.parametrize("sql, text, value", [
+    ("SELECT CAST(9223372036854775808 AS SIGNED)", "SELECT CAST(-9223372036854775808 AS BIGINT)",
+     "-9223372036854775808"),
+    ("SELECT SUM(CAST(18446744073709551615 AS SIGNED INTEGER))", "SELECT SUM(CAST(-1 AS BIGINT))", "-1"),
+])
+@pytest.mark.parametrize("target", ["postgres", "duckdb", "sqlite"])
+def test_mysqls_signed_cast_of_an_unsigned_literal_keeps_its_bits(target, sql, text, value, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("n", value),)]
+
+
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
 # duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
 @pytest.mark.parametrize("target, sql, text, value", [
@@ -215,6 +238,9 @@ MONEY = "has no type of the values of postgres's built-in type"
     ("mysql", "duckdb", "SELECT 9223372036854775808 | -1", UNSIGNED, "`9223372036854775808 | -1` at bytes 7..31"),
     # postgres's integer past 64 bits is a numeric, which has no `>>`
     ("mysql", "postgres", "SELECT 9223372036854775808 >> 1", UNSIGNED, "`9223372036854775808 >> 1` at bytes 7..31"),
+    # its SIGNED of one is negative, whose `|` with TRUE, its 1, is of the unsigned 64 bits (9223372036854775809)
+    ("mysql", "postgres", "SELECT CAST(9223372036854775808 AS SIGNED) | TRUE", UNSIGNED,
+     "`CAST(9223372036854775808 AS SIGNED) | TRUE` at bytes 7..49"),
     # sqlite's shift by a negative count, of a string's integer too, shifts the other way (24), the others' not (0)
     ("sqlite", "duckdb", "SELECT 6 >> '-2.5'", SHIFTED, "`6 >> '-2.5'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 6 >> '-2'", SHIFTED, "`6 >> '-2'` at bytes 7..16"),

@@ -69,6 +69,14 @@ WRITTEN = [
      "COUNT(CAST(7 AS blob)), CAST(7 AS BLOB) || ''",
      "SELECT CAST('7' AS BYTEA), CAST('-7' AS BYTEA), CAST('1' AS BYTEA), CAST('0' AS BYTEA), "
      "COUNT(CAST('7' AS BYTEA)), convert_from(CAST('7' AS BYTEA), 'UTF8') || ''"),
+    # ... and of a fraction, or an integer past 64 bits, its REAL's text: 15 significant digits, a point and a zero
+    # where they show none
+    ("sqlite", "SELECT CAST(1.005 AS tinyblob), CAST(1e1 AS blob), CAST(-7.5 AS blob), CAST(1.5e-7 AS BLOB), "
+     "CAST(1e20 AS blob), CAST(-0.0 AS blob), CAST(18446744073709551616 AS blob), "
+     "CAST(-9223372036854775808 AS mediumblob), CAST(9223372036854775807 AS blob)",
+     "SELECT CAST('1.005' AS BYTEA), CAST('10.0' AS BYTEA), CAST('-7.5' AS BYTEA), CAST('1.5e-07' AS BYTEA), "
+     "CAST('1.0e+20' AS BYTEA), CAST('0.0' AS BYTEA), CAST('1.84467440737096e+19' AS BYTEA), "
+     "CAST('-9223372036854775808' AS BYTEA), CAST('9223372036854775807' AS BYTEA)"),
 ]
 
 

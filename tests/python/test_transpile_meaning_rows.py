@@ -207,6 +207,11 @@ MEANING_ROW_CASES = {
     "WrappedUnsigned": ("postgres", "duckdb", "SELECT CAST(-1 AS oid), CAST(' -7' AS oid)",
                         "SELECT CAST(4294967295 AS UInt32), CAST('4294967289' AS UInt32)"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
+    "NumberConversion": ("sqlite", "duckdb",
+                         "SELECT CAST(7 AS JSON), CAST(-7.5 AS BOOLEAN) < 0, COUNT(CAST('1e3' AS BIT)), "
+                         "CAST('abc' AS BOOL) IS NULL",
+                         "SELECT CAST(7 AS BIGINT), CAST(-7.5 AS DOUBLE PRECISION) < 0, COUNT(CAST(1000 AS BIGINT)), "
+                         "CAST(0 AS BIGINT) IS NULL"),
     "StringAsCastNumber": ("sqlite", "duckdb",
                            "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
                            "SELECT CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION)"),

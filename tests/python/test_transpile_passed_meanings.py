@@ -156,7 +156,12 @@ AFFINITY_REFUSALS = [
     ("sqlite", "duckdb", "SELECT 1, CAST(a AS TIMESTAMP) FROM t", "CAST(a AS TIMESTAMP)", "TIMESTAMP", 10, 30),
     ("sqlite", "duckdb", "SELECT CAST(a AS DATETIME) FROM t", "CAST(a AS DATETIME)", "DATETIME", 7, 26),
     ("sqlite", "mysql", "SELECT CAST('12:30' AS TIME)", "CAST('12:30' AS TIME)", "TIME", 7, 28),
-    ("sqlite", "postgres", "SELECT CAST('true' AS BOOLEAN)", "CAST('true' AS BOOLEAN)", "BOOLEAN", 7, 30),
+    ("sqlite", "postgres", "SELECT CAST(b AS BOOLEAN) FROM t", "CAST(b AS BOOLEAN)", "BOOLEAN", 7, 25),
+    # of a literal, where the cast's number is not taken alone: under arithmetic, which takes its class (7 / 2 is
+    # 3 of sqlite's integer), or compared with a truth value
+    ("sqlite", "duckdb", "SELECT CAST(7 AS json) / 2", "CAST(7 AS json)", "json", 7, 22),
+    ("sqlite", "postgres", "SELECT CAST(0.5 AS bool) = TRUE", "CAST(0.5 AS bool)", "bool", 7, 24),
+    ("sqlite", "duckdb", "SELECT CAST(0.5 AS interval) * 2", "CAST(0.5 AS interval)", "interval", 7, 28),
 ]
 
 

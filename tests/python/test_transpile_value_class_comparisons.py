@@ -194,6 +194,24 @@ COMPARED = [
      "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', CAST(1e20 AS CHARACTER(3)) = '7'"),
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST(1e20 AS nchar(3)) = '7'",
      "SELECT 1 WHERE CAST(1e20 AS CHARACTER(3)) = '7'"),
+    # duckdb casts text beside a number to the number's type; postgres has no comparison of the two ("operator does
+    # not exist: character varying = integer"): the cast of text of digits alone written out (false, true, false)
+    ("duckdb", "postgres", "SELECT CAST('-7' AS char) = 0, CAST(-128 AS national char) = -128, "
+     "CAST('100' AS char varying(3)) <> 100",
+     "SELECT CAST(CAST('-7' AS VARCHAR) AS INTEGER) = 0, CAST(CAST(-128 AS VARCHAR) AS INTEGER) = -128, "
+     "CAST(CAST('100' AS VARCHAR) AS INTEGER) <> 100"),
+    # sqlite's NULLIF of a number and a string that spells no number is the number, text never equal to it; postgres
+    # reads the string as the number's type and fails: NULL there, equal to nothing (0, 255, 1, 2.5)
+    ("sqlite", "postgres", "SELECT NULLIF(CAST('' AS decimal(5,2)), 'abc') / 2, NULLIF(CAST(255 AS integral), 'abc'), "
+     "NULLIF(CAST(TRUE AS dec(5,2)), ''), NULLIF(2.5, ' abc')",
+     "SELECT CAST(NULLIF(CAST(0 AS BIGINT), NULL) AS BIGINT) / 2, NULLIF(CAST(255 AS BIGINT), NULL), "
+     "NULLIF(CAST(CAST(TRUE AS INTEGER) AS BIGINT), NULL), NULLIF(2.5, NULL)"),
+    # ... and its NULLIF of a cast of TEXT affinity and a number compares the number's text ('-7', '100'), as its `=`
+    # does; postgres compares no text with a number
+    ("sqlite", "postgres", "SELECT NULLIF(CAST('-7' AS char varying(3)), 0), NULLIF(CAST('100' AS nchar(3)), 7)",
+     "SELECT NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST('100' AS VARCHAR), CAST(7 AS TEXT))"),
+    ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
+     "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
 ]
 
 

@@ -240,6 +240,54 @@ WRITTEN = [
      "CAST(12345678901234567890123 AS numeric) + 1",
      "SELECT -CAST('100' AS NUMERIC(3, 0)), CAST('.5' AS NUMERIC(2, 1)) || '', CAST('2.50' AS NUMERIC(3, 2)) || '', "
      "CAST(12345678901234567890123 AS NUMERIC(23, 0)) + 1"),
+    # ... of its number literals too, exact numerics there, whose scale is the digits after the point less the
+    # exponent ('0.5', '15.0', '0.0015', '100'), and of NULL
+    ("postgres", "duckdb", "SELECT CAST(0.5 AS numeric) || '', -CAST(1.50e1 AS dec) || '', "
+     "CAST('1.5e-3' AS numeric) || '', SUM(CAST(1e2 AS decimal)) || '', CAST(NULL AS numeric) IS NULL",
+     "SELECT CAST(0.5 AS NUMERIC(2, 1)) || '', -CAST(15.0 AS NUMERIC(3, 1)) || '', "
+     "CAST('1.5e-3' AS NUMERIC(5, 4)) || '', SUM(CAST(100 AS NUMERIC(3, 0))) || '', "
+     "CAST(NULL AS NUMERIC(1, 0)) IS NULL"),
+    # ... compared, tested for its truth, or a branch of a CASE, COALESCE or NULLIF whose text is not made (the
+    # branches' common DECIMAL has its value: -129.0 beside 2.5)
+    ("postgres", "duckdb", "SELECT CAST(2.345 AS numeric) IN (2.5, 7), CAST(0.5 AS dec) BETWEEN 0 AND 1, "
+     "CASE WHEN 1 > 0 THEN CAST(-129 AS decimal) ELSE 2.5 END, COALESCE(NULL, CAST('123.4' AS numeric), 2) / 2, "
+     "NULLIF(CAST(0.1 AS numeric), 3000000000) = 7",
+     "SELECT CAST(2.345 AS NUMERIC(4, 3)) IN (2.5, 7), CAST(0.5 AS NUMERIC(2, 1)) BETWEEN 0 AND 1, "
+     "CASE WHEN 1 > 0 THEN CAST(-129 AS NUMERIC(3, 0)) ELSE 2.5 END, "
+     "COALESCE(NULL, CAST('123.4' AS NUMERIC(4, 1)), 2) / 2, NULLIF(CAST(0.1 AS NUMERIC(2, 1)), 3000000000) = 7"),
+    # sqlite's DECIMAL keeps the number of a literal with an exponent, which the target's DECIMAL keeps too where its
+    # digits, once the exponent moves the point, are within the precision and scale (1e2 in (5,2), 1.5e-7 in (38,10))
+    ("sqlite", "duckdb", "SELECT CAST(1e2 AS numeric(5,2)) = 100, CAST(2.5e0 AS dec(38,10)) < 7, "
+     "COUNT(CAST(1.5e-7 AS decimal(38,10))), NULLIF(CAST(1e1 AS decimal), '7') / 2",
+     "SELECT CAST(1e2 AS NUMERIC(5, 2)) = 100, CAST(2.5e0 AS NUMERIC(38, 10)) < 7, "
+     "COUNT(CAST(1.5e-7 AS NUMERIC(38, 10))), NULLIF(CAST(1e1 AS NUMERIC), '7') / 2"),
+    ("sqlite", "postgres", "SELECT CAST(1e2 AS numeric(5,2)), CAST(1.5e-7 AS dec(38,10)) = 0",
+     "SELECT CAST(1e2 AS NUMERIC(5, 2)), CAST(1.5e-7 AS NUMERIC(38, 10)) = 0"),
+    # sqlite's cast of a literal to a name of the NUMERIC affinity alone (JSON, BOOLEAN, BIT) is the number its
+    # conversion gives: the target's integer, or double, of it where that number alone is taken (shown, made text,
+    # compared, tested for its truth where the target tests numbers)
+    ("sqlite", "duckdb", "SELECT CAST(' 2.50 ' AS json) || '', CAST('2.0' AS bool) IN (2, 7), NOT CAST(0.5 AS bool)",
+     "SELECT CAST(' 2.50 ' AS DOUBLE PRECISION) || '', CAST(2 AS BIGINT) IN (2, 7), NOT CAST(0.5 AS DOUBLE PRECISION)"),
+    ("sqlite", "postgres", "SELECT CAST('true' AS BOOLEAN), CAST(7 AS JSON) = 7",
+     "SELECT CAST(0 AS BIGINT), CAST(7 AS BIGINT) = 7"),
+    # ... a truth test of it, for a target whose truth tests take booleans alone, its comparison with 0
+    ("sqlite", "postgres", "SELECT NOT CAST(0.5 AS bool), CAST('abc' AS bool) OR CAST(-7.5 AS json)",
+     "SELECT NOT CAST(0.5 AS DOUBLE PRECISION) <> 0, CAST(0 AS BIGINT) <> 0 OR CAST(-7.5 AS DOUBLE PRECISION) <> 0"),
+    # ... and to a name of the INTEGER affinity (INTERVAL), an integer conversion: a float toward zero, a string's
+    # leading integer
+    ("sqlite", "duckdb", "SELECT CAST(-7.5 AS interval), CAST('1e3' AS interval), CAST(' -12abc' AS interval) = -12, "
+     "COUNT(CAST(123.4 AS interval))",
+     "SELECT CAST(-7 AS BIGINT), CAST(1 AS BIGINT), CAST(-12 AS BIGINT) = -12, COUNT(CAST(123 AS BIGINT))"),
+    # sqlite's DECIMAL keeps the number, the target's rounds it (-7.5 and -8), where the item does not see the
+    # rounding: a truth it does not make 0, a comparison with numbers on one side of both, a count
+    ("sqlite", "duckdb", "SELECT CAST('2.5' AS dec(3,0)) < 2, CAST(0.5 AS decimal(3,0)) IN (2, 7), "
+     "NOT CAST(-7.5 AS numeric(3,0)), COUNT(CAST(2.345 AS numeric(3,0))), "
+     "CASE WHEN 1 > 0 THEN CAST(-7.5 AS dec(3,0)) ELSE 0 END = 7",
+     "SELECT CAST('2.5' AS NUMERIC(3, 0)) < 2, CAST(0.5 AS NUMERIC(3, 0)) IN (2, 7), "
+     "NOT CAST(-7.5 AS NUMERIC(3, 0)), COUNT(CAST(2.345 AS NUMERIC(3, 0))), "
+     "CASE WHEN 1 > 0 THEN CAST(-7.5 AS NUMERIC(3, 0)) ELSE 0 END = 7"),
+    ("sqlite", "postgres", "SELECT CAST(-7.5 AS decimal(3,0)) = '7', COALESCE(NULL, CAST(0.1 AS dec(3,0)), 2.5) = 7",
+     "SELECT CAST(-7.5 AS NUMERIC(3, 0)) = '7', COALESCE(NULL, CAST(0.1 AS NUMERIC(3, 0)), 2.5) = 7"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -812,6 +860,9 @@ REFUSED = [
     # postgres's NUMERIC of no precision as a CASE branch: duckdb makes the branches' widest DECIMAL ('-129.0')
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(-129 AS decimal) ELSE 2.5 END || ''",
      "has no DECIMAL of unbounded precision, which postgres's is", "`decimal` at bytes 41..48"),
+    # ... and beside a string under arithmetic, which duckdb takes as no DECIMAL (its double, or no `*` at all)
+    ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS numeric) % '7'",
+     "has no DECIMAL of unbounded precision, which postgres's is", "`numeric` at bytes 35..42"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)
@@ -871,6 +922,17 @@ REFUSED = [
     # ... and the rounding seen by a comparison beside an OR that 0 does not decide: 2.56 in duckdb, 2.555 in sqlite
     ("sqlite", "duckdb", "SELECT CAST(2.555 AS numeric(3,2)) = 2.56 OR 0", ROUNDED,
      "`CAST(2.555 AS numeric(3,2))` at bytes 7..34"),
+    # ... and past a double's 15 digits of the integer part and the scale, whose cast duckdb takes of the double's
+    # binary digits (1e20 in DECIMAL(38,10) is 100000000000000000000.4624838656 there, % 2 0.46; sqlite's 1.0)
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS numeric(38,10)) % 2", ROUNDED,
+     "`CAST(1e20 AS numeric(38,10)) % 2` at bytes 7..39"),
+    # ... and where the item sees it: a truth the rounding makes 0, a number between the two, one past the precision
+    ("sqlite", "duckdb", "SELECT NOT CAST(0.1 AS numeric(3,0))", ROUNDED, "`CAST(0.1 AS numeric(3,0))` at bytes 11..36"),
+    ("sqlite", "duckdb", "SELECT CAST(1.005 AS dec(5,2)) IN (1.01, 7)", ROUNDED,
+     "`CAST(1.005 AS dec(5,2))` at bytes 7..30"),
+    ("sqlite", "postgres", "SELECT CAST('2.5' AS numeric(3,0)) BETWEEN 2.6 AND 10", ROUNDED,
+     "`CAST('2.5' AS numeric(3,0))` at bytes 7..34"),
+    ("sqlite", "duckdb", "SELECT CAST(123.4 AS dec(2,0)) IS NULL", ROUNDED, "`CAST(123.4 AS dec(2,0))` at bytes 7..30"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

@@ -4,9 +4,9 @@ spelling of the source's, which the source's text as it stands shows on both eng
 
 import pytest
 
-from value_classes import (BOOLEAN, BRANCHES, BYTES, CAST_NUMBER, FLOAT_WIDTH, JOINED, NO_NUMBER, NULLIF, NUMBER_TRUTH,
-                           OTHER_NUMBER, PAST_FLOAT, REMAINDER, ROUNDS, SHIFT, STRING_NUMBER, TEXT, TRUTH,
-                           other_rows_as_it_stands, refused_in_words)
+from value_classes import (BOOLEAN, BRANCHES, BYTES, CAST_NUMBER, FLOAT_WIDTH, INFINITE_QUOTIENT, JOINED, NO_NUMBER, NULLIF, NUMBER_TRUTH,
+                           OTHER_NUMBER, PAST_FLOAT, REMAINDER, ROUNDS, SHIFT, STRING_BRANCH, STRING_NUMBER, TEXT,
+                           TRUTH, other_rows_as_it_stands, refused_in_words, written_with_sources_value)
 
 
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
@@ -276,7 +276,42 @@ REFUSED = [
     # sqlite's bit operators take a float past its 64-bit integers as the nearest of them, whose left shift wraps
     # (CAST(1e20 AS date) << 2 is -4); duckdb's shift of that BIGINT past its width is an overflow
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS date) << 2", SHIFT, "`CAST(1e20 AS date) << 2` at bytes 7..30"),
+    # postgres reads a string branch beside typed ones in their type as it reads the statement, whatever branch is
+    # taken, and fails on one it does not read; sqlite gives the branch taken (0, 7), duckdb casts the string only
+    # where it is taken (0.5, true)
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS int4) ELSE 'abc' END", STRING_BRANCH,
+     "`'abc'` at bytes 52..57"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, 7, 'abc')", STRING_BRANCH, "`'abc'` at bytes 25..30"),
+    ("sqlite", "postgres", "SELECT CASE 1 WHEN 1 THEN 7 WHEN 2 THEN '' END", STRING_BRANCH, "`''` at bytes 40..42"),
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS decimal(3,0)) ELSE 'abc' END / 2", STRING_BRANCH,
+     "`'abc'` at bytes 60..65"),
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE 'maybe' END", STRING_BRANCH,
+     "`'maybe'` at bytes 38..45"),
+    # duckdb's `/` is a double's, an infinity by zero (inf, and NaN of 0 / 0); postgres raises "division by zero"
+    ("duckdb", "postgres", "SELECT 7 / CAST(0 AS int8)", INFINITE_QUOTIENT, "`7 / CAST(0 AS int8)` at bytes 7..26"),
+    ("duckdb", "postgres", "SELECT 0 / 0.0", INFINITE_QUOTIENT, "`0 / 0.0` at bytes 7..14"),
+    # (past the SMALLINT's range)
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(3 AS SMALLINT), '40000')", STRING_BRANCH,
+     "`'40000'` at bytes 43..50"),
 ]
+
+
+# ... where the other branches' type reads the string, it is written as it stands, the branch taken the same
+@pytest.mark.parametrize("source, sql", [
+    ("sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE ' 7 ' END"),
+    ("sqlite", "SELECT COALESCE(NULL, 2.5, 'inf')"),
+    ("sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '-3' END / 2"),
+    ("duckdb", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE 'off' END"),
+    ("duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(2 AS DOUBLE) ELSE '1e3' END"),
+])
+def test_a_string_branch_the_other_branches_type_reads_is_written_as_it_stands(source, sql, postgres_runs):
+    written_with_sources_value(source, "postgres", sql, sql.replace("DOUBLE", "DOUBLE PRECISION"), postgres_runs)
+
+
+# ... and a NULL the text shows divided by zero is NULL in both
+def test_a_null_divided_by_zero_is_written_for_postgres(postgres_runs):
+    written_with_sources_value("duckdb", "postgres", "SELECT CAST(NULL AS integer) / 0",
+                               "SELECT CAST(NULL AS INTEGER) / CAST(0 AS DOUBLE PRECISION)", postgres_runs)
 
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)

@@ -67,7 +67,8 @@ WRITTEN = [
     # reads otherwise is refused), in a subquery and with a WITH and a LIMIT
     ('duckdb', 'sqlite', 'SELECT a, CAST(c AS tinyint) FROM t ORDER BY ALL', 'SELECT a, CAST(c AS TINYINT) FROM t ORDER BY 1 NULLS LAST, 2 NULLS LAST'),
     ('duckdb', 'sqlite', 'SELECT a, c FROM t POSITIONAL JOIN u ORDER BY ALL', '!sqlite reads the table differently, in its alias: `t` at bytes 17..18'),
-    ('duckdb', 'postgres', 'WITH w AS (SELECT 1 AS a) SELECT a, a / 0 FROM w WHERE a IN (SELECT b FROM u ORDER BY ALL DESC) ORDER BY ALL LIMIT 2 OFFSET 1', 'WITH w AS (SELECT 1 AS a) SELECT a, a / CAST(0 AS DOUBLE PRECISION) FROM w WHERE a IN (SELECT b FROM u ORDER BY 1 DESC NULLS LAST) ORDER BY 1, 2 LIMIT 2 OFFSET 1'),
+    # (duckdb's quotient by 0 is an infinity, refused for postgres: a divisor of 2)
+    ('duckdb', 'postgres', 'WITH w AS (SELECT 1 AS a) SELECT a, a / 2 FROM w WHERE a IN (SELECT b FROM u ORDER BY ALL DESC) ORDER BY ALL LIMIT 2 OFFSET 1', 'WITH w AS (SELECT 1 AS a) SELECT a, a / CAST(2 AS DOUBLE PRECISION) FROM w WHERE a IN (SELECT b FROM u ORDER BY 1 DESC NULLS LAST) ORDER BY 1, 2 LIMIT 2 OFFSET 1'),
 ]
 
 

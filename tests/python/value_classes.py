@@ -76,6 +76,10 @@ BITS_PAST = "reads a bit operation's result past 9223372036854775807 otherwise t
 NUMBER_TRUTH = "takes the truth of the number the text spells, where the source engine reads it as a boolean word"
 JOINED = "joins bytes as bytes, where the source engine joins their text"
 BYTES = "compares the bytes with the string otherwise than the source engine, which finds them never equal"
+INFINITE_QUOTIENT = "raises an error of a division by zero, where the source engine's quotient is an infinity or NaN"
+STRING_BRANCH = "reads the string branch as the other branches' type as it reads the statement, and that type reads " \
+                "no value of this string (an error whatever branch is taken), where the source engine reads only the " \
+                "branch it takes"
 REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
             "numbers)"
 

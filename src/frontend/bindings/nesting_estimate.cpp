@@ -81,7 +81,12 @@ namespace {
 // levels, such a text of 4,000 levels went to the other thread's stack from
 // every caller's, though it needs 24 KB of it. A call word that is a keyword
 // (CAST, COALESCE, ROW) has a reading of its own, which nests in frames, and
-// counts whole.
+// counts whole. A CASE in an arm of another and a CAST in another take less
+// (some 1.4 KB and 1.2 KB a level) but count whole all the same: nested some
+// thousands deep they need megabytes of stack, which the main thread's
+// stack faults in 4 KB at a time as it grows, where the thread kept for
+// deep calls takes huge pages (a first CASE of 4,090 levels faulted 1,983
+// pages on the main thread, 649 on that thread, and took twice as long).
 constexpr uint64_t WHOLE = 256, LOOPED_PAREN = 16, LOOPED_CALL = 1;
 
 // The brackets open at a point of the scan, as runs of one weight (a run

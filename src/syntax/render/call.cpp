@@ -21,6 +21,8 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/string_branch_reading.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/nullif_rows.h"
@@ -354,16 +356,33 @@ namespace {
   });
 }
 
+// The refusal of a string branch the target reads in its other branches'
+// type, which reads none of it (string_branch_reading.h).
+[[gnu::noinline]] bool refuse_string_branch(const Expr& branch, const RenderContext& ctx, RenderOut& out) {
+  const Span span = written_span(ctx.source, branch);
+  return out.fail(RenderFailure{refusal_text(Refusal::StringBranchUnread,
+                                             {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 // A literal argument of the NULLIF `call` written as the source compares
 // it; nothing for another call or argument.
 [[gnu::noinline]] std::optional<bool> render_nullif_literal(const FunctionCall& call, const FunctionArg& arg,
                                                             const RenderContext& ctx, RenderOut& out) {
   if (call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) return std::nullopt;
   if (&arg == &call.args.begin()[1]) {
-    if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
-                       ctx.source) == ComparandCast::Bytes)
+    if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
-                                [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+                                [&] { return out.put("NULL"); });
+    // (and sqlite's number beside a cast of TEXT affinity, compared as its
+    // text, for a target that compares no text with a number:
+    // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))
+    const ComparandCast cast = comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value,
+                                              call.args.begin()[0].value, false, ctx.source);
+    if (cast == ComparandCast::Bytes ||
+        (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
+                                [&] { return render_comparand(arg.value, cast, ctx, out); });
   } else if (const UnknownReading reading = unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect,
                                                                         call, arg.value, ctx.source)) {
     return render_unknown_read(arg.value, &arg, reading, ctx, out);
@@ -389,6 +408,9 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   if (call.args.size() == 2 && std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect())
       [[unlikely]]
     if (std::optional<bool> written = render_nullif_literal(call, arg, ctx, out)) return *written;
+  if (std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect() &&
+      string_branch_unread(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) [[unlikely]]
+    return refuse_string_branch(arg.value, ctx, out);
   if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(arg.value) &&
       unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
@@ -524,6 +546,9 @@ namespace {
 // to the other branches' integers with its type as the target's integer
 // (unknown_branch_of_integers, value_rows.h).
 bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<Expr::Literal>(branch.v) && ctx.for_other_dialect() &&
+      string_branch_unread(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) [[unlikely]]
+    return refuse_string_branch(branch, ctx, out);
   if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(branch) &&
       case_of_wrapped_unsigned(expr, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(branch, ctx, out)) return *written;

@@ -1,6 +1,9 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
+#include "syntax/render/call_meaning_printer.h"
 #include "syntax/render/cast_literal_texts.h"
+#include "syntax/render/decimal_digits.h"
+#include "syntax/render/decimal_rounding.h"
 #include "syntax/render/text_operand_rows.h"
 
 #include <algorithm>
@@ -39,18 +42,6 @@
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
-
-// The printer's part of each call meaning row (facts/meanings.h): nothing,
-// and nothing written, where the row does not apply. `recorded`: the node
-// the row's record names (the cast, or its operand), where one is kept
-// (substitutions.h), the operands the part writes the ordinary way recorded
-// as the row's; else null.
-struct CallMeaningPrinter {
-#define KORVEL_CALL_MEANING_PRINTER_(name, ...) \
-  static std::optional<bool> name(const Expr::Cast& e, const Expr* recorded, const RenderContext& ctx, RenderOut& out);
-  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_PRINTER_)
-#undef KORVEL_CALL_MEANING_PRINTER_
-};
 
 namespace {
 // `e` (or its operand) by the first call meaning row of `Place` that
@@ -162,8 +153,10 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
                      cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::EmptyBitString && cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::DecimalCastOfFraction &&
-          target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
-          cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
+          ((target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
+            cast_value_folded_away(out.select_item, e.expr.get(), ctx.source)) ||
+           decimal_rounding_unseen(ctx.options.dialect, out.select_item, out.select_item == out.condition, e,
+                                   ctx.source)))) {
       // (a string's number that reaches the result only as NULL, or as
       // whether it is NULL, is read alike by a target whose casts fail on
       // no string, or reads that one: CAST('yes' AS INTEGER) * NULL,
@@ -833,8 +826,8 @@ std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, 
                                                            const RenderContext& ctx, RenderOut& out) {
   const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   if (number) return out.put(*number);
-  const std::optional<std::string> bytes = number_bytes_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  return bytes ? std::optional<bool>(out.put(*bytes)) : std::nullopt;
+  const auto literal = cast_operand_literal_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  return literal ? std::optional<bool>(out.put(*literal)) : std::nullopt;
 }
 
 // a number literal under signs cast to one of sqlite's integer names, whose
@@ -888,64 +881,6 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
   return meant && numeric_affinity_only(*meant);
 }
 
-namespace {
-
-// The digits of the number the tree shows `e` to be, as the source's
-// NUMERIC of no precision keeps them (its scale the written one): an
-// integer or decimal literal under a minus, or a string of a plain number
-// without an exponent; -1 precision where it shows none.
-ShownDigits shown_decimal_digits(const Expr& e, SourceText source) {
-  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
-  if (l == nullptr) return {};
-  std::string_view text = value_row_parts::span_text(l->literal.meta.span, source);
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {
-    if (&under_signs(e) != &e || !value_row_parts::plain_number_string(text)) return {};
-    text = text.substr(1, text.size() - 2);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  } else if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
-             !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v)) {
-    return {};
-  }
-  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return {};
-  const size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
-  const int32_t scale = point == std::string_view::npos ? 0 : static_cast<int32_t>(text.size() - point - 1);
-  // (a digit before the point at least: duckdb's DECIMAL(1, 1) writes .5)
-  const int32_t precision = std::max<int32_t>(static_cast<int32_t>(whole.size()), 1) + scale;
-  if (precision > 38) return {};
-  return {precision, scale};
-}
-
-// Whether the cast `c` stands in the item `item` where its value alone is
-// taken: the item itself, or under signs, casts, calls that are no CASE,
-// COALESCE or NULLIF and operations (arithmetic beside no string literal,
-// which duckdb's binder takes with no DECIMAL); not a branch, of which duckdb makes
-// the branches' widest DECIMAL ('-129.0' beside 2.5).
-bool cast_value_taken_alone(const Expr* item, const Expr::Cast& c, SourceText source) {
-  return walk_item(item, [&](const Expr& e, const auto& push) {
-    if (const auto* x = std::get_if<Expr::Cast>(&e.v)) {
-      if (x == &c) return true;
-      push(x->expr.get());
-    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
-      push(u->expr.get());
-    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      if (!is_arithmetic(b->op) || (value_row_parts::string_literal(*b->left) == nullptr &&
-                                    value_row_parts::string_literal(*b->right) == nullptr)) {
-        push(b->left.get());
-        push(b->right.get());
-      }
-    } else if (const auto* f = std::get_if<Expr::Function>(&e.v); f != nullptr && !branching_form(e, source)) {
-      for (const FunctionArg& a : f->call->args) push(&a.value);
-    }
-    return false;
-  });
-}
-
-}  // namespace
-
 bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   // postgres's NUMERIC of no precision of a number the tree shows, for a
   // target whose DECIMAL has a precision: the precision and scale of its
@@ -953,7 +888,7 @@ bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   if (const auto* d = ctx.for_other_dialect() ? std::get_if<DataType::Decimal>(&e.data_type->v) : nullptr;
       d != nullptr && !d->precision && !e.try_cast) [[unlikely]] {
     const ShownDigits digits = shown_decimal_digits(*e.expr, ctx.source);
-    if (digits.precision > 0 && cast_value_taken_alone(out.select_item, e, ctx.source)) {
+    if (digits.precision > 0 && decimal_digits_give_value(out.select_item, e, ctx.source)) {
       const ShownDigits outer = std::exchange(out.decimal_of_digits, digits);
       out.decimal_of_digits.type = e.data_type.get();
       const bool ok = render_cast_type(*e.data_type, ctx, out);

@@ -14,7 +14,15 @@ namespace korvel {
 // The row of facts/meanings.h's operands made text by which `operand`, made
 // text by its parent (a cast to a character type, `||`), is written for the
 // target; nothing where none applies. render_text_operand writes it so.
-std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx);
+std::optional<TextOperandMeaning> text_operand_row(const Expr& operand, const RenderContext& ctx);
+// Asked inline of the most common operands first: a bare name, which every
+// link of a long `||` chain asks of, is of no class the tree shows (every
+// row asks for a cast, a literal, a boolean, a branching form or a call),
+// and the tree's own dialect writes every operand as it is.
+inline std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx) {
+  if (std::holds_alternative<Expr::Column>(operand.v) || !ctx.for_other_dialect()) [[likely]] return std::nullopt;
+  return text_operand_row(operand, ctx);
+}
 bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out);
 
 // Whether a cast to `type` makes text: a character type, or a name the

@@ -1,6 +1,7 @@
 // The value-class rows of casts: the number a cast of a string gives in the
 // source's engine, and the casts the target computes otherwise (value_rows.h).
 #include "syntax/render/value_rows.h"
+#include "syntax/render/decimal_digits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,12 +37,7 @@ namespace {
 // more digits after the point than `scale` and no more before it than
 // `precision` - `scale`: a DECIMAL(precision, scale) keeps its number.
 bool literal_within(const Literal& l, std::string_view digits, int64_t precision, int64_t scale, SourceText source) {
-  const std::string_view text = digits.empty() ? span_text(l.meta.span, source) : digits;
-  if (text.empty() || text.find_first_of("eE") != std::string_view::npos) return false;
-  const size_t point = text.find('.');
-  const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
-  const size_t before = point == std::string_view::npos ? text.size() : point;
-  return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
+  return digits_within(digits.empty() ? span_text(l.meta.span, source) : digits, precision, scale);
 }
 
 
@@ -385,12 +381,7 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     if (l != nullptr && d.precision) {
       std::string_view text = span_text(l->literal.meta.span, source_text);
       if (inner_string != nullptr) text = digits;
-      const size_t point = text.find('.');
-      const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
-      if (text.find_first_of("eE") == std::string_view::npos && static_cast<int64_t>(after) <= d.scale.value_or(0) &&
-          static_cast<int64_t>(point == std::string_view::npos ? text.size() : point) <=
-              static_cast<int64_t>(*d.precision) - d.scale.value_or(0))
-        return std::nullopt;
+      if (digits_within(text, *d.precision, d.scale.value_or(0))) return std::nullopt;
     }
     return Refusal::DecimalCastOfFraction;
   }

@@ -566,6 +566,37 @@ bool literal_zero(const Expr& e, SourceText source) {
   return zero;
 }
 
+namespace {
+
+// Whether a cast to an integer that truncates (sqlite's) makes 0 of the
+// literal `e` (written as that integer for a target whose cast rounds,
+// truncated_integer_text): a fraction below 1 under a sign (CAST(0.7 AS
+// BIGINT)), a string whose leading digits are none or zeros (CAST('.5' AS
+// INT), CAST('abc' AS INT)).
+bool truncated_to_zero(const Expr& e, SourceText source_text) {
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(e, negative);
+  if (l == nullptr) return false;
+  const std::string_view text = literal_span_text(*l, source_text);
+  if (std::holds_alternative<LiteralKind::Decimal>(l->kind.v) || std::holds_alternative<LiteralKind::Float>(l->kind.v)) {
+    const std::string digits(text);
+    char* end = nullptr;
+    const double v = std::strtod(digits.c_str(), &end);
+    return end == digits.c_str() + digits.size() && std::fabs(v) < 1;
+  }
+  if (!std::holds_alternative<LiteralKind::String>(l->kind.v) || negative || text.size() < 2) return false;
+  std::string_view body = text.substr(1, text.size() - 2);
+  while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+  if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
+  for (char c : body) {
+    if (c == '0') continue;
+    return c < '1' || c > '9';
+  }
+  return true;
+}
+
+}  // namespace
+
 bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (literal_zero(e, source_text)) return true;
   const Expr& under = under_signs(e);
@@ -573,8 +604,12 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (const std::optional<TextNumber> n = shown_text_number(source, under, source_text, TextNumberPlace::Operand))
     return n->value == 0 && (!n->integer || n->whole == 0);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
-    if (c->try_cast || !value_class(source, under, source_text).number()) return false;
+    const ValueClass cast_class = value_class(source, under, source_text);
+    if (c->try_cast || !cast_class.number()) return false;
     if (literal_zero(*c->expr, source_text)) return true;
+    if (cast_class.is(ValueKind::Integer) && target_arithmetic_facts(source).integer_cast_truncates &&
+        truncated_to_zero(*c->expr, source_text))
+      return true;
     // (a string whose number sqlite's and mysql's casts read from its
     // leading characters: '0x10', 'abc')
     const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
@@ -699,6 +734,13 @@ bool quotient_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, S
   const Quotient read = integer_quotient(target, e.op);
   return read != Quotient::Unknown && read != meant && visibly_integer(source, *e.left, source_text) &&
          visibly_integer(source, *e.right, source_text);
+}
+
+bool infinite_quotient_raised(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  return e.op.code == opcode::Divide && s.slash_always_fractional && s.zero_division == ZeroDivision::NotNull &&
+         !s.zero_division_raises && target_arithmetic_facts(target).zero_division_raises &&
+         shown_zero(source, target, *e.right, source_text) && !shown_null(*e.left, source_text);
 }
 
 }  // namespace korvel

@@ -126,6 +126,13 @@ bool literal_zero(const Expr& e, SourceText source);
 // zero there (sqlite's CAST('0x10' AS REAL) is 0.0), or SUM, MIN, MAX, AVG
 // or TOTAL of one of them, under signs.
 bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+// Whether the division `e` read in `source`, whose `/` is a double's of any
+// operands with an infinity or NaN by zero (duckdb: 7 / CAST(0 AS INT8) is
+// inf), is by a divisor the text shows to be zero (shown_zero), for a
+// target whose division by zero raises an error (postgres): no text of the
+// target's divides so, and it is refused. (A NULL the text shows divided is
+// NULL in both: CAST(NULL AS INTEGER) / 0.)
+bool infinite_quotient_raised(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 // Whether the divisor `right` of `op`, read in `source`, is written as
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,

@@ -1,6 +1,7 @@
 // The operators' texts and the operators written for another dialect, and
 // mysql's hexadecimal literals as operands of arithmetic (expr_operators.h).
 #include "syntax/render/expr_operators.h"
+#include "syntax/render/number_conversion_casts.h"
 #include "syntax/render/value_rows.h"
 
 #include "syntax/render/cast_operands.h"
@@ -274,6 +275,8 @@ namespace {
   const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
   if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
     return refuse_operation(e, unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction, ctx, out);
+  if (infinite_quotient_raised(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
+    return refuse_operation(e, Refusal::InfiniteQuotient, ctx, out);
   if (quotient_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
     const Span span = written_span(ctx.source, e);
     return out.fail(RenderFailure{refusal_text(Refusal::ReadsOtherwise, {dialect_name(ctx.options.dialect),
@@ -431,7 +434,8 @@ bool TruthMeaningPrinter::TextAsBoolean(const Expr& e, const RenderContext& ctx,
 }
 
 bool TruthMeaningWhen::NumberAsTruth(const Expr& e, const RenderContext& ctx) {
-  return number_taken_as_truth(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  return number_taken_as_truth(*ctx.options.source, ctx.options.dialect, e, ctx.source) ||
+         (truth_of_values_otherwise(*ctx.options.source, ctx.options.dialect) && number_conversion_of_literal(e, ctx));
 }
 // x <> 0, x in the parentheses the target's own rendering gives it there:
 // NULL of a NULL, as the source's truth of it

@@ -91,6 +91,11 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
     negative = quoted.find('-') != std::string_view::npos;
   } else {
     const auto* l = std::get_if<Expr::Literal>(&at->v);
+    // (a truth value of an engine whose booleans are its integers 1 and 0:
+    // mysql's CAST(9223372036854775808 AS SIGNED) | TRUE)
+    if (const auto* truth = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr;
+        truth != nullptr && target_arithmetic_facts(dialect).boolean_text == BooleanText::Number)
+      return negative && truth->value ? ~uint64_t(0) : uint64_t(truth->value ? 1 : 0);
     if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
     text = span_text(l->literal.meta.span, source);
   }

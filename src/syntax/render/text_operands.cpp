@@ -41,8 +41,7 @@
 
 namespace korvel {
 
-std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx) {
-  if (!ctx.for_other_dialect()) return std::nullopt;
+std::optional<TextOperandMeaning> text_operand_row(const Expr& operand, const RenderContext& ctx) {
 #define KORVEL_TEXT_OPERAND_MEANING_ASK_(name, ...) \
   if (TextOperandMeaningWhen::name(operand, ctx)) return TextOperandMeaning::name;
   KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_ASK_)

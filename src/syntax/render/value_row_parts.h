@@ -13,6 +13,7 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
@@ -30,6 +31,17 @@ inline std::string_view span_text(Span s, SourceText source) {
 inline const Literal* string_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
+// Whether the comparison of the typed text `operand` with a number is
+// written with the cast of the text to the number's type that the source
+// compares (comparand_cast): of a source that casts the text so (duckdb),
+// for a target that has no such comparison (postgres), which reads a
+// string literal there as the number's type by itself.
+inline bool text_cast_for_no_comparison(const TargetArithmeticFacts& s, const TargetArithmeticFacts& t,
+                                        const Expr& operand) {
+  return t.compares_no_text_with_number && !s.compares_no_text_with_number &&
+         !s.compares_text_with_number_as_doubles && string_literal(operand) == nullptr;
 }
 
 // The literal `e` is under one minus sign at most, and whether the sign is

@@ -374,7 +374,7 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     return ComparandCast::Bytes;
   if (boolean_ordered_beside_fraction(source, target, operand, other, ordered, source_text)) [[unlikely]]
     return ComparandCast::Integer;
-  if (s.text_never_equals_number == t.text_never_equals_number) {
+  if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS
     // CHAR) = 0 is 0 there, true in duckdb): their double of a text that

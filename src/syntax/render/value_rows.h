@@ -342,6 +342,28 @@ bool walk_item(const Expr* item, Down down) {
   return false;
 }
 
+// ... each place with a flag the place above gives it (whether a truth test
+// or a text takes it): `down(e, flag, push)` pushes (expression, flag).
+template <class Down>
+bool walk_item_flagged(const Expr* item, bool flag, Down down) {
+  constexpr size_t MOST = 32;
+  struct Place {
+    const Expr* e;
+    bool flag;
+  };
+  Place places[MOST];
+  size_t count = 0;
+  const auto push = [&](const Expr* e, bool f) {
+    if (count < MOST) places[count++] = {e, f};
+  };
+  if (item != nullptr) push(item, flag);
+  while (count > 0) {
+    const Place at = places[--count];
+    if (down(*at.e, at.flag, push)) return true;
+  }
+  return false;
+}
+
 // How `cast`, of NULL, a branch of a CASE, COALESCE, IFNULL or NULLIF of
 // the select item `item` beside string literals, is written: the source's
 // NULL of no type, beside which each branch keeps its own class

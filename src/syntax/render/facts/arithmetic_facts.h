@@ -118,6 +118,10 @@ struct alignas(16) TargetArithmeticFacts {
   bool nullif_common_type;
   // what a division or remainder by zero gives
   ZeroDivision zero_division;
+  // ... where not NULL, a `/` by zero raises an error (postgres: "division
+  // by zero"), where a double's division gives an infinity or NaN (duckdb's
+  // `/`, of any operands: 7 / 0 is inf)
+  bool zero_division_raises;
   // a CASE, COALESCE or set operation gives the value of the branch taken
   // as it is, not in the branches' common type (sqlite: CASE WHEN 1 = 0
   // THEN 1.5 ELSE 15 END / 77 is 0; value_class.h)
@@ -178,6 +182,11 @@ struct alignas(16) TargetArithmeticFacts {
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
   // sqlite's CAST(x AS REAL) reads it
   bool compares_text_with_number_as_doubles;
+  // ... has no comparison of a typed text with a number ("operator does
+  // not exist: character varying = integer"), a string literal alone taking
+  // the number's type (postgres), where duckdb casts the text to it
+  // (CAST('-7' AS VARCHAR) = 0 is false there)
+  bool compares_no_text_with_number;
   // arithmetic and a truth test (WHERE, NOT, AND) take a string as the
   // double its leading number spells (mysql: 'true' is 0, ' 7 ' 7, so
   // WHERE 'true' selects nothing, and '100.0' / 2 is 50 as '100' / 2 is);

@@ -749,13 +749,17 @@ enum class PredicateMeaning : uint8_t {
     "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION), " \
     "CAST(12 AS NUMERIC(5, 2)) (duckdb, postgres); " \
     "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres); sqlite's CAST(-7 AS BLOB), " \
-    "CAST(TRUE AS LONGBLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA) (postgres, duckdb)", \
+    "CAST(TRUE AS LONGBLOB), CAST(1e1 AS BLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA), CAST('10.0' AS BYTEA) " \
+    "(postgres, duckdb); sqlite's CAST(0.7 AS BIGINT) (0) as CAST(0 AS BIGINT); mysql's " \
+    "CAST(9223372036854775808 AS SIGNED) as CAST(-9223372036854775808 AS BIGINT)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads, as mysql's does (of a DECIMAL the digits as they are); duckdb's rounds the number the string " \
     "spells, exponent and all; postgres's refuses all but digits: the number the source's cast reads written as " \
     "the operand is the source's; and sqlite's cast of a number to its BLOB affinity makes the bytes of the " \
     "number's text, where the target's casts make bytes of no number (\"cannot cast type integer to bytea\") and " \
-    "of a string its characters': the string of that text") \
+    "of a string its characters': the string of that text; sqlite's cast of a fraction to an integer truncates " \
+    "it, the target's may round (postgres: 1); mysql's integer literal from 2^63 is a BIGINT UNSIGNED, whose cast " \
+    "to SIGNED keeps its 64 bits, where the target's BIGINT refuses the literal") \
   X(IntegerCastSaturated, Operand, \
     "sqlite's CAST(9223372036854775808 AS INTEGER), CAST(1e20 AS INT), CAST(-99999999999999999999 AS BIGINT) " \
     "(9223372036854775807, 9223372036854775807, -9223372036854775808)", \
@@ -781,7 +785,14 @@ enum class PredicateMeaning : uint8_t {
     "CAST(1.5 AS DECIMAL(3, 0)) of a literal it reads as a float", \
     "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb), CAST(1.5 AS DOUBLE PRECISION) (postgres, duckdb)", \
     "sqlite's NUMERIC affinity keeps a float as it is; the target's NUMERIC is a DECIMAL(18, 3), which rounds it " \
-    "to 0.000, and its DECIMAL(3, 0) rounds it to 2")
+    "to 0.000, and its DECIMAL(3, 0) rounds it to 2") \
+  X(NumberConversion, Cast, \
+    "sqlite's CAST(7 AS JSON), CAST(-7.5 AS BOOLEAN), CAST('1e3' AS BIT), CAST('abc' AS BOOL) of a literal (7, " \
+    "-7.5, 1000, 0)", \
+    "CAST(7 AS BIGINT), CAST(-7.5 AS DOUBLE PRECISION), CAST(1000 AS BIGINT), CAST(0 AS BIGINT) (duckdb, postgres)", \
+    "sqlite has no such type: its cast to a name of the NUMERIC affinity alone is a number conversion, of a " \
+    "number the number as it is, of a string its leading number, an integer where whole, 0 where a letter " \
+    "leads; the target casts to its type (JSON 7, BOOLEAN true): the target's integer or double of that number")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };

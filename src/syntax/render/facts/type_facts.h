@@ -119,6 +119,11 @@ struct TargetTypeFacts {
   // SIGNED or UNSIGNED written alone as a cast target is a 64-bit integer
   // (mysql's cast reference: "produces a signed/unsigned 64-bit integer")
   bool bare_signed_cast_is_64_bit;
+  // ... and an integer literal from 2^63 below 2^64 is a BIGINT UNSIGNED,
+  // whose cast to SIGNED keeps its 64 bits (mysql's cast reference: "the
+  // result is treated as a signed integer"; CAST(9223372036854775808 AS
+  // SIGNED) is -9223372036854775808)
+  bool signed_cast_wraps_unsigned_literal;
   // the widths of FLOAT, REAL and DOUBLE, where the engine documents them
   std::optional<FloatWidths> float_widths;
   // the precision and scale of a DECIMAL written without them (each

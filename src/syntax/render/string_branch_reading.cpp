@@ -1,0 +1,176 @@
+// The string branches of a CASE or COALESCE a target reads in the other
+// branches' type as it reads the statement, where that type reads none of
+// the string (string_branch_reading.h).
+#include "syntax/render/string_branch_reading.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cstdint>
+#include <cstdlib>
+#include <algorithm>
+#include <string>
+
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+using namespace value_row_parts;
+
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign, digits with a point among or after them (or a point and digits),
+// and an exponent of a sign and digits: the number postgres's NUMERIC and
+// DOUBLE PRECISION read alike.
+bool plain_number(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && digit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && digit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t exponent = 0;
+    while (i < s.size() && digit(s[i])) ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == s.size();
+}
+
+// Infinity, inf and NaN of any case under a sign: NUMERIC's and the floats'
+// words of them.
+bool number_word(std::string_view s) {
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  return ascii_iequals(s, "infinity") || ascii_iequals(s, "inf") || ascii_iequals(s, "nan");
+}
+
+// Whether `word` begins `full`, case aside, by `least` characters at least.
+bool prefix_of(std::string_view word, std::string_view full, size_t least) {
+  return word.size() >= least && word.size() <= full.size() && ascii_iequals(word, full.substr(0, word.size()));
+}
+
+}  // namespace
+
+bool string_read_as(ValueKind kind, uint8_t width, std::string_view body) {
+  const std::string_view s = trimmed(body);
+  switch (kind) {
+    case ValueKind::Integer: {
+      size_t i = (!s.empty() && (s.front() == '+' || s.front() == '-')) ? 1 : 0;
+      if (i == s.size()) return false;
+      for (size_t k = i; k < s.size(); ++k)
+        if (!digit(s[k])) return false;
+      // (past 18 digits the range decides: a reading that fails too)
+      if (s.size() - i > 18) return true;
+      const int64_t v = std::strtoll(std::string(s).c_str(), nullptr, 10);
+      const int64_t most = width == 2 ? INT16_MAX : width == 4 ? INT32_MAX : INT64_MAX;
+      return v <= most && v >= -most - 1;
+    }
+    case ValueKind::Decimal: case ValueKind::Float: {
+      if (number_word(s)) return true;
+      // (a float reads C's hexadecimal digits: '0x10' is 16)
+      if (kind == ValueKind::Float && s.find_first_of("xX") != std::string_view::npos) return true;
+      if (!plain_number(s)) return false;
+      if (kind == ValueKind::Decimal) return true;
+      errno = 0;
+      const double v = std::strtod(std::string(s).c_str(), nullptr);
+      return errno != ERANGE && !(width == 4 && (v > FLT_MAX || v < -FLT_MAX));
+    }
+    case ValueKind::Boolean:
+      return prefix_of(s, "true", 1) || prefix_of(s, "false", 1) || prefix_of(s, "yes", 1) ||
+             prefix_of(s, "no", 1) || prefix_of(s, "on", 2) || prefix_of(s, "off", 2) || s == "1" || s == "0";
+    default:
+      return true;
+  }
+}
+
+namespace {
+
+// string_branch_unread of the branches `each` calls its function with.
+template <class Each>
+bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each, SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (!target_arithmetic_facts(target).strings_take_operand_type || s.strings_take_operand_type ||
+      s.string_branch_makes_text)
+    return false;
+  const Literal* l = string_literal(branch);
+  if (l == nullptr) return false;
+  const std::string_view text = span_text(l->meta.span, source_text);
+  // (a string of escapes or doubled quotes: its characters are not its text)
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'' ||
+      text.substr(1, text.size() - 2).find_first_of("'\\") != std::string_view::npos)
+    return false;
+  // the common type of the others: an integer of the widest width, a
+  // decimal beside integers, a float beside any number; a boolean alone
+  bool other = false, number = false, boolean = false, decimal = false, fraction = false;
+  uint8_t width = 0;
+  each([&](const Expr& b) {
+    if (&b == &branch || string_literal(b) != nullptr || shown_null(b, source_text)) return;
+    const ValueClass c = value_class(source, b, source_text);
+    if (c.is(ValueKind::Boolean)) {
+      boolean = true;
+    } else if (c.number()) {
+      number = true;
+      decimal = decimal || c.is(ValueKind::Decimal);
+      fraction = fraction || c.is(ValueKind::Float);
+      width = c.is(ValueKind::Integer) && c.width != 0 && width != 8 ? std::max(width, c.width) : 8;
+    } else {
+      other = true;
+    }
+  });
+  if (other || number == boolean) return false;
+  const std::string_view body = text.substr(1, text.size() - 2);
+  if (boolean) return !string_read_as(ValueKind::Boolean, 0, body);
+  // (a decimal or a float in one engine may be the other's: a string either
+  // reads is taken as read)
+  if (decimal || fraction)
+    return !string_read_as(ValueKind::Decimal, 0, body) && !string_read_as(ValueKind::Float, 8, body);
+  return !string_read_as(ValueKind::Integer, width, body);
+}
+
+}  // namespace
+
+bool string_branch_unread(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                          SourceText source_text) {
+  return unread_among(source, target, branch, [&](auto f) {
+    for (const WhenClause& w : form.when_clauses) f(*w.result);
+    if (form.else_result) f(*form.else_result);
+  }, source_text);
+}
+
+bool string_branch_unread(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
+                          SourceText source_text) {
+  if (!plain_coalesce(form, source_text)) return false;
+  return unread_among(source, target, branch, [&](auto f) {
+    for (const FunctionArg& arg : form.args) f(arg.value);
+  }, source_text);
+}
+
+bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                               SourceText source_text) {
+  if (!target_arithmetic_facts(source).text_never_equals_number ||
+      !target_arithmetic_facts(target).compares_no_text_with_number || call.args.size() != 2 ||
+      &arg != &call.args.begin()[1].value)
+    return false;
+  const Literal* l = string_literal(arg);
+  const Expr& first = call.args.begin()[0].value;
+  return l != nullptr && spells_no_number(span_text(l->meta.span, source_text)) && !shown_null(first, source_text) &&
+         value_class(source, first, source_text).number();
+}
+
+}  // namespace korvel
