@@ -402,9 +402,11 @@ bool TruthMeaningWhen::TextNumberAsTruth(const Expr& e, const RenderContext& ctx
   const Dialect source = *ctx.options.source;
   const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
   if (t.arithmetic_reads_digit_strings || t.reads_strings_as_leading_double ||
-      !target_facts(ctx.options.dialect).has_engine || !value_class(source, e, ctx.source).is(ValueKind::Text) ||
-      text_of_truth_word(e, ctx.source))
+      !target_facts(ctx.options.dialect).has_engine)
     return false;
+  // (bytes too, which no target here reads as a truth: blob_numbers.h)
+  const ValueClass c = value_class(source, e, ctx.source);
+  if (!(c.is(ValueKind::Text) && !text_of_truth_word(e, ctx.source)) && !c.is(ValueKind::Bytes)) return false;
   return shown_text_number(source, e, ctx.source, TextNumberPlace::Operand).has_value();
 }
 // the number <> 0

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/blob_numbers.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
@@ -262,20 +263,22 @@ std::optional<TextNumber> shown_text_number(Dialect source, const Expr& e, Sourc
                                             TextNumberPlace place) {
   if (text_rule(source) == TextRule::None) return std::nullopt;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  if (cast == nullptr && string_literal(e) == nullptr) return std::nullopt;
+  // (a blob the tree shows, whose bytes sqlite reads as text: blob_numbers.h)
+  if (cast == nullptr && string_literal(e) == nullptr) return shown_blob_number(source, e, source_text, place);
   if (cast != nullptr && text_rule(source) == TextRule::LeadingNumber && !cast->try_cast &&
       type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text)
     if (std::optional<TextNumber> n = affinity_text_number(source, *cast, source_text, place)) return n;
   const std::optional<std::string> characters = shown_text_cast_text(source, e, source_text);
-  if (!characters) return std::nullopt;
+  if (!characters) return cast != nullptr ? shown_blob_number(source, e, source_text, place) : std::nullopt;
   return text_number_of_characters(source, *characters, place);
 }
 
 bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || text_rule(dialect) != TextRule::LeadingNumber || c->try_cast ||
-      type_word_class(dialect, *c->data_type, source).kind != WordClass::Text)
-    return false;
+  if (c == nullptr || text_rule(dialect) != TextRule::LeadingNumber || c->try_cast) return false;
+  // (and of bytes, which its arithmetic reads as their text: blob_numbers.h)
+  const WordClass kind = type_word_class(dialect, *c->data_type, source).kind;
+  if (kind != WordClass::Text && kind != WordClass::Bytes) return false;
   const std::optional<TextNumber> n = shown_text_number(dialect, e, source, TextNumberPlace::Operand);
   return n && n->plain;
 }

@@ -488,12 +488,13 @@ enum class PrefixMeaning : uint8_t {
     "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
     "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
   X(TextNumberAsTruth, \
-    "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT); mysql's CAST('.5' AS CHAR) AND x (true, true, " \
-    "the truth of 0.5)", \
-    "WHERE 7 <> 0, NOT 0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
-    "the source's truth test takes text as the number its arithmetic reads of it, true where that is not 0; the " \
-    "target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to BOOL\") or takes none: " \
-    "the number's comparison with 0, of text the tree shows the number of (text_arithmetic.h), is that truth") \
+    "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT), WHERE CAST('123.4' AS BLOB); mysql's " \
+    "CAST('.5' AS CHAR) AND x (true, true, true, the truth of 0.5)", \
+    "WHERE 7 <> 0, NOT 0 <> 0, WHERE 123.4e0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
+    "the source's truth test takes text, and bytes as their text, as the number its arithmetic reads of it, true " \
+    "where that is not 0; the target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to " \
+    "BOOL\") and none of bytes, or takes none: the number's comparison with 0, of text or bytes the tree shows the " \
+    "number of (text_arithmetic.h, blob_numbers.h), is that truth") \
   X(TextAsBoolean, \
     "duckdb's WHERE CAST(x AS VARCHAR), NOT CAST('t' AS VARCHAR) (its boolean words: 'true', 't', 'yes', '1' ...)", \
     "WHERE CAST(CAST(x AS VARCHAR) AS BOOLEAN), NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) (postgres)", \

@@ -1,0 +1,51 @@
+// The number an engine of types by affinity reads of a blob the tree shows.
+// sqlite's arithmetic, signs, aggregates, truth tests and casts to its
+// INTEGER and REAL affinities read a blob's bytes as text, and that text as
+// a number by the rule they read text by (text_numbers.h): X'313233' + 0 is
+// 123, -CAST('007' AS BLOB) -7, 7 / CAST('123.4' AS BLOB) a fraction,
+// CAST(X'41' AS INT) 0; but its SUM of a blob is a REAL always
+// (SUM(CAST(7 AS BLOB)) is 7.0). duckdb and postgres bind no arithmetic of
+// bytes and cast bytes to no number ("Unimplemented type for cast (BLOB ->
+// BIGINT)"): where the tree shows the bytes, the number is written instead.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/text_numbers.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// The characters of the bytes of `e`, a blob the tree shows in `source`'s
+// engine of types by affinity: a hexadecimal literal of printable ASCII
+// bytes (X'4142' is 'AB'); a cast to the BLOB affinity of such a literal, of
+// a string literal (its characters), of an integer literal within 64 bits
+// under a minus (its digits), of TRUE or FALSE ('1', '0'), or of another
+// number literal (its REAL's text, 15 digits and a point: '2.5', '10.0',
+// '1.0e+20'). Nothing otherwise, and of another source.
+std::optional<std::string> shown_blob_characters(Dialect source, const Expr& e, SourceText source_text);
+
+// The number the source's engine reads in `place` of the blob `e` the tree
+// shows (above); of SUM a REAL.
+std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
+                                            TextNumberPlace place);
+
+// The number literal's text of what the source's cast `e` of a blob the tree
+// shows to its INTEGER or REAL affinity gives (CAST(X'41' AS INT) is 0,
+// CAST(X'312E35' AS INT) 1, CAST(X'312E35' AS REAL) 1.5), for a target that
+// casts bytes to no number; nothing otherwise.
+std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                            SourceText source_text);
+
+// The literal sqlite's cast `e` of a number literal to its BLOB affinity is
+// written as for a target whose casts make bytes of no number, the string
+// of the number's text (CAST(-7 AS BLOB) as CAST('-7' AS BYTEA), CAST(2.5 AS
+// BLOB) as CAST('2.5' AS BYTEA)), or a string literal cast to a number the
+// number the source's cast reads (cast_string_number), or of a blob the
+// tree shows (blob_cast_number): the StringAsCastNumber row's operand.
+std::optional<std::string> cast_literal_operand(Dialect source, Dialect target, const Expr::Cast& e,
+                                                SourceText source_text);
+
+}  // namespace korvel
