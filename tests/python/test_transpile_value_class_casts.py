@@ -7,7 +7,7 @@ without it).
 import pytest
 
 from helpers import transpiled
-from value_classes import rows_on, written_with_sources_value
+from value_classes import mysql_rule, rows_on, tool, written_with_sources_value
 
 WRITTEN = []
 
@@ -136,3 +136,18 @@ def test_sqlite_integer_words_in_a_cast_are_the_targets_bigint(value, word, targ
 ])
 def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     assert transpiled(sql, "sqlite", target) == text
+
+
+# mysql's cast to UNSIGNED takes a negative integer as that integer plus 2^64 (its cast reference, tools/mysql_rule.py),
+# where duckdb's UBIGINT refuses it ("out of range for the destination type"): the wrapped integer written
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(-128 AS UNSIGNED)", ("cast", ("lit", "int", "-128"), "UNSIGNED"),
+     "SELECT CAST(18446744073709551488 AS UInt64)"),
+    ("SELECT CAST(-1 AS UNSIGNED) <> 3000000000",
+     ("bin", "<>", ("cast", ("lit", "int", "-1"), "UNSIGNED"), ("lit", "int", "3000000000")),
+     "SELECT CAST(18446744073709551615 AS UInt64) <> 3000000000"),
+])
+def test_mysqls_negative_integer_cast_to_unsigned_wraps_around(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == [tuple(tool.normal(v) for v in row)
+                                                      for row in mysql_rule.evaluate(node)]

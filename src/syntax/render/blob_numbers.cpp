@@ -9,8 +9,6 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/cast_literal_texts.h"
-#include "syntax/render/value_rows.h"
 
 namespace korvel {
 
@@ -86,11 +84,11 @@ bool reads_blobs_as_text(Dialect source) {
   return types_by_affinity(source) && text_rule(source) == TextRule::LeadingNumber;
 }
 
-// The characters of the cast `c` to the BLOB affinity of a literal
-// (shown_blob_characters), of a number literal alone where `numbers_only`.
+}  // namespace
+
 std::optional<std::string> cast_blob_characters(Dialect source, const Expr::Cast& c, SourceText source_text,
                                                 bool numbers_only) {
-  if (c.try_cast || type_word_class(source, *c.data_type, source_text).kind != WordClass::Bytes)
+  if (!reads_blobs_as_text(source) || c.try_cast || type_word_class(source, *c.data_type, source_text).kind != WordClass::Bytes)
     return std::nullopt;
   if (const Literal* s = value_row_parts::string_literal(*c.expr)) {
     if (numbers_only) return std::nullopt;
@@ -106,8 +104,6 @@ std::optional<std::string> cast_blob_characters(Dialect source, const Expr::Cast
   }
   return number_characters(*c.expr, source_text);
 }
-
-}  // namespace
 
 std::optional<std::string> shown_blob_characters(Dialect source, const Expr& e, SourceText source_text) {
   if (!reads_blobs_as_text(source)) return std::nullopt;
@@ -139,17 +135,6 @@ std::optional<std::string> blob_cast_number(Dialect source, Dialect target, cons
       source, *characters, kind == WordClass::Integer ? TextNumberPlace::Bits : TextNumberPlace::Operand);
   if (!n) return std::nullopt;
   return n->integer ? std::to_string(n->whole) : shortest_digits(n->value);
-}
-
-std::optional<std::string> cast_literal_operand(Dialect source, Dialect target, const Expr::Cast& e,
-                                                SourceText source_text) {
-  if (std::optional<std::string> number = cast_string_number(source, target, e, source_text)) return number;
-  if (std::optional<std::string> bytes = number_bytes_text(source, target, e, source_text)) return bytes;
-  if (!e.try_cast && target_type_facts(target).casts_no_number_to_bytes && reads_blobs_as_text(source)) [[unlikely]] {
-    if (std::optional<std::string> text = cast_blob_characters(source, e, source_text, true))
-      return "'" + *text + "'";
-  }
-  return blob_cast_number(source, target, e, source_text);
 }
 
 }  // namespace korvel

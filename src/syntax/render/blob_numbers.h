@@ -7,6 +7,8 @@
 // (SUM(CAST(7 AS BLOB)) is 7.0). duckdb and postgres bind no arithmetic of
 // bytes and cast bytes to no number ("Unimplemented type for cast (BLOB ->
 // BIGINT)"): where the tree shows the bytes, the number is written instead.
+// (The operand of a cast the source's engine reads so is written by
+// cast_operand_numbers.h.)
 #pragma once
 #include <optional>
 #include <string>
@@ -27,6 +29,11 @@ namespace korvel {
 // '1.0e+20'). Nothing otherwise, and of another source.
 std::optional<std::string> shown_blob_characters(Dialect source, const Expr& e, SourceText source_text);
 
+// ... of the cast `c` to the BLOB affinity, of a number literal alone where
+// `numbers_only` (CAST(2.5 AS BLOB) is '2.5').
+std::optional<std::string> cast_blob_characters(Dialect source, const Expr::Cast& c, SourceText source_text,
+                                                bool numbers_only);
+
 // The number the source's engine reads in `place` of the blob `e` the tree
 // shows (above); of SUM a REAL.
 std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
@@ -38,14 +45,5 @@ std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, Sourc
 // casts bytes to no number; nothing otherwise.
 std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
                                             SourceText source_text);
-
-// The literal sqlite's cast `e` of a number literal to its BLOB affinity is
-// written as for a target whose casts make bytes of no number, the string
-// of the number's text (CAST(-7 AS BLOB) as CAST('-7' AS BYTEA), CAST(2.5 AS
-// BLOB) as CAST('2.5' AS BYTEA)), or a string literal cast to a number the
-// number the source's cast reads (cast_string_number), or of a blob the
-// tree shows (blob_cast_number): the StringAsCastNumber row's operand.
-std::optional<std::string> cast_literal_operand(Dialect source, Dialect target, const Expr::Cast& e,
-                                                SourceText source_text);
 
 }  // namespace korvel

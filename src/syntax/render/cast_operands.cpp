@@ -1,6 +1,6 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
-#include "syntax/render/blob_numbers.h"
+#include "syntax/render/cast_operand_numbers.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/text_operand_rows.h"
 

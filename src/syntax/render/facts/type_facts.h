@@ -119,6 +119,9 @@ struct TargetTypeFacts {
   // SIGNED or UNSIGNED written alone as a cast target is a 64-bit integer
   // (mysql's cast reference: "produces a signed/unsigned 64-bit integer")
   bool bare_signed_cast_is_64_bit;
+  // a cast to UNSIGNED takes a negative integer as that integer plus 2^64
+  // (mysql's cast reference: CAST(-1 AS UNSIGNED) is 18446744073709551615)
+  bool unsigned_cast_wraps_64;
   // the widths of FLOAT, REAL and DOUBLE, where the engine documents them
   std::optional<FloatWidths> float_widths;
   // the precision and scale of a DECIMAL written without them (each
