@@ -276,6 +276,12 @@ REFUSED = [
     # sqlite's bit operators take a float past its 64-bit integers as the nearest of them, whose left shift wraps
     # (CAST(1e20 AS date) << 2 is -4); duckdb's shift of that BIGINT past its width is an overflow
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS date) << 2", SHIFT, "`CAST(1e20 AS date) << 2` at bytes 7..30"),
+    # sqlite's casts keep a number's sign through every affinity, and its left shift of a negative number is its
+    # two's complement's (CAST('-7' AS DECIMAL) << 2 is -28); duckdb's fails ("Cannot left-shift negative number")
+    ("sqlite", "duckdb", "SELECT CAST('-7' AS decimal) << 2", SHIFT, "`CAST('-7' AS decimal) << 2` at bytes 7..33"),
+    ("sqlite", "duckdb", "SELECT CAST(-128 AS polygon) << 2", SHIFT, "`CAST(-128 AS polygon) << 2` at bytes 7..33"),
+    ("sqlite", "duckdb", "SELECT CAST(-7.5 AS nvarchar(3)) << 2", SHIFT,
+     "`CAST(-7.5 AS nvarchar(3)) << 2` at bytes 7..37"),
 ]
 
 

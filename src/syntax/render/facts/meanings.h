@@ -750,13 +750,17 @@ enum class PredicateMeaning : uint8_t {
     "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION), " \
     "CAST(12 AS NUMERIC(5, 2)) (duckdb, postgres); " \
     "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres); sqlite's CAST(-7 AS BLOB), " \
-    "CAST(TRUE AS LONGBLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA) (postgres, duckdb)", \
+    "CAST(TRUE AS LONGBLOB), CAST(2.5 AS BLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA), CAST('2.5' AS BYTEA), " \
+    "its CAST(X'41' AS INT), CAST(X'312E35' AS REAL) as CAST(0 AS BIGINT), CAST(1.5 AS DOUBLE PRECISION) (postgres, " \
+    "duckdb); mysql's CAST(-1 AS UNSIGNED) as CAST(18446744073709551615 AS UInt64) (duckdb)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads, as mysql's does (of a DECIMAL the digits as they are); duckdb's rounds the number the string " \
     "spells, exponent and all; postgres's refuses all but digits: the number the source's cast reads written as " \
     "the operand is the source's; and sqlite's cast of a number to its BLOB affinity makes the bytes of the " \
     "number's text, where the target's casts make bytes of no number (\"cannot cast type integer to bytea\") and " \
-    "of a string its characters': the string of that text") \
+    "of a string its characters': the string of that text; its casts of bytes to a number read their text so, " \
+    "where the target's cast bytes to no number (blob_numbers.h); mysql's cast to UNSIGNED wraps a negative " \
+    "integer around to it plus 2^64, where duckdb's UBIGINT refuses it (cast_operand_numbers.h)") \
   X(IntegerCastSaturated, Operand, \
     "sqlite's CAST(9223372036854775808 AS INTEGER), CAST(1e20 AS INT), CAST(-99999999999999999999 AS BIGINT) " \
     "(9223372036854775807, 9223372036854775807, -9223372036854775808)", \
