@@ -146,6 +146,8 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("SELECT CAST(-1 AS UNSIGNED) <> 3000000000",
      ("bin", "<>", ("cast", ("lit", "int", "-1"), "UNSIGNED"), ("lit", "int", "3000000000")),
      "SELECT CAST(18446744073709551615 AS UInt64) <> 3000000000"),
+    ("SELECT CAST(-9223372036854775808 AS UNSIGNED INTEGER)",
+     ("cast", ("lit", "int", "-9223372036854775808"), "UNSIGNED"), "SELECT CAST(9223372036854775808 AS UInt64)"),
 ])
 def test_mysqls_negative_integer_cast_to_unsigned_wraps_around(sql, node, text, postgres_runs):
     assert transpiled(sql, "mysql", "duckdb") == text

@@ -194,6 +194,13 @@ COMPARED = [
      "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', CAST(1e20 AS CHARACTER(3)) = '7'"),
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST(1e20 AS nchar(3)) = '7'",
      "SELECT 1 WHERE CAST(1e20 AS CHARACTER(3)) = '7'"),
+    # sqlite's NULLIF of a number and a string that spells no number is the number (text never equals a number
+    # there); duckdb's and postgres's read the string as the number's type and fail ("Could not convert string
+    # 'abc' to INT32"): the string written as NULL, beside which their NULLIF is the number too
+    ("sqlite", "duckdb", "SELECT NULLIF(16777217, 'abc'), NULLIF(CAST('100' AS int), 'abc') / 2, NULLIF(2.5, '')",
+     "SELECT NULLIF(16777217, NULL), NULLIF(CAST('100' AS BIGINT), NULL) // 2, NULLIF(2.5, NULL)"),
+    ("sqlite", "postgres", "SELECT NULLIF(16777217, 'abc'), NULLIF(7, 'true') / 2",
+     "SELECT NULLIF(16777217, NULL), NULLIF(7, NULL) / 2"),
 ]
 
 

@@ -364,6 +364,9 @@ namespace {
                        ctx.source) == ComparandCast::Bytes)
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+    if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
+                                [&] { return out.put("NULL"); });
   } else if (const UnknownReading reading = unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect,
                                                                         call, arg.value, ctx.source)) {
     return render_unknown_read(arg.value, &arg, reading, ctx, out);

@@ -2,11 +2,12 @@
 #include "syntax/render/cast_operand_numbers.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "syntax/render/blob_numbers.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/facts/type_facts.h"
-#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 
 namespace korvel {
@@ -22,10 +23,19 @@ std::optional<std::string> wrapped_unsigned_64(Dialect source, Dialect target, c
       !target_type_facts(source).unsigned_cast_wraps_64 || !target_type_facts(target).fixed_width_integers_exact)
     return std::nullopt;
   if (m->element.get() != nullptr && !std::holds_alternative<DataType::Integer>(m->element->v)) return std::nullopt;
-  const std::optional<int64_t> n = small_integer_value(*e.expr, source_text);
-  if (!n || *n >= 0) return std::nullopt;
-  // (2^64 - |n|, of |n| within 62 bits)
-  return std::to_string(UINT64_MAX - static_cast<uint64_t>(-*n) + 1);
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(*e.expr, negative);
+  if (l == nullptr || !negative || !std::holds_alternative<LiteralKind::Integer>(l->kind.v)) return std::nullopt;
+  // (of |n| up to 2^63, the least BIGINT's, whose literal mysql reads as
+  // that BIGINT; past it a DECIMAL, which the cast refuses)
+  const std::string_view digits = value_row_parts::span_text(l->meta.span, source_text);
+  if (digits.empty() || digits.size() > 19 || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+      (digits.size() == 19 && digits > "9223372036854775808"))
+    return std::nullopt;
+  uint64_t magnitude = 0;
+  for (const char c : digits) magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+  if (magnitude == 0) return std::nullopt;
+  return std::to_string(UINT64_MAX - magnitude + 1);
 }
 
 }  // namespace
