@@ -7,14 +7,18 @@
 #include <string_view>
 
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 
 namespace korvel {
 
 namespace {
 
 using value_row_parts::span_text;
+using value_row_parts::engines_differ;
 
 // The characters of the hexadecimal literal `e` (X'4142' is 'AB'), of
 // printable ASCII bytes alone; nothing for another form.
@@ -135,6 +139,28 @@ std::optional<std::string> blob_cast_number(Dialect source, Dialect target, cons
       source, *characters, kind == WordClass::Integer ? TextNumberPlace::Bits : TextNumberPlace::Operand);
   if (!n) return std::nullopt;
   return n->integer ? std::to_string(n->whole) : shortest_digits(n->value);
+}
+
+std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                                   SourceText source_text) {
+  if (!is_comparison(e.op) || !target_arithmetic_facts(source).text_never_equals_number ||
+      !target_type_facts(target).casts_no_number_to_bytes || !engines_differ(source, target))
+    return std::nullopt;
+  for (const bool bytes_left : {true, false}) {
+    const Expr& bytes = bytes_left ? *e.left : *e.right;
+    const Expr& other = bytes_left ? *e.right : *e.left;
+    // (not a string, nor a CASE of one, which sqlite's arithmetic alone
+    // reads as a number: its text is before the blob)
+    // (nor a NULL of bytes, NULL beside a number in both)
+    const auto* cast = std::get_if<Expr::Cast>(&bytes.v);
+    if (!value_class(source, bytes, source_text).is(ValueKind::Bytes) ||
+        (cast != nullptr && value_row_parts::null_literal(*cast->expr)) ||
+        value_row_parts::string_literal(other) != nullptr || branching_form(other, source_text))
+      continue;
+    const ValueClass c = value_class(source, other, source_text);
+    if (c.number() || c.is(ValueKind::Boolean)) return Refusal::BytesBesideNumber;
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvel

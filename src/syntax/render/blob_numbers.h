@@ -15,6 +15,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/vocab/source_text.h"
 
@@ -45,5 +46,15 @@ std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, Sourc
 // casts bytes to no number; nothing otherwise.
 std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
                                             SourceText source_text);
+
+// The refusal of the comparison `e` of a blob with a number (or a truth
+// value) read in a source whose comparison puts every blob after every
+// number and finds it equal to none (sqlite's CAST('7' AS BLOB) = 7 is 0,
+// > 7 is 1), for a target that compares no bytes with a number (duckdb:
+// "Cannot compare values of type BLOB and type INTEGER_LITERAL",
+// "Unimplemented type for cast (INTEGER -> BLOB)"; postgres: "operator does
+// not exist: bytea = integer"): BytesBesideNumber. Nothing otherwise.
+std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                                   SourceText source_text);
 
 }  // namespace korvel

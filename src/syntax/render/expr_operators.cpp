@@ -3,6 +3,7 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/value_rows.h"
 
+#include "syntax/render/blob_numbers.h"
 #include "syntax/render/cast_operands.h"
 
 #include <string>
@@ -472,10 +473,15 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
-    if (operation_kinds_refused(ctx.options.refused_operations, e.op))
+    if (operation_kinds_refused(ctx.options.refused_operations, e.op)) {
       if (const std::optional<Refusal> refusal =
               operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
         return refuse_operation(e, *refusal, ctx, out);
+      // (a blob beside a number: blob_numbers.h)
+      if (const std::optional<Refusal> refusal =
+              bytes_beside_number_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
+        return refuse_operation(e, *refusal, ctx, out);
+    }
   }
   // both refusals below are of divisions alone
   if (!divides(e.op)) [[likely]] return out.put_words(text);
