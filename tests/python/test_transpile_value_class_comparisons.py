@@ -199,6 +199,7 @@ COMPARED = [
     # 'abc' to INT32"): the string written as NULL, beside which their NULLIF is the number too
     ("sqlite", "duckdb", "SELECT NULLIF(16777217, 'abc'), NULLIF(CAST('100' AS int), 'abc') / 2, NULLIF(2.5, '')",
      "SELECT NULLIF(16777217, NULL), NULLIF(CAST('100' AS BIGINT), NULL) // 2, NULLIF(2.5, NULL)"),
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS bytea), 'abc')", "SELECT NULLIF(CAST(0 AS BIGINT), NULL)"),
     ("sqlite", "postgres", "SELECT NULLIF(16777217, 'abc'), NULLIF(7, 'true') / 2",
      "SELECT NULLIF(16777217, NULL), NULLIF(7, NULL) / 2"),
 ]

@@ -292,6 +292,10 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT 7 < CAST(X'41' AS blob)", BYTES_NUMBER, "`7 < CAST(X'41' AS blob)` at bytes 7..30"),
     ("sqlite", "duckdb", "SELECT CAST(2.5 AS tinyblob) <> TRUE", BYTES_NUMBER,
      "`CAST(2.5 AS tinyblob) <> TRUE` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT CAST(0 AS longblob) IN (2.5, 7)", BYTES_NUMBER,
+     "`CAST(0 AS longblob) IN (2.5, 7)` at bytes 7..38"),
+    ("sqlite", "duckdb", "SELECT CAST(1 AS mediumblob) BETWEEN -3 AND 10", BYTES_NUMBER,
+     "`CAST(1 AS mediumblob) BETWEEN -3 AND 10` at bytes 7..46"),
 ]
 
 

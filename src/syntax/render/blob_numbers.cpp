@@ -9,16 +9,13 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/type_word_class.h"
-#include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 
 namespace korvel {
 
 namespace {
 
 using value_row_parts::span_text;
-using value_row_parts::engines_differ;
 
 // The characters of the hexadecimal literal `e` (X'4142' is 'AB'), of
 // printable ASCII bytes alone; nothing for another form.
@@ -85,7 +82,7 @@ std::optional<std::string> number_characters(const Expr& e, SourceText source_te
 // Whether `source`'s engine reads a blob's bytes as text in arithmetic and
 // types by affinity (sqlite).
 bool reads_blobs_as_text(Dialect source) {
-  return types_by_affinity(source) && text_rule(source) == TextRule::LeadingNumber;
+  return types_by_affinity(source) && target_arithmetic_facts(source).arithmetic_reads_digit_strings;
 }
 
 }  // namespace
@@ -113,54 +110,6 @@ std::optional<std::string> shown_blob_characters(Dialect source, const Expr& e, 
   if (!reads_blobs_as_text(source)) return std::nullopt;
   if (const auto* c = std::get_if<Expr::Cast>(&e.v)) return cast_blob_characters(source, *c, source_text, false);
   return hex_characters(e, source_text);
-}
-
-std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
-                                            TextNumberPlace place) {
-  const std::optional<std::string> characters = shown_blob_characters(source, e, source_text);
-  if (!characters) return std::nullopt;
-  std::optional<TextNumber> n = text_number_of_characters(source, *characters, place);
-  if (n && place == TextNumberPlace::Sum) n->integer = false;
-  return n;
-}
-
-std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
-                                            SourceText source_text) {
-  // (a target that casts no number to bytes casts bytes to no number either)
-  if (e.try_cast || !target_type_facts(target).casts_no_number_to_bytes || !reads_blobs_as_text(source))
-    return std::nullopt;
-  const WordClass kind = type_word_class(source, *e.data_type, source_text).kind;
-  if (kind != WordClass::Integer && kind != WordClass::Float) return std::nullopt;
-  const std::optional<std::string> characters = shown_blob_characters(source, *e.expr, source_text);
-  if (!characters) return std::nullopt;
-  // (its INTEGER's cast reads the leading digits, as its bit operators do:
-  // '1.5' is 1; its REAL's the leading number)
-  const std::optional<TextNumber> n = text_number_of_characters(
-      source, *characters, kind == WordClass::Integer ? TextNumberPlace::Bits : TextNumberPlace::Operand);
-  if (!n) return std::nullopt;
-  return n->integer ? std::to_string(n->whole) : shortest_digits(n->value);
-}
-
-std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                                   SourceText source_text) {
-  if (!is_comparison(e.op) || !target_arithmetic_facts(source).text_never_equals_number ||
-      !target_type_facts(target).casts_no_number_to_bytes || !engines_differ(source, target))
-    return std::nullopt;
-  for (const bool bytes_left : {true, false}) {
-    const Expr& bytes = bytes_left ? *e.left : *e.right;
-    const Expr& other = bytes_left ? *e.right : *e.left;
-    // (not a string, nor a CASE of one, which sqlite's arithmetic alone
-    // reads as a number: its text is before the blob)
-    // (nor a NULL of bytes, NULL beside a number in both)
-    const auto* cast = std::get_if<Expr::Cast>(&bytes.v);
-    if (!value_class(source, bytes, source_text).is(ValueKind::Bytes) ||
-        (cast != nullptr && value_row_parts::null_literal(*cast->expr)) ||
-        value_row_parts::string_literal(other) != nullptr || branching_form(other, source_text))
-      continue;
-    const ValueClass c = value_class(source, other, source_text);
-    if (c.number() || c.is(ValueKind::Boolean)) return Refusal::BytesBesideNumber;
-  }
-  return std::nullopt;
 }
 
 }  // namespace korvel

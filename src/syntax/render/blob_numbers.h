@@ -7,16 +7,15 @@
 // (SUM(CAST(7 AS BLOB)) is 7.0). duckdb and postgres bind no arithmetic of
 // bytes and cast bytes to no number ("Unimplemented type for cast (BLOB ->
 // BIGINT)"): where the tree shows the bytes, the number is written instead.
-// (The operand of a cast the source's engine reads so is written by
-// cast_operand_numbers.h.)
+// (The numbers are text_numbers.h's, shown_blob_number and
+// blob_cast_number; the operand of a cast the source's engine reads so is
+// written by cast_operand_numbers.h.)
 #pragma once
 #include <optional>
 #include <string>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
-#include "syntax/render/refusals.h"
-#include "syntax/render/text_numbers.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -34,27 +33,5 @@ std::optional<std::string> shown_blob_characters(Dialect source, const Expr& e, 
 // `numbers_only` (CAST(2.5 AS BLOB) is '2.5').
 std::optional<std::string> cast_blob_characters(Dialect source, const Expr::Cast& c, SourceText source_text,
                                                 bool numbers_only);
-
-// The number the source's engine reads in `place` of the blob `e` the tree
-// shows (above); of SUM a REAL.
-std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
-                                            TextNumberPlace place);
-
-// The number literal's text of what the source's cast `e` of a blob the tree
-// shows to its INTEGER or REAL affinity gives (CAST(X'41' AS INT) is 0,
-// CAST(X'312E35' AS INT) 1, CAST(X'312E35' AS REAL) 1.5), for a target that
-// casts bytes to no number; nothing otherwise.
-std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
-                                            SourceText source_text);
-
-// The refusal of the comparison `e` of a blob with a number (or a truth
-// value) read in a source whose comparison puts every blob after every
-// number and finds it equal to none (sqlite's CAST('7' AS BLOB) = 7 is 0,
-// > 7 is 1), for a target that compares no bytes with a number (duckdb:
-// "Cannot compare values of type BLOB and type INTEGER_LITERAL",
-// "Unimplemented type for cast (INTEGER -> BLOB)"; postgres: "operator does
-// not exist: bytea = integer"): BytesBesideNumber. Nothing otherwise.
-std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                                   SourceText source_text);
 
 }  // namespace korvel

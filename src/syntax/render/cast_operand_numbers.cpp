@@ -7,6 +7,7 @@
 #include "syntax/render/blob_numbers.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 

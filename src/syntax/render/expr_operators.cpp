@@ -3,7 +3,7 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/value_rows.h"
 
-#include "syntax/render/blob_numbers.h"
+#include "syntax/render/compared_values.h"
 #include "syntax/render/cast_operands.h"
 
 #include <string>
@@ -477,7 +477,7 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
       if (const std::optional<Refusal> refusal =
               operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
         return refuse_operation(e, *refusal, ctx, out);
-      // (a blob beside a number: blob_numbers.h)
+      // (a blob beside a number: compared_values.h)
       if (const std::optional<Refusal> refusal =
               bytes_beside_number_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
         return refuse_operation(e, *refusal, ctx, out);

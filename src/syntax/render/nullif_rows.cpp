@@ -464,7 +464,11 @@ bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCal
   const Literal* l = string_literal(arg);
   if (l == nullptr || !spells_no_number(span_text(l->meta.span, source_text))) return false;
   const Expr& first = call.args.begin()[0].value;
-  return value_class(source, first, source_text).number() && value_class(target, first, source_text).number();
+  // (whatever the target makes of the number, its NULLIF of it and NULL is
+  // that value; a NULL's is NULL as it stands)
+  const auto* cast = std::get_if<Expr::Cast>(&first.v);
+  return !null_literal(first) && !(cast != nullptr && null_literal(*cast->expr)) &&
+         value_class(source, first, source_text).number();
 }
 
 }  // namespace korvel

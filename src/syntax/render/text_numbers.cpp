@@ -283,4 +283,29 @@ bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source
   return n && n->plain;
 }
 
+std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
+                                            TextNumberPlace place) {
+  const std::optional<std::string> characters = shown_blob_characters(source, e, source_text);
+  if (!characters) return std::nullopt;
+  std::optional<TextNumber> n = text_number_of_characters(source, *characters, place);
+  if (n && place == TextNumberPlace::Sum) n->integer = false;
+  return n;
+}
+
+std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                            SourceText source_text) {
+  // (a target that casts no number to bytes casts bytes to no number either)
+  if (e.try_cast || !target_type_facts(target).casts_no_number_to_bytes) return std::nullopt;
+  const WordClass kind = type_word_class(source, *e.data_type, source_text).kind;
+  if (kind != WordClass::Integer && kind != WordClass::Float) return std::nullopt;
+  const std::optional<std::string> characters = shown_blob_characters(source, *e.expr, source_text);
+  if (!characters) return std::nullopt;
+  // (its INTEGER's cast reads the leading digits, as its bit operators do:
+  // '1.5' is 1; its REAL's the leading number)
+  const std::optional<TextNumber> n = text_number_of_characters(
+      source, *characters, kind == WordClass::Integer ? TextNumberPlace::Bits : TextNumberPlace::Operand);
+  if (!n) return std::nullopt;
+  return n->integer ? std::to_string(n->whole) : shortest_digits(n->value);
+}
+
 }  // namespace korvel
