@@ -190,9 +190,12 @@ std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect targe
     // (not a string, nor a CASE of one, which sqlite's arithmetic alone
     // reads as a number: its text is before the blob)
     // (nor a NULL of bytes, NULL beside a number in both)
-    const auto* cast = std::get_if<Expr::Cast>(&bytes.v);
-    if (!value_class(source, bytes, source_text).is(ValueKind::Bytes) ||
-        (cast != nullptr && null_literal(*cast->expr)) ||
+    const auto null_branch = [](const Expr& b) {
+      const auto* c = std::get_if<Expr::Cast>(&b.v);
+      return null_literal(b) || (c != nullptr && null_literal(*c->expr));
+    };
+    if (!value_class(source, bytes, source_text).is(ValueKind::Bytes) || shown_null(bytes, source_text) ||
+        (branching_form(bytes, source_text) && every_branch(bytes, null_branch)) ||
         string_literal(other) != nullptr || branching_form(other, source_text))
       continue;
     const ValueClass c = value_class(source, other, source_text);

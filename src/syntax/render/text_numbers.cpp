@@ -13,6 +13,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -298,6 +299,11 @@ std::optional<std::string> blob_cast_number(Dialect source, Dialect target, cons
   if (e.try_cast || !target_type_facts(target).casts_no_number_to_bytes) return std::nullopt;
   const WordClass kind = type_word_class(source, *e.data_type, source_text).kind;
   if (kind != WordClass::Integer && kind != WordClass::Float) return std::nullopt;
+  // (a float of a hexadecimal literal is left to the literal's refusal
+  // where the target reads it as bits, postgres: the text of its double
+  // there is not sqlite's REAL's beside a string, '0' of 0.0)
+  if (kind == WordClass::Float && std::holds_alternative<Expr::Literal>(e.expr->v) && !reads_hex_as_bytes(target))
+    return std::nullopt;
   const std::optional<std::string> characters = shown_blob_characters(source, *e.expr, source_text);
   if (!characters) return std::nullopt;
   // (its INTEGER's cast reads the leading digits, as its bit operators do:
