@@ -7,7 +7,7 @@ without it).
 import pytest
 
 from helpers import transpiled
-from value_classes import rows_on, written_with_sources_value
+from value_classes import mysql_rule, rows_on, tool, written_with_sources_value
 
 WRITTEN = []
 
@@ -93,6 +93,27 @@ WRITTEN += [
      "ROUND(7 / CAST(CAST(1e2 AS BIGINT) AS REAL), 4)"),
 ]
 
+# sqlite reads a blob's bytes as text, and that text as a number by its arithmetic's rule, in arithmetic, a sign, its
+# aggregates, a truth test and a cast to its INTEGER or REAL (its SUM of bytes a REAL always); duckdb and postgres
+# bind no arithmetic of bytes and cast bytes to no number (Unimplemented type for cast (BLOB -> BIGINT)): where the
+# tree shows the bytes (a hexadecimal literal, a cast of a literal to the BLOB affinity), the number is written, the
+# division of an integer's text an integer's, and a number cast to the BLOB affinity as the string of its text
+BLOB_NUMBERS = [
+    ("SELECT -CAST(X'41' AS mediumint), CAST(X'312E35' AS int) * 2, CAST(X'312E35' AS double), X'313233' + 0",
+     "SELECT -CAST(0 AS BIGINT), CAST(1 AS BIGINT) * 2, CAST(1.5 AS DOUBLE PRECISION), 123 + 0"),
+    ("SELECT 7 / CAST('123.4' AS blob), 7 / CAST('3' AS blob), 7 / CAST('0' AS blob), 7 / CAST(X'41' AS tinyint)",
+     "SELECT 7 / 123.4e0, 7 // 3, 7 // NULLIF(0, 0), 7 // NULLIF(CAST(0 AS BIGINT), 0)"),
+    ("SELECT -CAST('007' AS tinyblob), CAST('007' AS blob) << 2, CAST(-7 AS blob) >> 1, CAST(FALSE AS mediumblob) * '7'",
+     "SELECT -7, CAST(7 AS BIGINT) << 2, CAST(-7 AS BIGINT) >> 1, 0 * 7"),
+    ("SELECT 7 / SUM(CAST(1 AS tinyblob)), AVG(CAST(-129 AS tinyblob)), 7 / SUM(CAST(X'41' AS int64))",
+     "SELECT 7 / SUM(1e0), AVG(-129e0), 7 // NULLIF(SUM(CAST(0 AS BIGINT)), 0)"),
+    ("SELECT CAST(2.5 AS tinyblob), CAST(1e20 AS blob), CAST(1e1 AS blob) * 1, CAST(1e20 AS blob) * 1",
+     "SELECT CAST('2.5' AS BYTEA), CAST('1.0e+20' AS BYTEA), 10e0 * 1, 1e+20 * 1"),
+    ("SELECT NOT CAST(-128 AS blob), NOT CAST(2.5 AS blob), NOT CAST('abc' AS blob), CAST('7' AS blob) AND NULL",
+     "SELECT NOT -128 <> 0, NOT 2.5e0 <> 0, NOT 0 <> 0, 7 <> 0 AND NULL"),
+    ("SELECT 1 WHERE CAST('123.4' AS tinyblob)", "SELECT 1 WHERE 123.4e0 <> 0"),
+]
+WRITTEN += [("sqlite", "duckdb", sql, text) for sql, text in BLOB_NUMBERS]
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
@@ -144,3 +165,20 @@ def test_sqlite_integer_words_in_a_cast_are_the_targets_bigint(value, word, targ
 ])
 def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     assert transpiled(sql, "sqlite", target) == text
+
+
+# mysql's cast to UNSIGNED takes a negative integer as that integer plus 2^64 (its cast reference, tools/mysql_rule.py),
+# where duckdb's UBIGINT refuses it ("out of range for the destination type"): the wrapped integer written
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(-128 AS UNSIGNED)", ("cast", ("lit", "int", "-128"), "UNSIGNED"),
+     "SELECT CAST(18446744073709551488 AS UInt64)"),
+    ("SELECT CAST(-1 AS UNSIGNED) <> 3000000000",
+     ("bin", "<>", ("cast", ("lit", "int", "-1"), "UNSIGNED"), ("lit", "int", "3000000000")),
+     "SELECT CAST(18446744073709551615 AS UInt64) <> 3000000000"),
+    ("SELECT CAST(-9223372036854775808 AS UNSIGNED INTEGER)",
+     ("cast", ("lit", "int", "-9223372036854775808"), "UNSIGNED"), "SELECT CAST(9223372036854775808 AS UInt64)"),
+])
+def test_mysqls_negative_integer_cast_to_unsigned_wraps_around(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == [tuple(tool.normal(v) for v in row)
+                                                      for row in mysql_rule.evaluate(node)]

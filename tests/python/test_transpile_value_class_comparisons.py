@@ -212,6 +212,14 @@ COMPARED = [
      "SELECT NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST('100' AS VARCHAR), CAST(7 AS TEXT))"),
     ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
      "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
+    # sqlite's NULLIF of a number and a string that spells no number is the number (text never equals a number
+    # there); duckdb's and postgres's read the string as the number's type and fail ("Could not convert string
+    # 'abc' to INT32"): the string written as NULL, beside which their NULLIF is the number too
+    ("sqlite", "duckdb", "SELECT NULLIF(16777217, 'abc'), NULLIF(CAST('100' AS int), 'abc') / 2, NULLIF(2.5, '')",
+     "SELECT NULLIF(16777217, NULL), NULLIF(CAST('100' AS BIGINT), NULL) // 2, NULLIF(2.5, NULL)"),
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS bytea), 'abc')", "SELECT NULLIF(CAST(0 AS BIGINT), NULL)"),
+    ("sqlite", "postgres", "SELECT NULLIF(16777217, 'abc'), NULLIF(7, 'true') / 2",
+     "SELECT NULLIF(16777217, NULL), NULLIF(7, NULL) / 2"),
 ]
 
 

@@ -11,6 +11,9 @@ from value_classes import (BOOLEAN, BRANCHES, BYTES, CAST_NUMBER, FLOAT_WIDTH, I
 
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
 
+# sqlite's blob compared with a number (BytesBesideNumber)
+BYTES_NUMBER = "compares no bytes with a number, where the source engine puts every blob after every number"
+
 REFUSED = [
     # sqlite 0, the text unchanged 0.1948; the branches' double, which keeps an integer within 53 bits only, has
     # no BIGINT of the branch taken where the text does not show its integer (a BIGINT of one it shows is written)
@@ -293,6 +296,23 @@ REFUSED = [
     # (past the SMALLINT's range)
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(3 AS SMALLINT), '40000')", STRING_BRANCH,
      "`'40000'` at bytes 43..50"),
+    # sqlite's casts keep a number's sign through every affinity, and its left shift of a negative number is its
+    # two's complement's (CAST('-7' AS DECIMAL) << 2 is -28); duckdb's fails ("Cannot left-shift negative number")
+    ("sqlite", "duckdb", "SELECT CAST('-7' AS decimal) << 2", SHIFT, "`CAST('-7' AS decimal) << 2` at bytes 7..33"),
+    ("sqlite", "duckdb", "SELECT CAST(-128 AS polygon) << 2", SHIFT, "`CAST(-128 AS polygon) << 2` at bytes 7..33"),
+    ("sqlite", "duckdb", "SELECT CAST(-7.5 AS nvarchar(3)) << 2", SHIFT,
+     "`CAST(-7.5 AS nvarchar(3)) << 2` at bytes 7..37"),
+    # sqlite puts every blob after every number, equal to none (CAST('7' AS BLOB) = 7 is 0, 7 < X'41' 1); duckdb
+    # compares no bytes with a number ("Unimplemented type for cast (INTEGER -> BLOB)")
+    ("sqlite", "duckdb", "SELECT CAST('true' AS longblob) = -3", BYTES_NUMBER,
+     "`CAST('true' AS longblob) = -3` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT 7 < CAST(X'41' AS blob)", BYTES_NUMBER, "`7 < CAST(X'41' AS blob)` at bytes 7..30"),
+    ("sqlite", "duckdb", "SELECT CAST(2.5 AS tinyblob) <> TRUE", BYTES_NUMBER,
+     "`CAST(2.5 AS tinyblob) <> TRUE` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT CAST(0 AS longblob) IN (2.5, 7)", BYTES_NUMBER,
+     "`CAST(0 AS longblob) IN (2.5, 7)` at bytes 7..38"),
+    ("sqlite", "duckdb", "SELECT CAST(1 AS mediumblob) BETWEEN -3 AND 10", BYTES_NUMBER,
+     "`CAST(1 AS mediumblob) BETWEEN -3 AND 10` at bytes 7..46"),
 ]
 
 

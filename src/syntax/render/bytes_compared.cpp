@@ -8,6 +8,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
@@ -170,6 +171,37 @@ bool strings_beside_bytes(Dialect source, Dialect target, std::span<const Expr* 
     }
   }
   return strings && bytes;
+}
+
+std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                                   SourceText source_text) {
+  if (!is_comparison(e.op)) return std::nullopt;
+  return bytes_beside_number_refusal(source, target, *e.left, *e.right, source_text);
+}
+
+std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr& left,
+                                                   const Expr& right, SourceText source_text) {
+  if (!target_arithmetic_facts(source).text_never_equals_number ||
+      !target_type_facts(target).casts_no_number_to_bytes || !engines_differ(source, target))
+    return std::nullopt;
+  for (const bool bytes_left : {true, false}) {
+    const Expr& bytes = bytes_left ? left : right;
+    const Expr& other = bytes_left ? right : left;
+    // (not a string, nor a CASE of one, which sqlite's arithmetic alone
+    // reads as a number: its text is before the blob)
+    // (nor a NULL of bytes, NULL beside a number in both)
+    const auto null_branch = [](const Expr& b) {
+      const auto* c = std::get_if<Expr::Cast>(&b.v);
+      return null_literal(b) || (c != nullptr && null_literal(*c->expr));
+    };
+    if (!value_class(source, bytes, source_text).is(ValueKind::Bytes) || shown_null(bytes, source_text) ||
+        (branching_form(bytes, source_text) && every_branch(bytes, null_branch)) ||
+        string_literal(other) != nullptr || branching_form(other, source_text))
+      continue;
+    const ValueClass c = value_class(source, other, source_text);
+    if (c.number() || c.is(ValueKind::Boolean)) return Refusal::BytesBesideNumber;
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/call_meaning_printer.h"
+#include "syntax/render/cast_operand_numbers.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/decimal_digits.h"
 #include "syntax/render/decimal_rounding.h"
@@ -824,10 +825,8 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
 // reads (value_rows.h)
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
                                                            const RenderContext& ctx, RenderOut& out) {
-  const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (number) return out.put(*number);
-  const auto literal = cast_operand_literal_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  return literal ? std::optional<bool>(out.put(*literal)) : std::nullopt;
+  const std::optional<std::string> text = cast_literal_operand(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  return text ? std::optional<bool>(out.put(*text)) : std::nullopt;
 }
 
 // a number literal under signs cast to one of sqlite's integer names, whose

@@ -22,6 +22,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
 #include "syntax/vocab/operator_code.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
@@ -86,5 +87,19 @@ bool written_once(const Expr& e, SourceText source_text);
 bool in_list_alike(Dialect source, Dialect target, const Expr& value, const List<Expr>& items, SourceText source_text);
 bool between_alike(Dialect source, Dialect target, const Expr& value, const Expr& low, const Expr& high,
                    SourceText source_text);
+
+// The refusal of the comparison `e` of a blob with a number (or a truth
+// value) read in a source whose comparison puts every blob after every
+// number and finds it equal to none (sqlite's CAST('7' AS BLOB) = 7 is 0,
+// > 7 is 1), for a target that compares no bytes with a number (duckdb:
+// "Cannot compare values of type BLOB and type INTEGER_LITERAL",
+// "Unimplemented type for cast (INTEGER -> BLOB)"; postgres: "operator does
+// not exist: bytea = integer"): BytesBesideNumber. Nothing otherwise.
+std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                                   SourceText source_text);
+// ... of `left` compared with `right`: an IN's value with an item, a
+// BETWEEN's with a bound.
+std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr& left,
+                                                   const Expr& right, SourceText source_text);
 
 }  // namespace korvel

@@ -10,6 +10,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/blob_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/double_held.h"
@@ -610,6 +611,8 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
     if (cast_class.is(ValueKind::Integer) && target_arithmetic_facts(source).integer_cast_truncates &&
         truncated_to_zero(*c->expr, source_text))
       return true;
+    // (bytes whose text the cast reads as 0: CAST(X'41' AS INT))
+    if (blob_cast_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
     // (a string whose number sqlite's and mysql's casts read from its
     // leading characters: '0x10', 'abc')
     const auto* l = std::get_if<Expr::Literal>(&c->expr->v);

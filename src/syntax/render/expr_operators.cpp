@@ -4,6 +4,7 @@
 #include "syntax/render/number_conversion_casts.h"
 #include "syntax/render/value_rows.h"
 
+#include "syntax/render/compared_values.h"
 #include "syntax/render/cast_operands.h"
 
 #include <string>
@@ -405,9 +406,11 @@ bool TruthMeaningWhen::TextNumberAsTruth(const Expr& e, const RenderContext& ctx
   const Dialect source = *ctx.options.source;
   const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
   if (t.arithmetic_reads_digit_strings || t.reads_strings_as_leading_double ||
-      !target_facts(ctx.options.dialect).has_engine || !value_class(source, e, ctx.source).is(ValueKind::Text) ||
-      text_of_truth_word(e, ctx.source))
+      !target_facts(ctx.options.dialect).has_engine)
     return false;
+  // (bytes too, which no target here reads as a truth: blob_numbers.h)
+  const ValueClass c = value_class(source, e, ctx.source);
+  if (!(c.is(ValueKind::Text) && !text_of_truth_word(e, ctx.source)) && !c.is(ValueKind::Bytes)) return false;
   return shown_text_number(source, e, ctx.source, TextNumberPlace::Operand).has_value();
 }
 // the number <> 0
@@ -474,10 +477,15 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
-    if (operation_kinds_refused(ctx.options.refused_operations, e.op))
+    if (operation_kinds_refused(ctx.options.refused_operations, e.op)) {
       if (const std::optional<Refusal> refusal =
               operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
         return refuse_operation(e, *refusal, ctx, out);
+      // (a blob beside a number: compared_values.h)
+      if (const std::optional<Refusal> refusal =
+              bytes_beside_number_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
+        return refuse_operation(e, *refusal, ctx, out);
+    }
   }
   // both refusals below are of divisions alone
   if (!divides(e.op)) [[likely]] return out.put_words(text);

@@ -452,3 +452,21 @@ bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& 
 }
 
 }  // namespace korvel
+
+namespace korvel {
+
+bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                               SourceText source_text) {
+  if (call.args.size() != 2 || &arg != &call.args.begin()[1].value ||
+      !target_arithmetic_facts(source).text_never_equals_number ||
+      target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target))
+    return false;
+  const Literal* l = string_literal(arg);
+  if (l == nullptr || !spells_no_number(span_text(l->meta.span, source_text))) return false;
+  const Expr& first = call.args.begin()[0].value;
+  // (whatever the target makes of the number, its NULLIF of it and NULL is
+  // that value; a NULL's is NULL as it stands)
+  return !shown_null(first, source_text) && value_class(source, first, source_text).number();
+}
+
+}  // namespace korvel

@@ -63,4 +63,15 @@ std::optional<bool> nullif_string_truth_written(Dialect source, Dialect target, 
 
 bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
 
+// Whether `arg` is the NULLIF `call`'s second argument, a string literal
+// that spells no number ('abc', 'true', '') beside a number, which a source
+// whose text never equals a number finds unequal to it (sqlite's
+// NULLIF(7, 'abc') is 7), for a target that reads the string as the
+// number's type and fails on it (duckdb: "Could not convert string 'abc' to
+// INT32"; postgres: "invalid input syntax for type integer"): written as
+// NULL, beside which the target's NULLIF is its first argument too, as the
+// target writes it (sqlite's CAST('0x10' AS BYTEA), its NUMERIC's 0, too).
+bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                               SourceText source_text);
+
 }  // namespace korvel

@@ -143,10 +143,14 @@ bool string_item_seen_in_whole(const Expr::InList& e, const RenderContext& ctx) 
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx) || null_in_value(e, ctx)) return std::nullopt;
-  for (const Expr& item : e.items->list)
+  for (const Expr& item : e.items->list) {
     if (std::optional<Refusal> r = bytes_compared_refusal(*ctx.options.source, ctx.options.dialect,
                                                           OperatorCode{opcode::Eq}, *e.expr, item, ctx.source))
       return r;
+    if (std::optional<Refusal> r =
+            bytes_beside_number_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, ctx.source))
+      return r;
+  }
   for (const Expr& item : e.items->list)
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
@@ -172,6 +176,10 @@ std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const Rend
                                                               OperatorCode{op}, *e.expr, *bound, ctx.source))
           return r;
   }
+  for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
+    if (std::optional<Refusal> r =
+            bytes_beside_number_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, ctx.source))
+      return r;
   for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source))

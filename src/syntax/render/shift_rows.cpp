@@ -11,6 +11,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/visibly_integer.h"
@@ -59,6 +60,28 @@ std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, b
     case ShiftCount::Unknown: break;
   }
   return std::nullopt;
+}
+
+// Whether `e` is a negative number under casts an engine of types by
+// affinity keeps the sign through, of any type (sqlite's CAST(-7 AS TEXT),
+// CAST('-7' AS DECIMAL) and CAST(-7.5 AS BLOB) shift as -7): a number
+// literal under a minus of 1 or more, or a string of a negative integer.
+bool negative_under_casts(Dialect source, const Expr& e, SourceText text) {
+  if (!types_by_affinity(source)) return false;
+  const Expr* at = &e;
+  while (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+    if (c->try_cast) return false;
+    at = c->expr.get();
+  }
+  if (const Literal* l = string_literal(*at)) {
+    const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
+    return n && std::strtoll(string_integer_text(*n).c_str(), nullptr, 10) < 0;
+  }
+  bool negative = false;
+  const Literal* l = literal_under_minus(*at, negative);
+  if (l == nullptr || !negative) return false;
+  const std::optional<double> x = literal_double(*l, span_text(l->meta.span, text), false);
+  return x && *x >= 1;
 }
 
 }  // namespace
@@ -112,6 +135,11 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
     const std::optional<int64_t> got = shifted(t, target_bits, *value, *count, left);
     return got == meant ? std::nullopt : std::optional<Refusal>(Refusal::ShiftOtherwise);
   }
+  // (a negative number shown under casts, where one engine's left shift of
+  // a negative number fails: duckdb's "Cannot left-shift negative number")
+  if (left && shifted(s, 64, -1, *count, true).has_value() != shifted(t, 64, -1, *count, true).has_value() &&
+      negative_under_casts(source, *e.left, text))
+    return Refusal::ShiftOtherwise;
   if (*count < 0) return Refusal::ShiftOtherwise;
   const int bits = source_bits < target_bits ? source_bits : target_bits;
   if (bits != 0 && *count >= bits) return Refusal::ShiftOtherwise;

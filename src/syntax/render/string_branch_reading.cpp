@@ -161,16 +161,4 @@ bool string_branch_unread(Dialect source, Dialect target, const FunctionCall& fo
   }, source_text);
 }
 
-bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                               SourceText source_text) {
-  if (!target_arithmetic_facts(source).text_never_equals_number ||
-      !target_arithmetic_facts(target).compares_no_text_with_number || call.args.size() != 2 ||
-      &arg != &call.args.begin()[1].value)
-    return false;
-  const Literal* l = string_literal(arg);
-  const Expr& first = call.args.begin()[0].value;
-  return l != nullptr && spells_no_number(span_text(l->meta.span, source_text)) && !shown_null(first, source_text) &&
-         value_class(source, first, source_text).number();
-}
-
 }  // namespace korvel

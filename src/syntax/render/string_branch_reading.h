@@ -35,14 +35,4 @@ bool string_branch_unread(Dialect source, Dialect target, const CaseExpr& form, 
 bool string_branch_unread(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
                           SourceText source_text);
 
-// Whether `arg` is the second argument of the NULLIF `call`, a string
-// literal that spells no number ('abc', ''), beside a first that is a
-// number in `source`, whose engine finds text never equal to a number
-// (sqlite: NULLIF(CAST(255 AS INT), 'abc') is 255), for a target that reads
-// the string as the number's type and fails (postgres: "invalid input
-// syntax for type bigint"): written there as NULL, which NULLIF finds equal
-// to nothing, so the first argument is the value as in the source.
-bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                               SourceText source_text);
-
 }  // namespace korvel

@@ -62,6 +62,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
   // whose division sees no integer of the text; nor a form's branch whose
   // integer the division sees otherwise than of the form's other branches)
   if (quotient && n->leads && n->integer && n->whole != 0) return false;
+  // (nor a bare blob's integer, X'37', which the division sees as no integer)
+  if (quotient && n->integer && n->whole != 0 && std::holds_alternative<Expr::Literal>(text.v) &&
+      value_row_parts::string_literal(text) == nullptr)
+    return false;
   return &text == &e || !quotient || (n->integer && n->whole == 0) ||
          visibly_integer(*ctx.options.source, e, ctx.source) == n->integer;
 }

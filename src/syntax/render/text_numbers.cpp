@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/blob_numbers.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -262,22 +264,54 @@ std::optional<TextNumber> shown_text_number(Dialect source, const Expr& e, Sourc
                                             TextNumberPlace place) {
   if (text_rule(source) == TextRule::None) return std::nullopt;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  if (cast == nullptr && string_literal(e) == nullptr) return std::nullopt;
+  // (a blob the tree shows, whose bytes sqlite reads as text: blob_numbers.h)
+  if (cast == nullptr && string_literal(e) == nullptr) return shown_blob_number(source, e, source_text, place);
   if (cast != nullptr && text_rule(source) == TextRule::LeadingNumber && !cast->try_cast &&
       type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text)
     if (std::optional<TextNumber> n = affinity_text_number(source, *cast, source_text, place)) return n;
   const std::optional<std::string> characters = shown_text_cast_text(source, e, source_text);
-  if (!characters) return std::nullopt;
+  if (!characters) return cast != nullptr ? shown_blob_number(source, e, source_text, place) : std::nullopt;
   return text_number_of_characters(source, *characters, place);
 }
 
 bool cast_text_read_as_integer(Dialect dialect, const Expr& e, SourceText source) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || text_rule(dialect) != TextRule::LeadingNumber || c->try_cast ||
-      type_word_class(dialect, *c->data_type, source).kind != WordClass::Text)
-    return false;
+  if (c == nullptr || text_rule(dialect) != TextRule::LeadingNumber || c->try_cast) return false;
+  // (and of bytes, which its arithmetic reads as their text: blob_numbers.h)
+  const WordClass kind = type_word_class(dialect, *c->data_type, source).kind;
+  if (kind != WordClass::Text && kind != WordClass::Bytes) return false;
   const std::optional<TextNumber> n = shown_text_number(dialect, e, source, TextNumberPlace::Operand);
   return n && n->plain;
+}
+
+std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
+                                            TextNumberPlace place) {
+  const std::optional<std::string> characters = shown_blob_characters(source, e, source_text);
+  if (!characters) return std::nullopt;
+  std::optional<TextNumber> n = text_number_of_characters(source, *characters, place);
+  if (n && place == TextNumberPlace::Sum) n->integer = false;
+  return n;
+}
+
+std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                            SourceText source_text) {
+  // (a target that casts no number to bytes casts bytes to no number either)
+  if (e.try_cast || !target_type_facts(target).casts_no_number_to_bytes) return std::nullopt;
+  const WordClass kind = type_word_class(source, *e.data_type, source_text).kind;
+  if (kind != WordClass::Integer && kind != WordClass::Float) return std::nullopt;
+  // (a float of a hexadecimal literal is left to the literal's refusal
+  // where the target reads it as bits, postgres: the text of its double
+  // there is not sqlite's REAL's beside a string, '0' of 0.0)
+  if (kind == WordClass::Float && std::holds_alternative<Expr::Literal>(e.expr->v) && !reads_hex_as_bytes(target))
+    return std::nullopt;
+  const std::optional<std::string> characters = shown_blob_characters(source, *e.expr, source_text);
+  if (!characters) return std::nullopt;
+  // (its INTEGER's cast reads the leading digits, as its bit operators do:
+  // '1.5' is 1; its REAL's the leading number)
+  const std::optional<TextNumber> n = text_number_of_characters(
+      source, *characters, kind == WordClass::Integer ? TextNumberPlace::Bits : TextNumberPlace::Operand);
+  if (!n) return std::nullopt;
+  return n->integer ? std::to_string(n->whole) : shortest_digits(n->value);
 }
 
 }  // namespace korvel

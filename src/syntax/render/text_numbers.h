@@ -76,6 +76,18 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
 std::optional<TextNumber> shown_text_number(Dialect source, const Expr& e, SourceText source_text,
                                             TextNumberPlace place);
 
+// The number the source's engine reads in `place` of the blob `e` the tree
+// shows (blob_numbers.h: the characters of its bytes); of SUM a REAL.
+std::optional<TextNumber> shown_blob_number(Dialect source, const Expr& e, SourceText source_text,
+                                            TextNumberPlace place);
+
+// The number literal's text of what the source's cast `e` of a blob the tree
+// shows to its INTEGER or REAL affinity gives (CAST(X'41' AS INT) is 0,
+// CAST(X'312E35' AS INT) 1, CAST(X'312E35' AS REAL) 1.5), for a target that
+// casts bytes to no number; nothing otherwise.
+std::optional<std::string> blob_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                            SourceText source_text);
+
 // Whether sqlite's arithmetic reads the cast `e` of a literal to a character
 // type as an integer (CAST('7' AS TEXT) / 2 is 3), of digits alone that
 // every engine's cast reads as that integer: visibly an integer there.

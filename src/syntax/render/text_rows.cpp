@@ -648,6 +648,8 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
     if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
         !literal_double(l->literal, span_text(l->literal.meta.span, text), true))
       return false;
+    // (nor of bytes, whose number is read of their text: blob_numbers.h)
+    if (l != nullptr && std::holds_alternative<LiteralKind::BitString>(l->literal.kind.v)) return false;
   }
   if (target_arithmetic_facts(dialect).branches_keep_their_class) return true;
   ValueClass own = value_class(dialect, taken, text);

@@ -415,8 +415,11 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
         if (const std::optional<ValueClass> n = numeric_of_string(dialect, c, source)) return *n;
         const ValueClass t = type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard), source);
         // a type word the engine reads as an integer (duckdb's TINYINT);
-        // text its arithmetic reads as one stays text (CAST('7' AS TEXT))
-        return integer && !t.is(ValueKind::Integer) && !t.is(ValueKind::Text) ? of(ValueKind::Integer) : t;
+        // text its arithmetic reads as one stays text (CAST('7' AS TEXT)),
+        // and bytes bytes (CAST('7' AS BLOB): blob_numbers.h)
+        return integer && !t.is(ValueKind::Integer) && !t.is(ValueKind::Text) && !t.is(ValueKind::Bytes)
+                   ? of(ValueKind::Integer)
+                   : t;
       },
       [&](const Expr::UnaryOp& u) {
         if (u.op == UnaryOperator::Not) return of(ValueKind::Boolean);

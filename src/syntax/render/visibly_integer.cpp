@@ -12,6 +12,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/blob_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -493,6 +494,9 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (integer_valued_function(name)) return true;
         const PassedArguments passed = passed_arguments(dialect, name);
         if (passed == PassedArguments::None || call.wildcard || call.over.has_value() || call.args.size() == 0)
+          return false;
+        // (sqlite's SUM of bytes is a REAL, of their text's integer too)
+        if (ascii_iequals(name, "sum") && shown_blob_characters(dialect, call.args.begin()[0].value, source))
           return false;
         // (and NULLIF compares the text as text, which another engine reads
         // as the number or a truth value beside one)

@@ -488,12 +488,13 @@ enum class PrefixMeaning : uint8_t {
     "a NULL the text shows is NULL as a truth value in the source, of any type; the target's truth test takes a " \
     "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
   X(TextNumberAsTruth, \
-    "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT); mysql's CAST('.5' AS CHAR) AND x (true, true, " \
-    "the truth of 0.5)", \
-    "WHERE 7 <> 0, NOT 0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
-    "the source's truth test takes text as the number its arithmetic reads of it, true where that is not 0; the " \
-    "target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to BOOL\") or takes none: " \
-    "the number's comparison with 0, of text the tree shows the number of (text_arithmetic.h), is that truth") \
+    "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT), WHERE CAST('123.4' AS BLOB); mysql's " \
+    "CAST('.5' AS CHAR) AND x (true, true, true, the truth of 0.5)", \
+    "WHERE 7 <> 0, NOT 0 <> 0, WHERE 123.4e0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
+    "the source's truth test takes text, and bytes as their text, as the number its arithmetic reads of it, true " \
+    "where that is not 0; the target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to " \
+    "BOOL\") and none of bytes, or takes none: the number's comparison with 0, of text or bytes the tree shows the " \
+    "number of (text_arithmetic.h, blob_numbers.h), is that truth") \
   X(TextAsBoolean, \
     "duckdb's WHERE CAST(x AS VARCHAR), NOT CAST('t' AS VARCHAR) (its boolean words: 'true', 't', 'yes', '1' ...)", \
     "WHERE CAST(CAST(x AS VARCHAR) AS BOOLEAN), NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) (postgres)", \
@@ -749,17 +750,21 @@ enum class PredicateMeaning : uint8_t {
     "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION), " \
     "CAST(12 AS NUMERIC(5, 2)) (duckdb, postgres); " \
     "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres); sqlite's CAST(-7 AS BLOB), " \
-    "CAST(TRUE AS LONGBLOB), CAST(1e1 AS BLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA), CAST('10.0' AS BYTEA) " \
-    "(postgres, duckdb); sqlite's CAST(0.7 AS BIGINT) (0) as CAST(0 AS BIGINT); mysql's " \
-    "CAST(9223372036854775808 AS SIGNED) as CAST(-9223372036854775808 AS BIGINT)", \
+    "CAST(TRUE AS LONGBLOB), CAST(1e1 AS BLOB) as CAST('-7' AS BYTEA), CAST('1' AS BYTEA), CAST('10.0' AS BYTEA), " \
+    "its CAST(X'41' AS INT), CAST(X'312E35' AS REAL) as CAST(0 AS BIGINT), CAST(1.5 AS DOUBLE PRECISION) (postgres, " \
+    "duckdb); sqlite's CAST(0.7 AS BIGINT) (0) as CAST(0 AS BIGINT); mysql's CAST(9223372036854775808 AS SIGNED) " \
+    "as CAST(-9223372036854775808 AS BIGINT), CAST(-1 AS UNSIGNED) as CAST(18446744073709551615 AS UInt64) (duckdb)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads, as mysql's does (of a DECIMAL the digits as they are); duckdb's rounds the number the string " \
     "spells, exponent and all; postgres's refuses all but digits: the number the source's cast reads written as " \
     "the operand is the source's; and sqlite's cast of a number to its BLOB affinity makes the bytes of the " \
     "number's text, where the target's casts make bytes of no number (\"cannot cast type integer to bytea\") and " \
-    "of a string its characters': the string of that text; sqlite's cast of a fraction to an integer truncates " \
-    "it, the target's may round (postgres: 1); mysql's integer literal from 2^63 is a BIGINT UNSIGNED, whose cast " \
-    "to SIGNED keeps its 64 bits, where the target's BIGINT refuses the literal") \
+    "of a string its characters': the string of that text; its casts of bytes to a number read their text so, " \
+    "where the target's cast bytes to no number (blob_numbers.h); sqlite's cast of a fraction to an integer " \
+    "truncates it, the target's may round (postgres: 1); mysql's integer literal from 2^63 is a BIGINT UNSIGNED, " \
+    "whose cast to SIGNED keeps its 64 bits, where the target's BIGINT refuses the literal, and its cast to " \
+    "UNSIGNED wraps a negative integer around to it plus 2^64, where duckdb's UBIGINT refuses it " \
+    "(cast_operand_numbers.h)") \
   X(IntegerCastSaturated, Operand, \
     "sqlite's CAST(9223372036854775808 AS INTEGER), CAST(1e20 AS INT), CAST(-99999999999999999999 AS BIGINT) " \
     "(9223372036854775807, 9223372036854775807, -9223372036854775808)", \

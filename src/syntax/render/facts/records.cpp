@@ -303,6 +303,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.character_cast_cut = CharacterCastCut::CutsSizedChar;
   f.bare_signed_cast_is_64_bit = true;
   f.signed_cast_wraps_unsigned_literal = true;
+  f.unsigned_cast_wraps_64 = true;
   // its integer arithmetic and shifts are of 64 bits (1 << 32 is 4294967296)
   f.integer_literals_64_bit = true;
   f.float_widths = FloatWidths{4, true, 8, FloatWord::Float, FloatWord::Double};

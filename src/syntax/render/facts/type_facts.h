@@ -124,6 +124,9 @@ struct TargetTypeFacts {
   // result is treated as a signed integer"; CAST(9223372036854775808 AS
   // SIGNED) is -9223372036854775808)
   bool signed_cast_wraps_unsigned_literal;
+  // a cast to UNSIGNED takes a negative integer as that integer plus 2^64
+  // (mysql's cast reference: CAST(-1 AS UNSIGNED) is 18446744073709551615)
+  bool unsigned_cast_wraps_64;
   // the widths of FLOAT, REAL and DOUBLE, where the engine documents them
   std::optional<FloatWidths> float_widths;
   // the precision and scale of a DECIMAL written without them (each
