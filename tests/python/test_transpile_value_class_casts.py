@@ -82,6 +82,9 @@ WRITTEN += [
     ("mysql", "sqlite", "SELECT CAST(100.0 AS UNSIGNED), CAST(1e1 AS UNSIGNED) << 2, "
      "CAST(9223372036854775807 AS UNSIGNED INTEGER)",
      "SELECT CAST(ROUND(100.0, 0) AS BIGINT), CAST(1e1 AS BIGINT) << 2, CAST(9223372036854775807 AS BIGINT)"),
+    # ... and of NULL, whose arithmetic is NULL whatever the other operand (a string mysql and sqlite read as 0)
+    ("mysql", "sqlite", "SELECT CAST(NULL AS UNSIGNED) - 'abc', CAST(NULL AS UNSIGNED) * 9223372036854775807",
+     "SELECT CAST(NULL AS BIGINT) - 'abc', CAST(NULL AS BIGINT) * 9223372036854775807"),
     # ... and of a negative integer whose wrapped value reaches the result as a truth value alone or counted, which
     # is not 0 where the integer is not (0, 1 and 1 in both)
     ("mysql", "sqlite", "SELECT NOT CAST(-128 AS UNSIGNED), COUNT(CAST(-1 AS UNSIGNED INTEGER)), "

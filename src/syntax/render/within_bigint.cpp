@@ -9,6 +9,7 @@
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/context.h"
 #include "syntax/render/unseen_casts.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
@@ -95,7 +96,11 @@ bool item_stays_within_bigint(const Expr* item, const Expr::Cast& cast, SourceTe
           code == opcode::BitwiseShiftLeft) {
         const std::optional<double> l = shown_magnitude(*b->left, source);
         const std::optional<double> r = shown_magnitude(*b->right, source);
-        const double grown = !l || !r                      ? WITHIN
+        // (of a NULL the tree shows, NULL in every engine: CAST(NULL AS
+        // UNSIGNED) - 'abc')
+        const bool of_null = shown_null(*b->left, source) || shown_null(*b->right, source);
+        const double grown = of_null                       ? 0.0
+                             : !l || !r                    ? WITHIN
                              : code == opcode::Multiply     ? *l * *r
                              : code == opcode::BitwiseShiftLeft ? (*r >= 63 ? WITHIN : std::ldexp(*l, static_cast<int>(*r)))
                                                             : *l + *r;
