@@ -382,6 +382,12 @@ WRITTEN = [
      "CAST(1 < 2 AS BIGINT) << 62, 2147483647 + CAST(TRUE AS BIGINT), "
      "CAST(7 AS DOUBLE PRECISION) / CAST(TRUE AS BIGINT), CAST(1 AS BIGINT) & CAST(TRUE AS BIGINT), "
      "CAST(TRUE AS BIGINT) | CAST(TRUNC(2.5) AS BIGINT), CAST(-128 AS BIGINT) % CAST(TRUE AS BIGINT)"),
+    # ... beside a cast that sqlite keeps a float and duckdb makes a DECIMAL, which its binder takes beside no
+    # boolean either ('*(DECIMAL(5,2), BOOLEAN)'): the BIGINT, as a literal 1 is there (2.5, 10.0, -7.5)
+    ("sqlite", "duckdb", "SELECT CAST(2.5 AS dec(5,2)) * TRUE, CAST(1e1 AS decimal(3,0)) / TRUE, "
+     "FALSE + CAST(-7.5 AS decimal(4,1))",
+     "SELECT CAST(2.5 AS NUMERIC(5, 2)) * CAST(TRUE AS BIGINT), CAST(1e1 AS NUMERIC(3, 0)) / CAST(TRUE AS BIGINT), "
+     "CAST(FALSE AS BIGINT) + CAST(-7.5 AS NUMERIC(4, 1))"),
     # sqlite's integer literal past 64 bits is a float, and its cast of a float past its 64-bit integers to an
     # integer name the nearest of them, where the target's cast fails ("bigint out of range"): that bound; a name of
     # its NUMERIC affinity keeps the float

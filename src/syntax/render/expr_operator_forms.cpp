@@ -210,15 +210,18 @@ bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ct
   if (side == OperandSide::Right && divides(e.op) && !literal_truth(operand, true, ctx.source)) return false;
   // (nor beside a float the target takes otherwise: a 4-byte one, whose
   // arithmetic with the BIGINT is of 4 bytes there (duckdb's
-  // CAST(2147483647 AS FLOAT) - 1 2147483648), of doubles in mysql; a cast
-  // the source keeps a float and the target makes a decimal, sqlite's
-  // CAST(1.005 AS DECIMAL(38,10)); a bit operation takes the float's
-  // integer, which its rows write)
+  // CAST(2147483647 AS FLOAT) - 1 2147483648), of doubles in mysql; the
+  // remainder of a cast the source keeps a float and the target makes a
+  // decimal, sqlite's CAST(2.5 AS DECIMAL(5,2)) % TRUE, which the source
+  // takes of the integers (0.0) and the target of the decimal (0.5); a bit
+  // operation takes the float's integer, which its rows write. The target
+  // binds no decimal beside a boolean, and the BIGINT of its other
+  // arithmetic is the integer the source takes, as a literal 1 is there)
   if (bit_operation(e.op)) return true;
   const Expr& other = side == OperandSide::Left ? *e.right : *e.left;
   const ValueClass c = value_class(*ctx.options.source, other, ctx.source);
   return !c.is(ValueKind::Float) ||
-         (c.width != 4 && (!std::holds_alternative<Expr::Cast>(under_signs(other).v) ||
+         (c.width != 4 && (e.op.code != opcode::Modulo || !std::holds_alternative<Expr::Cast>(under_signs(other).v) ||
                            value_class(ctx.options.dialect, other, ctx.source).is(ValueKind::Float)));
 }
 // CAST(operand AS INTEGER), the operand recorded as the row's; BIGINT where
