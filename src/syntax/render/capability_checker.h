@@ -40,8 +40,11 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
       // that ends before the place or starts after it holds nothing found,
       // and a long list is not walked item by item for the one that does.
       if constexpr (std::is_same_v<T, SelectItem>) return may_hold_located(span_of(node));
+      return true;
     }
-    return true;
+    // Names, literals and types hold nothing the check refuses (no
+    // expression, no FROM, no DML clause): their members are not walked.
+    return !holds_nothing_checked<T>;
   }
 
   bool is_finished() const { return failure_.has_value(); }
@@ -84,6 +87,11 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   }
 
  private:
+  template <class T>
+  static constexpr bool holds_nothing_checked =
+      std::is_same_v<T, Ident> || std::is_same_v<T, ObjectName> || std::is_same_v<T, Literal> ||
+      std::is_same_v<T, DataType>;
+
   bool may_hold_located(Span s) const { return is_unknown(s) || (s.start <= locate_->start && s.end >= before_); }
   template <class T>
   void locate(const T& node) {
