@@ -58,6 +58,13 @@ REFUSALS = [
      "ansi has no ROW(...) value here: `(1, 2)` at bytes 7..13"),
     ("duckdb", "ansi", "SELECT ?", "target does not support anonymous ? parameters at bytes 7..8"),
     ("mysql", "ansi", "SELECT @total, @@session.sql_mode", "target does not support @name user variables at bytes 7..13"),
+    # among the names, literals and types the check passes over, and below them
+    ("duckdb", "ansi", "SELECT a, 'x', CAST(b AS INT) + f(c, 2, $1) FROM t",
+     "target does not support positional $n parameters at bytes 40..42"),
+    ("duckdb", "ansi", "SELECT a FROM t WHERE b IN (SELECT c FROM glob('*') WHERE d = 1)",
+     "target does not support table functions in FROM at bytes 42..51"),
+    ("mysql", "ansi", "SELECT CAST(a AS CHAR) FROM t WHERE b = 'x' AND c < @limit",
+     "target does not support @name user variables at bytes 52..58"),
     ("postgres", "ansi", "SELECT * FROM t WHERE a = ANY ('{1}')",
      "ansi has no comparison with ANY, SOME or ALL of a list: `a = ANY ('{1}')` at bytes 22..37"),
     ("duckdb", "ansi", 'SELECT a::STRUCT("a b" INT) FROM t',

@@ -43,7 +43,10 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
       return true;
     }
     // Names, literals and types hold nothing the check refuses (no
-    // expression, no FROM, no DML clause): their members are not walked.
+    // expression, no FROM, no DML clause): their members are not walked,
+    // nor is a column's or a literal's expression, the commonest ones.
+    if constexpr (std::is_same_v<T, Expr>)
+      return !std::holds_alternative<Expr::Column>(node.v) && !std::holds_alternative<Expr::Literal>(node.v);
     return !holds_nothing_checked<T>;
   }
 
