@@ -6,7 +6,7 @@ names by PGHOST; the postgres rows skip without it); a mysql source is judged by
 import pytest
 
 from helpers import transpile_refusal, transpiled
-from value_classes import rows_on, written_with_sources_value
+from value_classes import mysql_rule, rows_on, tool, written_with_sources_value
 
 
 WRITTEN = [
@@ -166,6 +166,14 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC) ELSE 1e1 END || ''"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''",
      "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''"),
+    # sqlite's NULLIF finds text unequal to every number and to a string of other characters, so its NULLIF of a
+    # literal's cast to text or bytes beside one is that text, which its division reads as the number that leads
+    # it (32768, 1.25, 3: integers divided as integers)
+    *[("sqlite", target, "SELECT NULLIF(CAST(65537 AS varchar), 2.5) / 2, NULLIF(CAST(2.5 AS char(3)), 0) / 2, "
+       "NULLIF(CAST('007' AS varchar(3)), '7') / 2, NULLIF(CAST(65536 AS blob), 2) / 2, "
+       "NULLIF(CAST('abc' AS text), NULL) / 2",
+       f"SELECT 65537 {slash} 2, {fraction} / 2, 7 {slash} 2, 65536 {slash} 2, 0 / 2")
+      for target, slash, fraction in (("duckdb", "//", "2.5e0"), ("postgres", "/", "CAST(2.5 AS DOUBLE PRECISION)"))],
     # ... and duckdb's DECIMAL of the branches writes a string of the others' scale as it stands
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''"),
@@ -202,6 +210,26 @@ def test_mysqls_unsigned_literal_is_duckdbs_hugeint(sql, value, postgres_runs):
 def test_mysqls_signed_cast_of_an_unsigned_literal_keeps_its_bits(target, sql, text, value, postgres_runs):
     assert transpiled(sql, "mysql", target) == text
     assert rows_on(target, text, postgres_runs) == [(("n", value),)]
+
+
+# mysql's NULLIF of text and a number compares the two as doubles, of two strings under a collation that ignores
+# case (tools/mysql_rule.py): where the text's leading double is not the number, or the strings differ case folded,
+# it is the text, which its division takes as that double (CAST(65536 AS CHAR(3)) is '655')
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT NULLIF(CAST('-7' AS CHAR(3)), 2) / 2",
+     ("bin", "/", ("nullif", ("cast", ("lit", "str", "-7"), "CHAR(3)"), ("lit", "int", "2")), ("lit", "int", "2")),
+     "SELECT -7e0 / 2"),
+    ("SELECT NULLIF(CAST(65536 AS CHAR(3)), 3000000000) / 2",
+     ("bin", "/", ("nullif", ("cast", ("lit", "int", "65536"), "CHAR(3)"), ("lit", "int", "3000000000")),
+      ("lit", "int", "2")),
+     "SELECT 655e0 / 2"),
+    ("SELECT NULLIF(CAST('A' AS CHAR), 'abc') / 2",
+     ("bin", "/", ("nullif", ("cast", ("lit", "str", "A"), "CHAR"), ("lit", "str", "abc")), ("lit", "int", "2")),
+     "SELECT 0e0 / 2"),
+])
+def test_mysqls_nullif_of_text_it_keeps_is_divided_as_its_double(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == tool.normal_rows(mysql_rule.evaluate(node))
 
 
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
