@@ -226,6 +226,9 @@ def test_mysqls_signed_cast_of_an_unsigned_literal_keeps_its_bits(target, sql, t
     ("SELECT NULLIF(CAST('A' AS CHAR), 'abc') / 2",
      ("bin", "/", ("nullif", ("cast", ("lit", "str", "A"), "CHAR"), ("lit", "str", "abc")), ("lit", "int", "2")),
      "SELECT 0e0 / 2"),
+    # (a string literal too, which duckdb's NULLIF keeps a VARCHAR)
+    ("SELECT NULLIF(' 7 ', TRUE) / 2",
+     ("bin", "/", ("nullif", ("lit", "str", " 7 "), ("lit", "bool", "TRUE")), ("lit", "int", "2")), "SELECT 7e0 / 2"),
 ])
 def test_mysqls_nullif_of_text_it_keeps_is_divided_as_its_double(sql, node, text, postgres_runs):
     assert transpiled(sql, "mysql", "duckdb") == text
