@@ -174,6 +174,15 @@ WRITTEN += [
        "NULLIF(CAST('abc' AS text), NULL) / 2",
        f"SELECT 65537 {slash} 2, {fraction} / 2, 7 {slash} 2, 65536 {slash} 2, 0 / 2")
       for target, slash, fraction in (("duckdb", "//", "2.5e0"), ("postgres", "/", "CAST(2.5 AS DOUBLE PRECISION)"))],
+    # sqlite's CASE and COALESCE give the branch taken as it is: of text the tree shows taken, that text, as the
+    # column itself or made text, where the target's binder mixes no text with a number or a boolean (or reads the
+    # string as the number's type): each other branch its TEXT, never taken
+    *[("sqlite", target, "SELECT COALESCE(NULL, CAST(255 AS text), 2.5), CASE WHEN 1 > 0 THEN '7' ELSE TRUE END || '', "
+       "CASE WHEN 1 > 0 THEN CAST(0.1 AS varchar) ELSE 1e1 END, COALESCE(NULL, CAST('abc' AS char(3)), -3, 1 < 2)",
+       "SELECT COALESCE(NULL, CAST(255 AS TEXT), CAST(2.5 AS TEXT)), CASE WHEN 1 > 0 THEN '7' ELSE CAST(TRUE AS TEXT) "
+       f"END || '', CASE WHEN 1 > 0 THEN CAST(0.1 AS VARCHAR) ELSE CAST(1e1 AS TEXT) END, COALESCE(NULL, {abc}, "
+       "CAST(-3 AS TEXT), CAST(1 < 2 AS TEXT))")
+      for target, abc in (("duckdb", "CAST('abc' AS CHAR(3))"), ("postgres", "CAST('abc' AS VARCHAR)"))],
     # ... and duckdb's DECIMAL of the branches writes a string of the others' scale as it stands
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''"),
