@@ -244,6 +244,25 @@ def test_mysqls_nullif_of_text_it_keeps_is_divided_as_its_double(sql, node, text
     assert rows_on("duckdb", text, postgres_runs) == tool.normal_rows(mysql_rule.evaluate(node))
 
 
+# mysql's CASE and COALESCE of a string and a number are text, compared with a number as the double of their text:
+# of the branch taken the tree shows is text, that text's double (a string no target's cast reads, mysql's double)
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CASE WHEN 1 > 0 THEN CAST(65535 AS CHAR(3)) ELSE 0 END = 655",
+     ("bin", "=", ("case", ("cast", ("lit", "int", "65535"), "CHAR(3)"), ("lit", "int", "0")), ("lit", "int", "655")),
+     "SELECT CAST(substr(CAST(65535 AS CHAR(3)), 1, 3) AS DOUBLE PRECISION) = 655"),
+    ("SELECT COALESCE(NULL, 'abc', 1e1) = 0",
+     ("bin", "=", ("coalesce", ("lit", "null", "NULL"), ("lit", "str", "abc"), ("lit", "dbl", "1e1")),
+      ("lit", "int", "0")),
+     "SELECT 0e0 = 0"),
+    ("SELECT 7 < COALESCE(NULL, ' 7.5 ', 2)",
+     ("bin", "<", ("lit", "int", "7"), ("coalesce", ("lit", "null", "NULL"), ("lit", "str", " 7.5 "), ("lit", "int", "2"))),
+     "SELECT 7 < CAST(' 7.5 ' AS DOUBLE PRECISION)"),
+])
+def test_mysqls_case_of_text_taken_is_compared_as_its_double(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == tool.normal_rows(mysql_rule.evaluate(node))
+
+
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
 # duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
 @pytest.mark.parametrize("target, sql, text, value", [

@@ -151,7 +151,17 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
-bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+  // (a CASE or COALESCE of mysql's as its text branch taken, which it
+  // compares as that text: compared_text_branch)
+  const Expr* at = &form;
+  for (const Expr* taken = at; cast == ComparandCast::Real && ctx.for_other_dialect();) {
+    const Expr& written = written_operand(ctx.features(), *at);
+    taken = &compared_text_branch(*ctx.options.source, written, ctx.source);
+    if (taken == &written) break;
+    at = taken;
+  }
+  const Expr& operand = *at;
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   static const DataType REAL_TYPE{DataType::Real{Meta{}}};
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
