@@ -244,6 +244,22 @@ def test_mysqls_nullif_of_text_it_keeps_is_divided_as_its_double(sql, node, text
     assert rows_on("duckdb", text, postgres_runs) == tool.normal_rows(mysql_rule.evaluate(node))
 
 
+# ... and as a column, mysql's NULLIF of text and a number or truth value it finds apart is the text, which the
+# target's NULLIF reads as the number's type ("Could not convert string") or compares with no number: beside NULL
+@pytest.mark.parametrize("target, sql, node, text", [
+    *[(target, "SELECT NULLIF(CAST(255 AS CHAR(3)), 2.5), NULLIF(CAST(-32769 AS CHAR(3)), TRUE)",
+       [("nullif", ("cast", ("lit", "int", "255"), "CHAR(3)"), ("lit", "dec", "2.5")),
+        ("nullif", ("cast", ("lit", "int", "-32769"), "CHAR(3)"), ("lit", "bool", "TRUE"))],
+       f"SELECT NULLIF({cut('255')}, NULL), NULLIF({cut('-32769')}, NULL)")
+      for target, cut in (("duckdb", "substr(CAST({} AS CHAR(3)), 1, 3)".format),
+                          ("postgres", "CAST({} AS VARCHAR(3))".format))],
+])
+def test_mysqls_nullif_of_text_it_keeps_is_the_text(target, sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    assert rows_on(target, text, postgres_runs) == tool.normal_rows(
+        [tuple(mysql_rule.python_value(mysql_rule.value(n)) for n in node)])
+
+
 # mysql's CASE and COALESCE of a string and a number are text, compared with a number as the double of their text:
 # of the branch taken the tree shows is text, that text's double (a string no target's cast reads, mysql's double)
 @pytest.mark.parametrize("sql, node, text", [

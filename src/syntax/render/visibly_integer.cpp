@@ -108,8 +108,9 @@ std::string_view bare_name_text(const ObjectName& name, SourceText source) {
 
 const Expr* nullif_first_shown(Dialect source, const Expr& e, SourceText source_text) {
   const auto* f = std::get_if<Expr::Function>(&e.v);
-  if (f == nullptr) return nullptr;
-  const FunctionCall& call = *f->call;
+  return f != nullptr ? nullif_first_shown(source, *f->call, source_text) : nullptr;
+}
+const Expr* nullif_first_shown(Dialect source, const FunctionCall& call, SourceText source_text) {
   if (call.args.size() != 2 || call.wildcard || call.over.has_value() || call.filter || call.name.size() != 1 ||
       call.args.begin()[0].name || call.args.begin()[1].name ||
       !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))

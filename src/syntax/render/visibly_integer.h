@@ -153,6 +153,7 @@ bool int32_text(std::string_view text);
 // word, case folded, where the source's comparison of strings ignores case,
 // the texts ASCII and no blank ending either). Nothing otherwise.
 const Expr* nullif_first_shown(Dialect source, const Expr& e, SourceText source_text);
+const Expr* nullif_first_shown(Dialect source, const FunctionCall& call, SourceText source_text);
 
 // The text of a bare name, or of a literal, under its span; empty where the
 // span is not in the source.
