@@ -253,6 +253,11 @@ def test_mysqls_nullif_of_text_it_keeps_is_divided_as_its_double(sql, node, text
        f"SELECT NULLIF({cut('255')}, NULL), NULLIF({cut('-32769')}, NULL)")
       for target, cut in (("duckdb", "substr(CAST({} AS CHAR(3)), 1, 3)".format),
                           ("postgres", "CAST({} AS VARCHAR(3))".format))],
+    # (a string no number leads, 0 there, beside a number 1 or more away from 0 is apart from it too)
+    ("duckdb", "SELECT NULLIF(CAST(2.5 AS REAL), 'abc'), NULLIF(CAST(-1 AS SIGNED), '')",
+     [("nullif", ("cast", ("lit", "dec", "2.5"), "REAL"), ("lit", "str", "abc")),
+      ("nullif", ("cast", ("neg", ("lit", "int", "1")), "SIGNED"), ("lit", "str", ""))],
+     "SELECT NULLIF(CAST(2.5 AS DOUBLE PRECISION), NULL), NULLIF(CAST(-1 AS BIGINT), NULL)"),
 ])
 def test_mysqls_nullif_of_text_it_keeps_is_the_text(target, sql, node, text, postgres_runs):
     assert transpiled(sql, "mysql", target) == text

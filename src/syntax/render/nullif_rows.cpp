@@ -464,6 +464,14 @@ bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCal
   // compared as doubles: NULLIF(CAST(255 AS CHAR(3)), 2.5) is '255', where
   // the target reads the text as the number's type or compares none)
   if (target_arithmetic_facts(source).compares_text_with_number_as_doubles) {
+    // (a string no number leads, whose double is 0 there, beside a number
+    // the tree shows 1 or more away from 0: NULLIF(CAST(2.5 AS REAL),
+    // 'abc') is 2.5)
+    if (const Literal* s = string_literal(arg))
+      return !target_arithmetic_facts(target).compares_text_with_number_as_doubles &&
+             spells_no_number(span_text(s->meta.span, source_text)) &&
+             value_class(source, call.args.begin()[0].value, source_text).number() &&
+             number_apart(0, call.args.begin()[0].value, source_text);
     bool negative = false;
     const Literal* l = literal_under_minus(arg, negative);
     // (a string literal first the target reads as the number's type, or
