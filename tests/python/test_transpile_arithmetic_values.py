@@ -6,7 +6,7 @@ names by PGHOST; the postgres rows skip without it); a mysql source is judged by
 import pytest
 
 from helpers import transpile_refusal, transpiled
-from value_classes import rows_on, written_with_sources_value
+from value_classes import mysql_rule, rows_on, tool, written_with_sources_value
 
 
 WRITTEN = [
@@ -166,6 +166,23 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN '100.0' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC) ELSE 1e1 END || ''"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''",
      "SELECT CASE WHEN 1 > 0 THEN '123.4' ELSE 2.5 END || '', COALESCE(NULL, '-7', 1.5) || ''"),
+    # sqlite's NULLIF finds text unequal to every number and to a string of other characters, so its NULLIF of a
+    # literal's cast to text or bytes beside one is that text, which its division reads as the number that leads
+    # it (32768, 1.25, 3: integers divided as integers)
+    *[("sqlite", target, "SELECT NULLIF(CAST(65537 AS varchar), 2.5) / 2, NULLIF(CAST(2.5 AS char(3)), 0) / 2, "
+       "NULLIF(CAST('007' AS varchar(3)), '7') / 2, NULLIF(CAST(65536 AS blob), 2) / 2, "
+       "NULLIF(CAST('abc' AS text), NULL) / 2",
+       f"SELECT 65537 {slash} 2, {fraction} / 2, 7 {slash} 2, 65536 {slash} 2, 0 / 2")
+      for target, slash, fraction in (("duckdb", "//", "2.5e0"), ("postgres", "/", "CAST(2.5 AS DOUBLE PRECISION)"))],
+    # sqlite's CASE and COALESCE give the branch taken as it is: of text the tree shows taken, that text, as the
+    # column itself or made text, where the target's binder mixes no text with a number or a boolean (or reads the
+    # string as the number's type): each other branch its TEXT, never taken
+    *[("sqlite", target, "SELECT COALESCE(NULL, CAST(255 AS text), 2.5), CASE WHEN 1 > 0 THEN '7' ELSE TRUE END || '', "
+       "CASE WHEN 1 > 0 THEN CAST(0.1 AS varchar) ELSE 1e1 END, COALESCE(NULL, CAST('abc' AS char(3)), -3, 1 < 2)",
+       "SELECT COALESCE(NULL, CAST(255 AS TEXT), CAST(2.5 AS TEXT)), CASE WHEN 1 > 0 THEN '7' ELSE CAST(TRUE AS TEXT) "
+       f"END || '', CASE WHEN 1 > 0 THEN CAST(0.1 AS VARCHAR) ELSE CAST(1e1 AS TEXT) END, COALESCE(NULL, {abc}, "
+       "CAST(-3 AS TEXT), CAST(1 < 2 AS TEXT))")
+      for target, abc in (("duckdb", "CAST('abc' AS CHAR(3))"), ("postgres", "CAST('abc' AS VARCHAR)"))],
     # ... and duckdb's DECIMAL of the branches writes a string of the others' scale as it stands
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''"),
@@ -202,6 +219,69 @@ def test_mysqls_unsigned_literal_is_duckdbs_hugeint(sql, value, postgres_runs):
 def test_mysqls_signed_cast_of_an_unsigned_literal_keeps_its_bits(target, sql, text, value, postgres_runs):
     assert transpiled(sql, "mysql", target) == text
     assert rows_on(target, text, postgres_runs) == [(("n", value),)]
+
+
+# mysql's NULLIF of text and a number compares the two as doubles, of two strings under a collation that ignores
+# case (tools/mysql_rule.py): where the text's leading double is not the number, or the strings differ case folded,
+# it is the text, which its division takes as that double (CAST(65536 AS CHAR(3)) is '655')
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT NULLIF(CAST('-7' AS CHAR(3)), 2) / 2",
+     ("bin", "/", ("nullif", ("cast", ("lit", "str", "-7"), "CHAR(3)"), ("lit", "int", "2")), ("lit", "int", "2")),
+     "SELECT -7e0 / 2"),
+    ("SELECT NULLIF(CAST(65536 AS CHAR(3)), 3000000000) / 2",
+     ("bin", "/", ("nullif", ("cast", ("lit", "int", "65536"), "CHAR(3)"), ("lit", "int", "3000000000")),
+      ("lit", "int", "2")),
+     "SELECT 655e0 / 2"),
+    ("SELECT NULLIF(CAST('A' AS CHAR), 'abc') / 2",
+     ("bin", "/", ("nullif", ("cast", ("lit", "str", "A"), "CHAR"), ("lit", "str", "abc")), ("lit", "int", "2")),
+     "SELECT 0e0 / 2"),
+    # (a string literal too, which duckdb's NULLIF keeps a VARCHAR)
+    ("SELECT NULLIF(' 7 ', TRUE) / 2",
+     ("bin", "/", ("nullif", ("lit", "str", " 7 "), ("lit", "bool", "TRUE")), ("lit", "int", "2")), "SELECT 7e0 / 2"),
+])
+def test_mysqls_nullif_of_text_it_keeps_is_divided_as_its_double(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == tool.normal_rows(mysql_rule.evaluate(node))
+
+
+# ... and as a column, mysql's NULLIF of text and a number or truth value it finds apart is the text, which the
+# target's NULLIF reads as the number's type ("Could not convert string") or compares with no number: beside NULL
+@pytest.mark.parametrize("target, sql, node, text", [
+    *[(target, "SELECT NULLIF(CAST(255 AS CHAR(3)), 2.5), NULLIF(CAST(-32769 AS CHAR(3)), TRUE)",
+       [("nullif", ("cast", ("lit", "int", "255"), "CHAR(3)"), ("lit", "dec", "2.5")),
+        ("nullif", ("cast", ("lit", "int", "-32769"), "CHAR(3)"), ("lit", "bool", "TRUE"))],
+       f"SELECT NULLIF({cut('255')}, NULL), NULLIF({cut('-32769')}, NULL)")
+      for target, cut in (("duckdb", "substr(CAST({} AS CHAR(3)), 1, 3)".format),
+                          ("postgres", "CAST({} AS VARCHAR(3))".format))],
+    # (a string no number leads, 0 there, beside a number 1 or more away from 0 is apart from it too)
+    ("duckdb", "SELECT NULLIF(CAST(2.5 AS REAL), 'abc'), NULLIF(CAST(-1 AS SIGNED), '')",
+     [("nullif", ("cast", ("lit", "dec", "2.5"), "REAL"), ("lit", "str", "abc")),
+      ("nullif", ("cast", ("neg", ("lit", "int", "1")), "SIGNED"), ("lit", "str", ""))],
+     "SELECT NULLIF(CAST(2.5 AS DOUBLE PRECISION), NULL), NULLIF(CAST(-1 AS BIGINT), NULL)"),
+])
+def test_mysqls_nullif_of_text_it_keeps_is_the_text(target, sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    assert rows_on(target, text, postgres_runs) == tool.normal_rows(
+        [tuple(mysql_rule.python_value(mysql_rule.value(n)) for n in node)])
+
+
+# mysql's CASE and COALESCE of a string and a number are text, compared with a number as the double of their text:
+# of the branch taken the tree shows is text, that text's double (a string no target's cast reads, mysql's double)
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CASE WHEN 1 > 0 THEN CAST(65535 AS CHAR(3)) ELSE 0 END = 655",
+     ("bin", "=", ("case", ("cast", ("lit", "int", "65535"), "CHAR(3)"), ("lit", "int", "0")), ("lit", "int", "655")),
+     "SELECT CAST(substr(CAST(65535 AS CHAR(3)), 1, 3) AS DOUBLE PRECISION) = 655"),
+    ("SELECT COALESCE(NULL, 'abc', 1e1) = 0",
+     ("bin", "=", ("coalesce", ("lit", "null", "NULL"), ("lit", "str", "abc"), ("lit", "dbl", "1e1")),
+      ("lit", "int", "0")),
+     "SELECT 0e0 = 0"),
+    ("SELECT 7 < COALESCE(NULL, ' 7.5 ', 2)",
+     ("bin", "<", ("lit", "int", "7"), ("coalesce", ("lit", "null", "NULL"), ("lit", "str", " 7.5 "), ("lit", "int", "2"))),
+     "SELECT 7 < CAST(' 7.5 ' AS DOUBLE PRECISION)"),
+])
+def test_mysqls_case_of_text_taken_is_compared_as_its_double(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "duckdb") == text
+    assert rows_on("duckdb", text, postgres_runs) == tool.normal_rows(mysql_rule.evaluate(node))
 
 
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and

@@ -246,6 +246,8 @@ MEANING_ROW_CASES = {
                          "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
     "NumberBranchesAsText": ("mysql", "duckdb", "SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), 3000000000), '')",
                              "SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), CAST(3000000000 AS TEXT)), '')"),
+    "TakenTextBranchesAsText": ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(255 AS text), 2.5)",
+                                "SELECT COALESCE(NULL, CAST(255 AS TEXT), CAST(2.5 AS TEXT))"),
     "IntegerBranchesAsText": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('-7' AS xml) ELSE 'abc' END || '', "
                               "COALESCE(NULL, 7, '007') || ''",
                               "SELECT CASE WHEN 1 > 0 THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '', "

@@ -458,9 +458,30 @@ namespace korvel {
 bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                SourceText source_text) {
   if (call.args.size() != 2 || &arg != &call.args.begin()[1].value ||
-      !target_arithmetic_facts(source).text_never_equals_number ||
       target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target))
     return false;
+  // (mysql's text the tree shows apart from the number or truth value,
+  // compared as doubles: NULLIF(CAST(255 AS CHAR(3)), 2.5) is '255', where
+  // the target reads the text as the number's type or compares none)
+  if (target_arithmetic_facts(source).compares_text_with_number_as_doubles) {
+    // (a string no number leads, whose double is 0 there, beside a number
+    // the tree shows 1 or more away from 0: NULLIF(CAST(2.5 AS REAL),
+    // 'abc') is 2.5)
+    if (const Literal* s = string_literal(arg))
+      return !target_arithmetic_facts(target).compares_text_with_number_as_doubles &&
+             spells_no_number(span_text(s->meta.span, source_text)) &&
+             value_class(source, call.args.begin()[0].value, source_text).number() &&
+             number_apart(0, call.args.begin()[0].value, source_text);
+    bool negative = false;
+    const Literal* l = literal_under_minus(arg, negative);
+    // (a string literal first the target reads as the number's type, or
+    // keeps text, as it stands)
+    return !target_arithmetic_facts(target).compares_text_with_number_as_doubles && l != nullptr &&
+           !std::holds_alternative<LiteralKind::String>(l->kind.v) &&
+           string_literal(call.args.begin()[0].value) == nullptr &&
+           nullif_first_shown(source, call, source_text) != nullptr;
+  }
+  if (!target_arithmetic_facts(source).text_never_equals_number) return false;
   const Literal* l = string_literal(arg);
   if (l == nullptr || !spells_no_number(span_text(l->meta.span, source_text))) return false;
   const Expr& first = call.args.begin()[0].value;

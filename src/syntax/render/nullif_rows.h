@@ -71,6 +71,11 @@ bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& 
 // INT32"; postgres: "invalid input syntax for type integer"): written as
 // NULL, beside which the target's NULLIF is its first argument too, as the
 // target writes it (sqlite's CAST('0x10' AS BYTEA), its NUMERIC's 0, too).
+// So is a number or truth literal beside text the tree shows a source that
+// compares the two as doubles finds apart from it (nullif_first_shown:
+// mysql's NULLIF(CAST(255 AS CHAR(3)), 2.5) is '255'), for a target that
+// reads the text as the number's type (duckdb: "Could not convert string
+// "255" to DECIMAL(2,1)") or compares none with a number (postgres).
 bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                SourceText source_text);
 

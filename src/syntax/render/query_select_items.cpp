@@ -216,9 +216,13 @@ bool render_column_item(const SelectItem& item, bool quotients, const RenderCont
     return render_item_alias(*e, ctx, out);
   }
   // (a CASE or COALESCE of text beside numbers, mysql's text, is that text
-  // as the column itself)
+  // as the column itself; so is sqlite's whose branch taken is text)
   if (TextOperandMeaningWhen::NumberBranchesAsText(e->expr, ctx)) [[unlikely]] {
     KORVEL_RENDER_TRY(render_text_operand(TextOperandMeaning::NumberBranchesAsText, e->expr, ctx, out));
+    return render_item_alias(*e, ctx, out);
+  }
+  if (TextOperandMeaningWhen::TakenTextBranchesAsText(e->expr, ctx)) [[unlikely]] {
+    KORVEL_RENDER_TRY(render_text_operand(TextOperandMeaning::TakenTextBranchesAsText, e->expr, ctx, out));
     return render_item_alias(*e, ctx, out);
   }
   if (const auto* cast = quotients ? nullptr : std::get_if<Expr::Cast>(&e->expr.v);
@@ -239,8 +243,10 @@ bool render_select_items(List<SelectItem> items, const RenderContext& ctx, Rende
       ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).exact_quotient_digits != 0;
   const bool documents = ctx.for_other_dialect() && !target_type_facts(*ctx.options.source).json_value_words.empty() &&
                          target_facts(ctx.options.dialect).casts_by_affinity;
-  // (mysql's text of a string beside numbers, NumberBranchesAsText)
-  const bool texts = ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).string_branch_makes_text;
+  // (mysql's text of a string beside numbers, NumberBranchesAsText; sqlite's
+  // text taken beside them, TakenTextBranchesAsText)
+  const bool texts = ctx.for_other_dialect() && (target_arithmetic_facts(*ctx.options.source).string_branch_makes_text ||
+                                                 target_arithmetic_facts(*ctx.options.source).branches_keep_their_class);
   // (the item of an enclosing list again after this one, whose subqueries
   // hold it)
   const Expr* const enclosing = out.select_item;

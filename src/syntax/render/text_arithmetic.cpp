@@ -31,9 +31,20 @@ namespace {
 // the text '.5' in sqlite, which its division reads as 0.5. (A cast's: a
 // string literal branch the target's binder reads as the others' type, but
 // where every branch is a string literal or NULL, whose form is text there
-// too: CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2.)
-const Expr& arithmetic_text(const Expr& e, SourceText source) {
-  if (!branching_form(e, source) || nullif_form(e, source)) return e;
+// too: CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2.) A NULLIF's first
+// argument where the tree shows the NULLIF gives it (nullif_first_shown):
+// sqlite's NULLIF(CAST(2.5 AS TEXT), 0) / 2 is the text '2.5' divided; a
+// string literal there a target that gives it the other's type reads as
+// that number already (postgres; duckdb's NULLIF of it is a VARCHAR).
+const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, SourceText source) {
+  if (!branching_form(e, source)) return e;
+  if (nullif_form(e, source)) {
+    const Expr* first = nullif_first_shown(dialect, e, source);
+    return first != nullptr && (std::holds_alternative<Expr::Cast>(first->v) ||
+                                !target_arithmetic_facts(target).strings_take_operand_type)
+               ? *first
+               : e;
+  }
   const Expr* taken = taken_branch(e, source);
   if (taken == nullptr) return e;
   if (std::holds_alternative<Expr::Cast>(taken->v)) return *taken;
@@ -54,7 +65,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
     return false;
-  const Expr& text = arithmetic_text(e, ctx.source);
+  const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!n) return false;
   const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
@@ -74,7 +85,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
   const std::optional<TextNumber> found =
-      shown_text_number(*ctx.options.source, arithmetic_text(e, ctx.source), ctx.source, place);
+      shown_text_number(*ctx.options.source, arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx.source, place);
   if (!found) return false;
   const TextNumber& n = *found;
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;

@@ -151,7 +151,17 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
-bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+  // (a CASE or COALESCE of mysql's as its text branch taken, which it
+  // compares as that text: compared_text_branch)
+  const Expr* at = &form;
+  for (const Expr* taken = at; cast == ComparandCast::Real && ctx.for_other_dialect();) {
+    const Expr& written = written_operand(ctx.features(), *at);
+    taken = &compared_text_branch(*ctx.options.source, written, ctx.source);
+    if (taken == &written) break;
+    at = taken;
+  }
+  const Expr& operand = *at;
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   static const DataType REAL_TYPE{DataType::Real{Meta{}}};
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
@@ -412,6 +422,12 @@ bool source_text_branch(const Expr& b, const RenderContext& ctx) {
          value_class(*ctx.options.source, b, ctx.source).is(ValueKind::Text);
 }
 
+// ... or one the tree shows is NULL, of any class (CAST(NULL AS MONEY)),
+// written as it stands
+bool text_or_null_branch(const Expr& b, const RenderContext& ctx) {
+  return source_text_branch(b, ctx) || shown_null(b, ctx.source);
+}
+
 }  // namespace
 
 // (a string, or a cast to text, beside integers: duckdb's binder mixes no
@@ -438,6 +454,25 @@ bool TextOperandMeaningWhen::NumberBranchesAsText(const Expr& operand, const Ren
 // each number branch as the target's TEXT of it
 bool TextOperandMeaningPrinter::NumberBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   return render_other_branches_as_text(operand, [&](const Expr& b) { return source_text_branch(b, ctx); }, ctx, out);
+}
+
+// (of a source that gives the branch taken as it is, text the tree shows
+// taken, beside numbers and truth values the target mixes with no text)
+bool TextOperandMeaningWhen::TakenTextBranchesAsText(const Expr& operand, const RenderContext& ctx) {
+  if (!target_arithmetic_facts(*ctx.options.source).branches_keep_their_class) return false;
+  const Expr& written = written_operand(ctx.features(), operand);
+  if (!branching_form(written, ctx.source) || nullif_form(written, ctx.source)) return false;
+  const Expr* taken = taken_branch(written, ctx.source);
+  return taken != nullptr && source_text_branch(*taken, ctx) && !shown_null(*taken, ctx.source) &&
+         text_beside_branches(operand, ctx, [&](const Expr& b) { return text_or_null_branch(b, ctx); },
+                              [&](const Expr& b) {
+                                return shows_boolean(b) || value_class(*ctx.options.source, b, ctx.source).number();
+                              });
+}
+// each other branch but a NULL as the target's TEXT of it
+bool TextOperandMeaningPrinter::TakenTextBranchesAsText(const Expr& operand, const RenderContext& ctx,
+                                                        RenderOut& out) {
+  return render_other_branches_as_text(operand, [&](const Expr& b) { return text_or_null_branch(b, ctx); }, ctx, out);
 }
 
 namespace {
@@ -612,7 +647,8 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
       cast_value_unseen(out.select_item, &operand, ctx.source) || text_decided_away(operand, ctx, out) ||
       !float_text_seen(operand, ctx, out) ||
-      TextOperandMeaningWhen::IntegerBranchesAsText(operand, ctx) || float_text_compared_apart(operand, ctx, out))
+      TextOperandMeaningWhen::IntegerBranchesAsText(operand, ctx) ||
+      TextOperandMeaningWhen::TakenTextBranchesAsText(operand, ctx) || float_text_compared_apart(operand, ctx, out))
     return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,

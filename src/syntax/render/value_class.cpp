@@ -565,6 +565,19 @@ const Expr* taken_branch(const Expr& e, SourceText source) {
   return nullptr;
 }
 
+const Expr& compared_text_branch(Dialect source, const Expr& e, SourceText source_text) {
+  if (!target_arithmetic_facts(source).string_branch_makes_text || !branching_form(e, source_text) ||
+      nullif_form(e, source_text))
+    return e;
+  const Expr* taken = taken_branch(e, source_text);
+  if (taken == nullptr || is_null_literal(under_casts_and_signs(*taken))) return e;
+  const auto* l = std::get_if<Expr::Literal>(&taken->v);
+  return (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) ||
+                 value_class(source, *taken, source_text).is(ValueKind::Text)
+             ? *taken
+             : e;
+}
+
 bool shown_null(const Expr& e, SourceText source) {
   if (is_null_literal(under_casts_and_signs(e))) return true;
   const Expr* taken = nullif_form(e, source) ? &std::get<Expr::Function>(e.v).call->args[0].value

@@ -118,6 +118,13 @@ bool float_widened_by_branches(Dialect source, Dialect keeps, Dialect widens, co
 const DataType* decimal_of_string_branches(Dialect source, Dialect target, const Expr& operand,
                                            SourceText source_text);
 
+// The branch a CASE, COALESCE or IFNULL `e` of a source whose string branch
+// makes the form text (mysql) is compared with a number as, where the tree
+// shows the branch taken is text (a string, a cast to a character type):
+// CASE WHEN 1 > 0 THEN CAST(65535 AS CHAR(3)) ELSE 0 END = 7 compares '655'
+// with 7 there. `e` itself otherwise.
+const Expr& compared_text_branch(Dialect source, const Expr& e, SourceText source_text);
+
 // Whether the text shows `e` is NULL: NULL under casts and signs, or a
 // CASE, COALESCE or IFNULL whose branch taken (taken_branch) is one, or a
 // NULLIF of one.

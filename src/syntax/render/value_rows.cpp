@@ -381,10 +381,12 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // reads so, as sqlite's REAL below, or the double the source reads of
     // a text the tree shows that reads otherwise ('' and 'abc' are 0,
     // which the target's number refuses; render_comparand writes it)
+    // (of a CASE or COALESCE of its branch taken: compared_text_branch)
+    const Expr& text = compared_text_branch(source, operand, source_text);
     const bool as_double = s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
-                           text_beside_number(source, target, operand, other, source_text) &&
-                           (text_read_as_double(source, operand, source_text) ||
-                            shown_text_number(source, operand, source_text, TextNumberPlace::Operand));
+                           text_beside_number(source, target, text, other, source_text) &&
+                           (text_read_as_double(source, text, source_text) ||
+                            shown_text_number(source, text, source_text, TextNumberPlace::Operand));
     return as_double ? ComparandCast::Real : ComparandCast::None;
   }
   if (s.text_never_equals_number) {

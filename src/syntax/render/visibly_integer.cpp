@@ -106,6 +106,46 @@ std::string_view bare_name_text(const ObjectName& name, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
+const Expr* nullif_first_shown(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  return f != nullptr ? nullif_first_shown(source, *f->call, source_text) : nullptr;
+}
+const Expr* nullif_first_shown(Dialect source, const FunctionCall& call, SourceText source_text) {
+  if (call.args.size() != 2 || call.wildcard || call.over.has_value() || call.filter || call.name.size() != 1 ||
+      call.args.begin()[0].name || call.args.begin()[1].name ||
+      !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return nullptr;
+  const Expr& first = call.args.begin()[0].value;
+  const Expr& second = call.args.begin()[1].value;
+  const std::optional<TextNumber> n = shown_text_number(source, first, source_text, TextNumberPlace::Operand);
+  if (!n) return nullptr;
+  if (value_row_parts::null_literal(second)) return &first;
+  const TargetArithmeticFacts& facts = target_arithmetic_facts(source);
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(second, negative);
+  if (l == nullptr) return nullptr;
+  if (std::holds_alternative<LiteralKind::String>(l->kind.v)) {
+    if (negative) return nullptr;
+    const std::optional<std::string> one = shown_text_cast_text(source, first, source_text);
+    const std::optional<std::string> other = shown_cast_text(source, second, source_text);
+    // (bytes equal no text where the source keeps them apart)
+    if (!one) return facts.bytes_never_equal_text ? &first : nullptr;
+    if (!other) return nullptr;
+    if (!facts.compares_text_with_number_as_doubles) return *one != *other ? &first : nullptr;
+    const auto plain = [](std::string_view t) {
+      for (char c : t)
+        if (c < ' ' || c > '~') return false;
+      return t.empty() || t.back() != ' ';
+    };
+    return plain(*one) && plain(*other) && !ascii_iequals(*one, *other) ? &first : nullptr;
+  }
+  const std::optional<double> y = value_row_parts::literal_double(*l, value_row_parts::span_text(l->meta.span, source_text), false);
+  if (!y || (negative && std::holds_alternative<LiteralKind::Boolean>(l->kind.v))) return nullptr;
+  if (facts.text_never_equals_number) return &first;
+  if (!facts.compares_text_with_number_as_doubles) return nullptr;
+  return n->value != (negative ? -*y : *y) ? &first : nullptr;
+}
+
 namespace {
 
 // The functions whose result is an integer in every engine: COUNT (a
@@ -499,8 +539,10 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (ascii_iequals(name, "sum") && shown_blob_characters(dialect, call.args.begin()[0].value, source))
           return false;
         // (and NULLIF compares the text as text, which another engine reads
-        // as the number or a truth value beside one)
-        if (ascii_iequals(name, "nullif") && cast_text_read_as_integer(dialect, call.args.begin()[0].value, source))
+        // as the number or a truth value beside one: but where the tree shows
+        // the NULLIF gives the text, its integer the division takes)
+        if (ascii_iequals(name, "nullif") && cast_text_read_as_integer(dialect, call.args.begin()[0].value, source) &&
+            nullif_first_shown(dialect, e, source) == nullptr)
           return false;
         if (passed == PassedArguments::Narrow)
           return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&

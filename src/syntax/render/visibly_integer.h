@@ -144,6 +144,17 @@ bool small_integer_text(std::string_view text);
 // literals are 4 bytes wide reads as its INTEGER by the number (duckdb's and
 // postgres's 2147483647 and 0002147483647; 2147483648 is a BIGINT).
 bool int32_text(std::string_view text);
+// The first argument of the NULLIF `e` where the tree shows the source's
+// NULLIF gives it, text the tree shows a number of in arithmetic: beside
+// NULL; beside a number or a truth value where the source's text never
+// equals one (sqlite: NULLIF(CAST(7 AS TEXT), 7) is '7') or its leading
+// double, which a source comparing the two as doubles reads (mysql), is
+// another number; beside a string literal of other characters (of another
+// word, case folded, where the source's comparison of strings ignores case,
+// the texts ASCII and no blank ending either). Nothing otherwise.
+const Expr* nullif_first_shown(Dialect source, const Expr& e, SourceText source_text);
+const Expr* nullif_first_shown(Dialect source, const FunctionCall& call, SourceText source_text);
+
 // The text of a bare name, or of a literal, under its span; empty where the
 // span is not in the source.
 std::string_view bare_name_text(const ObjectName& name, SourceText source);

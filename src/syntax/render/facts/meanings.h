@@ -893,7 +893,16 @@ enum class CallMeaning : uint8_t {
     "the target's binder gives a string beside a number the number's type, or none (duckdb: \"Cannot mix values of " \
     "type VARCHAR and INTEGER_LITERAL\"); its TEXT of each number branch is the source's text of the same digits " \
     "(a float's are the target's), where the value is made text or is the column itself (another operation takes " \
-    "the text as its own rules read it)")
+    "the text as its own rules read it)") \
+  X(TakenTextBranchesAsText, \
+    "sqlite's COALESCE(NULL, CAST(255 AS TEXT), 2.5), CASE WHEN 1 > 0 THEN '7' ELSE TRUE END || '' (the text " \
+    "taken: '255', '7')", \
+    "COALESCE(NULL, CAST(255 AS TEXT), CAST(2.5 AS TEXT)), CASE WHEN 1 > 0 THEN '7' ELSE CAST(TRUE AS TEXT) END " \
+    "|| '' (duckdb, postgres)", \
+    "sqlite gives the branch taken as it is; the target's binder mixes no text with a number or a boolean " \
+    "(\"Cannot mix values of type VARCHAR and DECIMAL(2,1)\", \"CASE types text and integer cannot be matched\") " \
+    "or reads a string as the number's type: where the tree shows the branch taken is text, its form of each " \
+    "other branch as TEXT, never taken, is that text, as the column itself or made text")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {
