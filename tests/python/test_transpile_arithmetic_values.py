@@ -205,10 +205,13 @@ def test_mysqls_signed_cast_of_an_unsigned_literal_keeps_its_bits(target, sql, t
 
 
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
-# duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
+# duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken, else
+# postgres's TEXT of its INTEGER in each branch
 @pytest.mark.parametrize("target, sql, text, value", [
     ("postgres", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')",
-     "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')", "t"),
+     "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE CAST(CAST(TRUE AS INTEGER) AS TEXT) END, '')", "t"),
+    ("postgres", "SELECT CONCAT(CASE WHEN 1 < 0 THEN 't' ELSE TRUE END, '')",
+     "SELECT CONCAT(CAST(CASE WHEN 1 < 0 THEN 't' ELSE TRUE END AS INTEGER), '')", "1"),
     ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END, '')",
      "SELECT CONCAT(CAST(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END AS INTEGER), '')", "1"),
     ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 1 < 2 ELSE 'abc' END, '')",

@@ -862,3 +862,55 @@ def test_mysqls_string_of_digits_shifted_is_its_64_bit_integer(sql, text, value,
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == [(value,)]
+
+
+# mysql's CASE, COALESCE or IFNULL of a string and a number is text (its text of the number, '1' of TRUE), which a
+# comparison with a number or arithmetic reads as the double its leading number spells (mysql's documented rule,
+# tools/mysql_rule.py); postgres's common type of the branches reads the string as the number's type or matches none
+# with it: each branch as its double there, a string the text shows as its number, a truth value as its INTEGER. Made
+# text, the form's truth value is the TEXT of its INTEGER. A row's value is mysql's by the rule of its node, or the
+# rows given where the condition is no shown one (1 + 1 > 2 is false).
+def _lit(kind, text):
+    return ("lit", kind, text)
+
+
+_NULL = _lit("null", "NULL")
+
+
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE 'abc' END = 7",
+     ("bin", "=", ("case", _lit("dec", "2.5"), _lit("str", "abc")), _lit("int", "7")),
+     "SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE CAST(0 AS DOUBLE PRECISION) END = 7"),
+    ("SELECT CASE WHEN 1 > 0 THEN 'abc' ELSE 2.5 END < 7",
+     ("bin", "<", ("case", _lit("str", "abc"), _lit("dec", "2.5")), _lit("int", "7")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS DOUBLE PRECISION) ELSE 2.5 END < 7"),
+    ("SELECT COALESCE(NULL, ' 7 ', 3000000000) = 7",
+     ("bin", "=", ("coalesce", _NULL, _lit("str", " 7 "), _lit("int", "3000000000")), _lit("int", "7")),
+     "SELECT COALESCE(NULL, CAST(7 AS DOUBLE PRECISION), 3000000000) = 7"),
+    ("SELECT COALESCE(NULL, '.5', 3000000000) / 2",
+     ("bin", "/", ("coalesce", _NULL, _lit("str", ".5"), _lit("int", "3000000000")), _lit("int", "2")),
+     "SELECT COALESCE(NULL, CAST(0.5 AS DOUBLE PRECISION), 3000000000) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT CASE WHEN 1 > 0 THEN '1e3' ELSE TRUE END = 1000",
+     ("bin", "=", ("case", _lit("str", "1e3"), _lit("bool", "TRUE")), _lit("int", "1000")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1000 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) END = 1000"),
+    ("SELECT COALESCE(NULL, '123.4', TRUE) / 2",
+     ("bin", "/", ("coalesce", _NULL, _lit("str", "123.4"), _lit("bool", "TRUE")), _lit("int", "2")),
+     "SELECT COALESCE(NULL, CAST(123.4 AS DOUBLE PRECISION), CAST(TRUE AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT CASE WHEN 1 + 1 > 2 THEN 'abc' ELSE 1 < 2 END + 1", [(2.0,)],
+     "SELECT CASE WHEN 1 + 1 > 2 THEN CAST(0 AS DOUBLE PRECISION) ELSE CAST(1 < 2 AS INTEGER) END + 1"),
+    ("SELECT CASE WHEN 1 + 1 > 2 THEN 2.5 ELSE ' 7 ' END = 7", [(1,)],
+     "SELECT CASE WHEN 1 + 1 > 2 THEN 2.5 ELSE CAST(7 AS DOUBLE PRECISION) END = 7"),
+    ("SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), TRUE), '')",
+     ("text", ("coalesce", _NULL, ("cast", _lit("int", "7"), "CHAR"), _lit("bool", "TRUE"))),
+     "SELECT CONCAT(COALESCE(NULL, CAST(7 AS VARCHAR), CAST(CAST(TRUE AS INTEGER) AS TEXT)), '')"),
+    ("SELECT COALESCE(NULL, 'A', TRUE)", ("coalesce", _NULL, _lit("str", "A"), _lit("bool", "TRUE")),
+     "SELECT COALESCE(NULL, 'A', CAST(CAST(TRUE AS INTEGER) AS TEXT))"),
+    ("SELECT CASE WHEN 1 > 0 THEN TRUE ELSE 'x' END", ("case", _lit("bool", "TRUE"), _lit("str", "x")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(CAST(TRUE AS INTEGER) AS TEXT) ELSE 'x' END"),
+])
+def test_mysqls_form_of_a_string_and_a_number_is_read_as_its_text(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == (node if isinstance(node, list) else mysql_rule.evaluate(node))

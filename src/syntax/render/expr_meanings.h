@@ -60,9 +60,10 @@ bool render_branch_casting(const Expr& branch, const CastTo& cast_to, const Mean
   p.out.put(type);
   return p.out.put(')');
 }
-// ... the CASE `c` so, each condition as a CASE writes one
-template <class CastTo>
-bool render_case_casting(const CaseExpr& c, const CastTo& cast_to, const MeaningWriter& p) {
+// ... the CASE `c` with each branch written by `branch(result)`, each
+// condition as a CASE writes one
+template <class Branch>
+bool render_case_each(const CaseExpr& c, const Branch& branch, const MeaningWriter& p) {
   p.out.put("CASE");
   if (c.operand) {
     p.out.put(' ');
@@ -74,26 +75,35 @@ bool render_case_casting(const CaseExpr& c, const CastTo& cast_to, const Meaning
     KORVEL_RENDER_TRY(c.operand ? render_expr(*w.condition, p.ctx, p.out) : render_condition(*w.condition, p.ctx, p.out));
     if (p.out.substitutions != nullptr) p.out.substitutions->operand(w.condition.get(), start, p.out.written().size());
     p.out.put(" THEN ");
-    KORVEL_RENDER_TRY(render_branch_casting(*w.result, cast_to, p));
+    KORVEL_RENDER_TRY(branch(*w.result));
   }
   if (c.else_result) {
     p.out.put(" ELSE ");
-    KORVEL_RENDER_TRY(render_branch_casting(*c.else_result, cast_to, p));
+    KORVEL_RENDER_TRY(branch(*c.else_result));
   }
   return p.out.put(" END");
 }
 // ... and the COALESCE or IFNULL `call` so, as a COALESCE (the one value of
 // the two)
-template <class CastTo>
-bool render_coalesce_casting(const FunctionCall& call, const CastTo& cast_to, const MeaningWriter& p) {
+template <class Branch>
+bool render_coalesce_each(const FunctionCall& call, const Branch& branch, const MeaningWriter& p) {
   p.out.put("COALESCE(");
   bool first = true;
   for (const FunctionArg& arg : call.args) {
     if (!first) p.out.put(", ");
     first = false;
-    KORVEL_RENDER_TRY(render_branch_casting(arg.value, cast_to, p));
+    KORVEL_RENDER_TRY(branch(arg.value));
   }
   return p.out.put(')');
+}
+// ... each branch by render_branch_casting
+template <class CastTo>
+bool render_case_casting(const CaseExpr& c, const CastTo& cast_to, const MeaningWriter& p) {
+  return render_case_each(c, [&](const Expr& b) { return render_branch_casting(b, cast_to, p); }, p);
+}
+template <class CastTo>
+bool render_coalesce_casting(const FunctionCall& call, const CastTo& cast_to, const MeaningWriter& p) {
+  return render_coalesce_each(call, [&](const Expr& b) { return render_branch_casting(b, cast_to, p); }, p);
 }
 
 // An expression a literal meaning row of Compared Both writes for another

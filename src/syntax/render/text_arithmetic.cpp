@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/compared_values.h"
+#include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/type_word_class.h"
@@ -43,7 +46,63 @@ const Expr& arithmetic_text(const Expr& e, SourceText source) {
   return strings ? *taken : e;
 }
 
+// How a branch of a form of text is written as the double the source reads
+// of its text (branches_read_as_doubles): NULL and a number as they stand
+// (the target's common type of them and a double is its double, the number's
+// value), text the tree shows as its number, text the target's double reads
+// as the source does cast to it, a truth value (the source's 1 or 0) as the
+// target's integer of it.
+enum class BranchDouble : uint8_t { None, AsItStands, Shown, Cast, Truth };
+BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text) {
+  if (value_row_parts::null_literal(b)) return BranchDouble::AsItStands;
+  if (shows_boolean(b)) return BranchDouble::Truth;
+  const ValueClass own = value_class(source, b, source_text);
+  // (a 4-byte float's text is its own shortest digits, which read back as
+  // another double than its widening)
+  if (own.number()) return own.is(ValueKind::Float) && own.width == 4 ? BranchDouble::None : BranchDouble::AsItStands;
+  if (!own.is(ValueKind::Text)) return BranchDouble::None;
+  if (shown_text_number(source, b, source_text, TextNumberPlace::Operand)) return BranchDouble::Shown;
+  return text_read_as_double(source, b, source_text) ? BranchDouble::Cast : BranchDouble::None;
+}
+
 }  // namespace
+
+bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !branching_form(e, source_text) || nullif_form(e, source_text))
+    return false;
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call != nullptr && !plain_coalesce(*call->call, source_text)) return false;
+  // (its CASE of a string and a number is text, which the classes of its
+  // branches do not unify to)
+  if (!target_arithmetic_facts(source).string_branch_makes_text) return false;
+  bool text = false;
+  return value_row_parts::every_branch(e, [&](const Expr& b) {
+           const BranchDouble how = branch_double(source, b, source_text);
+           text = text || how == BranchDouble::Shown || how == BranchDouble::Cast;
+           return how != BranchDouble::None;
+         }) &&
+         text;
+}
+
+bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const MeaningWriter p{ctx, out};
+  const auto branch = [&](const Expr& b) {
+    switch (branch_double(*ctx.options.source, b, ctx.source)) {
+      case BranchDouble::Shown: return write_text_number(b, TextNumberPlace::Operand, ctx, out);
+      case BranchDouble::Cast:
+        out.put("CAST(");
+        KORVEL_RENDER_TRY(render_substituted_operand(b, ctx, out));
+        return out.put(" AS DOUBLE PRECISION)");
+      case BranchDouble::Truth:
+        out.put("CAST(");
+        KORVEL_RENDER_TRY(render_substituted_operand(b, ctx, out));
+        return out.put(" AS INTEGER)");
+      default: return render_substituted_operand(b, ctx, out);
+    }
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) return render_case_each(*c->case_, branch, p);
+  return render_coalesce_each(*std::get<Expr::Function>(e.v).call, branch, p);
+}
 
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || ctx.redacted() ||
@@ -56,7 +115,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
     return false;
   const Expr& text = arithmetic_text(e, ctx.source);
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
-  if (!n) return false;
+  if (!n)
+    return (place == TextNumberPlace::Operand || place == TextNumberPlace::Dividend ||
+            place == TextNumberPlace::Negated) &&
+           branches_read_as_doubles(*ctx.options.source, e, ctx.source);
   const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
   // (not an integer leading other characters in a quotient, '7abc' / 2,
   // whose division sees no integer of the text; nor a form's branch whose
@@ -75,7 +137,8 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
   const std::optional<TextNumber> found =
       shown_text_number(*ctx.options.source, arithmetic_text(e, ctx.source), ctx.source, place);
-  if (!found) return false;
+  if (!found)
+    return branches_read_as_doubles(*ctx.options.source, e, ctx.source) && write_branches_as_doubles(e, ctx, out);
   const TextNumber& n = *found;
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;
   const bool nullif = divisor && (n.integer ? n.whole == 0 : n.value == 0) &&

@@ -44,6 +44,19 @@ std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, c
 // printer, whose dispatch records it.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out);
 
+// Whether `e` is a CASE, COALESCE or IFNULL a source that reads text as its
+// leading double (mysql) makes text, of text branches (one at least) and
+// numbers (not a 4-byte float's, whose text reads back as another double)
+// and NULLs, where each text branch is one the tree shows the number of or
+// one the target's double reads as the source does (text_read_as_double):
+// the form's double is the form of each branch's double, which the target
+// takes in its double (mysql's CASE WHEN c THEN 2.5 ELSE 'abc' END = 7 as
+// CASE WHEN c THEN 2.5 ELSE CAST(0 AS DOUBLE PRECISION) END = 7 for
+// postgres, whose CASE of them as written fails on 'abc').
+bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text);
+// ... written so.
+bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out);
+
 // The place of the argument of the call `call` (`method`: of a receiver)
 // where it is a SUM or AVG of one argument that the source takes as a
 // number and the target binds no text of; nothing otherwise.

@@ -22,6 +22,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
@@ -382,9 +383,11 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // a text the tree shows that reads otherwise ('' and 'abc' are 0,
     // which the target's number refuses; render_comparand writes it)
     const bool as_double = s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
-                           text_beside_number(source, target, operand, other, source_text) &&
-                           (text_read_as_double(source, operand, source_text) ||
-                            shown_text_number(source, operand, source_text, TextNumberPlace::Operand));
+                           ((text_beside_number(source, target, operand, other, source_text) &&
+                             (text_read_as_double(source, operand, source_text) ||
+                              shown_text_number(source, operand, source_text, TextNumberPlace::Operand))) ||
+                            (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
+                             branches_read_as_doubles(source, operand, source_text)));
     return as_double ? ComparandCast::Real : ComparandCast::None;
   }
   if (s.text_never_equals_number) {
