@@ -914,3 +914,33 @@ def test_mysqls_form_of_a_string_and_a_number_is_read_as_its_text(sql, node, tex
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == (node if isinstance(node, list) else mysql_rule.evaluate(node))
+
+
+# ... and so a cast to text whose digits the text shows (cut to CHAR(n): CAST(65535 AS CHAR(3)) is '655'), as a
+# shifted number, a shift's count or an operand of & and |: its integer, postgres's BIGINT of a shifted one; a
+# result past 2^63 - 1 stays refused as of the number itself (mysql's is unsigned)
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(65535 AS CHAR(3)) << 2",
+     ("bin", "<<", ("cast", _lit("int", "65535"), "CHAR(3)"), _lit("int", "2")), "SELECT CAST(655 AS BIGINT) << 2"),
+    ("SELECT CAST(128 AS CHAR) >> 1", ("bin", ">>", ("cast", _lit("int", "128"), "CHAR"), _lit("int", "1")),
+     "SELECT CAST(128 AS BIGINT) >> 1"),
+    ("SELECT CAST(FALSE AS CHAR(3)) << 2",
+     ("bin", "<<", ("cast", _lit("bool", "FALSE"), "CHAR(3)"), _lit("int", "2")), "SELECT CAST(0 AS BIGINT) << 2"),
+    ("SELECT 7 << CAST(2 AS CHAR)", ("bin", "<<", _lit("int", "7"), ("cast", _lit("int", "2"), "CHAR")),
+     "SELECT CAST(7 AS BIGINT) << 2"),
+    ("SELECT CAST(131 AS CHAR) & 3", ("bin", "&", ("cast", _lit("int", "131"), "CHAR"), _lit("int", "3")),
+     "SELECT 131 & 3"),
+    ("SELECT 7 | CAST(3000000000 AS CHAR)",
+     ("bin", "|", _lit("int", "7"), ("cast", _lit("int", "3000000000"), "CHAR")), "SELECT 7 | 3000000000"),
+])
+def test_mysqls_cast_text_of_digits_under_a_bit_operator_is_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+@pytest.mark.parametrize("sql", ["SELECT CAST(65535 AS CHAR(3)) << 62", "SELECT CAST(128 AS CHAR(3)) | -3"])
+def test_mysqls_cast_text_of_digits_past_a_signed_result_is_refused(sql):
+    assert "unsigned" in transpile_refusal(sql, "mysql", "postgres")

@@ -13,6 +13,7 @@
 #include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -113,6 +114,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
     return false;
+  // (mysql's bit operators read a string of digits alone as that integer)
+  if ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
+      text_rule(*ctx.options.source) == TextRule::LeadingDouble)
+    return shown_text_digits(*ctx.options.source, e, ctx.source).has_value();
   const Expr& text = arithmetic_text(e, ctx.source);
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!n)
@@ -135,6 +140,16 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 // The number's text in the target: an integer's digits, a double's
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
+  if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
+    // (the integer of mysql's digits, a shifted one as the target's 64-bit
+    // integer its shift keeps)
+    if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, e, ctx.source)) {
+      const bool shifted = place == TextNumberPlace::Shifted;
+      if (shifted) out.put("CAST(");
+      out.put(std::to_string(*digits));
+      return shifted ? out.put(" AS BIGINT)") : true;
+    }
+  }
   const std::optional<TextNumber> found =
       shown_text_number(*ctx.options.source, arithmetic_text(e, ctx.source), ctx.source, place);
   if (!found)
