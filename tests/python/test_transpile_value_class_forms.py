@@ -868,7 +868,8 @@ def test_mysqls_string_of_digits_shifted_is_its_64_bit_integer(sql, text, value,
 # comparison with a number or arithmetic reads as the double its leading number spells (mysql's documented rule,
 # tools/mysql_rule.py); postgres's common type of the branches reads the string as the number's type or matches none
 # with it: each branch as its double there, a string the text shows as its number, a truth value as its INTEGER. Made
-# text, the form's truth value is the TEXT of its INTEGER. A row's value is mysql's by the rule of its node, or the
+# text, the form's truth value is the TEXT of its INTEGER. So is a NULLIF of such text beside a number, which mysql
+# compares as doubles, as postgres compares its double with the number. A row's value is mysql's by the rule of its node, or the
 # rows given where the condition is no shown one (1 + 1 > 2 is false).
 def _lit(kind, text):
     return ("lit", kind, text)
@@ -900,6 +901,13 @@ _NULL = _lit("null", "NULL")
      "SELECT CASE WHEN 1 + 1 > 2 THEN CAST(0 AS DOUBLE PRECISION) ELSE CAST(1 < 2 AS INTEGER) END + 1"),
     ("SELECT CASE WHEN 1 + 1 > 2 THEN 2.5 ELSE ' 7 ' END = 7", [(1,)],
      "SELECT CASE WHEN 1 + 1 > 2 THEN 2.5 ELSE CAST(7 AS DOUBLE PRECISION) END = 7"),
+    ("SELECT NULLIF(CAST(65535 AS CHAR(3)), 7) / 2",
+     ("bin", "/", ("nullif", ("cast", _lit("int", "65535"), "CHAR(3)"), _lit("int", "7")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(655 AS DOUBLE PRECISION), 7) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT NULLIF(' 7 ', 7) / 2", ("bin", "/", ("nullif", _lit("str", " 7 "), _lit("int", "7")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(7 AS DOUBLE PRECISION), 7) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT NULLIF('inf', TRUE) / 2", ("bin", "/", ("nullif", _lit("str", "inf"), _lit("bool", "TRUE")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(0 AS DOUBLE PRECISION), CAST(TRUE AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
     ("SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), TRUE), '')",
      ("text", ("coalesce", _NULL, ("cast", _lit("int", "7"), "CHAR"), _lit("bool", "TRUE"))),
      "SELECT CONCAT(COALESCE(NULL, CAST(7 AS VARCHAR), CAST(CAST(TRUE AS INTEGER) AS TEXT)), '')"),

@@ -69,9 +69,19 @@ BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text
 }  // namespace
 
 bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text) {
-  if (text_rule(source) != TextRule::LeadingDouble || !branching_form(e, source_text) || nullif_form(e, source_text))
-    return false;
+  if (text_rule(source) != TextRule::LeadingDouble || !branching_form(e, source_text)) return false;
   const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (nullif_form(e, source_text)) {
+    // (its value is the first argument's, compared with a number as doubles,
+    // as the target compares its double with the number)
+    if (call == nullptr || call->call->args.size() != 2) return false;
+    const BranchDouble first = branch_double(source, call->call->args.begin()[0].value, source_text);
+    const Expr& second = call->call->args.begin()[1].value;
+    const BranchDouble other = branch_double(source, second, source_text);
+    return (first == BranchDouble::Shown || first == BranchDouble::Cast) &&
+           (other == BranchDouble::Truth ||
+            (other == BranchDouble::AsItStands && value_row_parts::string_literal(second) == nullptr));
+  }
   if (call != nullptr && !plain_coalesce(*call->call, source_text)) return false;
   // (its CASE of a string and a number is text, which the classes of its
   // branches do not unify to)
@@ -102,7 +112,13 @@ bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOu
     }
   };
   if (const auto* c = std::get_if<Expr::Case>(&e.v)) return render_case_each(*c->case_, branch, p);
-  return render_coalesce_each(*std::get<Expr::Function>(e.v).call, branch, p);
+  const FunctionCall& call = *std::get<Expr::Function>(e.v).call;
+  if (!nullif_form(e, ctx.source)) return render_coalesce_each(call, branch, p);
+  out.put("NULLIF(");
+  KORVEL_RENDER_TRY(branch(call.args.begin()[0].value));
+  out.put(", ");
+  KORVEL_RENDER_TRY(branch(call.args.begin()[1].value));
+  return out.put(')');
 }
 
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {

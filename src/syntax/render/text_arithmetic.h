@@ -52,7 +52,10 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
 // the form's double is the form of each branch's double, which the target
 // takes in its double (mysql's CASE WHEN c THEN 2.5 ELSE 'abc' END = 7 as
 // CASE WHEN c THEN 2.5 ELSE CAST(0 AS DOUBLE PRECISION) END = 7 for
-// postgres, whose CASE of them as written fails on 'abc').
+// postgres, whose CASE of them as written fails on 'abc'); and a NULLIF of
+// such text beside a number or a truth value, which it compares as doubles
+// (NULLIF(CAST(7 AS CHAR), 7) / 2 as NULLIF(CAST(CAST(7 AS VARCHAR) AS
+// DOUBLE PRECISION), 7) / 2).
 bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text);
 // ... written so.
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out);
