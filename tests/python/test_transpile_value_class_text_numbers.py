@@ -120,3 +120,25 @@ def test_mysqls_quotient_beside_a_truth_value_divides_its_integer(sql, node, tex
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's remainder of text is the remainder of its double, of which postgres has none; of a whole double below 2^53
+# beside an integer, a truth value, NULL or such text, the remainder of the integers, which the double's is (the
+# dividend's sign; NULL by 0)
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT '1e3' % 7", ("bin", "%", _lit("str", "1e3"), _lit("int", "7")), "SELECT 1000 % 7"),
+    ("SELECT CAST(7 AS CHAR) % 'abc'", ("bin", "%", ("cast", _lit("int", "7"), "CHAR"), _lit("str", "abc")),
+     "SELECT 7 % NULLIF(0, 0)"),
+    ("SELECT CAST(127 AS CHAR(3)) % -3", ("bin", "%", ("cast", _lit("int", "127"), "CHAR(3)"), _lit("int", "-3")),
+     "SELECT 127 % -3"),
+    ("SELECT CAST(-7 AS CHAR) % 3", ("bin", "%", ("cast", _lit("int", "-7"), "CHAR"), _lit("int", "3")),
+     "SELECT -7 % 3"),
+    ("SELECT 3000000000 % '0x10'", ("bin", "%", _lit("int", "3000000000"), _lit("str", "0x10")),
+     "SELECT 3000000000 % NULLIF(0, 0)"),
+])
+def test_mysqls_remainder_of_text_of_a_whole_double_is_the_integers(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)

@@ -144,6 +144,19 @@ bool count_within_width(const Expr& count, const RenderContext& ctx) {
   return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
          (digits.size() == 1 || digits < "64");
 }
+// Whether `other`, beside text written as its whole double in a remainder
+// (whole_text_double), is a whole number too where the target has no
+// remainder of a double: an integer, a truth value, NULL, or such text; not
+// a fraction, which mysql's remainder takes as a double (7 % 0.1 there is
+// 0.09999999999999962)
+bool remainder_beside_whole(const Expr& other, const RenderContext& ctx) {
+  if (text_rule(*ctx.options.source) != TextRule::LeadingDouble ||
+      !target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
+    return true;
+  return value_row_parts::null_literal(other) || shows_boolean(other) ||
+         value_class(*ctx.options.source, other, ctx.source).is(ValueKind::Integer) ||
+         whole_text_double(*ctx.options.source, other, ctx.source);
+}
 // Whether the operand of `side` is text written as its number beside a
 // number (of a bit operator too, a shift's of a count both take alike).
 // Out of line: the rows' test of every operation is flattened, and this one
@@ -157,7 +170,8 @@ template <OperandSide side>
   return (!shift || count_within_width(*e.right, ctx)) &&
          text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
          beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
-                       ctx.source);
+                       ctx.source) &&
+         (e.op.code != opcode::Modulo || remainder_beside_whole(right ? *e.left : *e.right, ctx));
 }
 }  // namespace
 

@@ -121,15 +121,21 @@ bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOu
   return out.put(')');
 }
 
+bool whole_text_double(Dialect source, const Expr& e, SourceText source_text) {
+  const std::optional<TextNumber> n = shown_text_number(source, e, source_text, TextNumberPlace::Operand);
+  return n && std::fabs(n->value) < 9007199254740992.0 && n->value == std::trunc(n->value);
+}
+
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || ctx.redacted() ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return false;
-  // (a double's remainder the target may have none of)
+  // (a double's remainder the target may have none of, but of whole
+  // doubles, which its remainder of integers is)
   if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
-    return false;
+    return whole_text_double(*ctx.options.source, e, ctx.source);
   // (mysql's bit operators read a string of digits alone as that integer)
   if ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
       text_rule(*ctx.options.source) == TextRule::LeadingDouble)
@@ -183,6 +189,10 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
     out.put(" AS BIGINT)");
   } else if (n.integer) {
     out.put(std::to_string(n.whole));
+  } else if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
+             target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float) {
+    // (a whole double, whose remainder is the integers')
+    out.put(std::to_string(static_cast<int64_t>(n.value)));
   } else {
     const std::string digits = shortest_digits(n.value);
     const std::string_view text(digits);

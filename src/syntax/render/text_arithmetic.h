@@ -60,6 +60,11 @@ bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_t
 // ... written so.
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out);
 
+// Whether `e` is text the tree shows whose double, as the source reads it
+// (mysql), is a whole number below 2^53: its remainder is the remainder of
+// that integer, where the target has no remainder of a double.
+bool whole_text_double(Dialect source, const Expr& e, SourceText source_text);
+
 // The place of the argument of the call `call` (`method`: of a receiver)
 // where it is a SUM or AVG of one argument that the source takes as a
 // number and the target binds no text of; nothing otherwise.
