@@ -142,3 +142,21 @@ def test_mysqls_remainder_of_text_of_a_whole_double_is_the_integers(sql, node, t
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's bit operators take a whole double as its integer (1e1 is the DOUBLE 10 there); postgres reads the literal as
+# a numeric, which its bit operators take none of: its BIGINT, the same integer
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(65535 AS SIGNED INTEGER) | 1e1",
+     ("bin", "|", ("cast", _lit("int", "65535"), "SIGNED INTEGER"), _lit("dbl", "1e1")),
+     "SELECT CAST(65535 AS BIGINT) | CAST(1e1 AS BIGINT)"),
+    ("SELECT 1e1 & 7", ("bin", "&", _lit("dbl", "1e1"), _lit("int", "7")), "SELECT CAST(1e1 AS BIGINT) & 7"),
+    ("SELECT 4294967296 | 2.5e1", ("bin", "|", _lit("int", "4294967296"), _lit("dbl", "2.5e1")),
+     "SELECT 4294967296 | CAST(2.5e1 AS BIGINT)"),
+])
+def test_mysqls_whole_double_literal_under_a_bit_operator_is_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)

@@ -1,6 +1,7 @@
 // The texts and operands of the operator forms (expr_operator_forms.h).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include "syntax/ast/spine.h"
@@ -396,8 +397,15 @@ namespace {
   // a numeric, whose cast rounds half away from zero)
   if (s.bits_of_unsigned_64) {
     const ValueClass c = value_class(*ctx.options.source, operand, ctx.source);
-    return c.is(ValueKind::Decimal) ||
-           (c.is(ValueKind::Float) && value_class(ctx.options.dialect, operand, ctx.source).is(ValueKind::Float));
+    if (c.is(ValueKind::Decimal)) return true;
+    if (!c.is(ValueKind::Float)) return false;
+    if (value_class(ctx.options.dialect, operand, ctx.source).is(ValueKind::Float)) return true;
+    // (a float literal the target reads as a numeric, of a whole double,
+    // which both casts keep: 1e1 is 10)
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(operand).v);
+    if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return false;
+    const std::optional<double> d = value_row_parts::literal_double(l->literal, literal_span_text(l->literal, ctx.source), false);
+    return d && std::fabs(*d) < 9007199254740992.0 && *d == std::trunc(*d);
   }
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();
