@@ -160,3 +160,22 @@ def test_mysqls_whole_double_literal_under_a_bit_operator_is_its_integer(sql, no
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's text beside a truth value in arithmetic is its double beside the truth's integer 1 or 0: postgres's double
+# of the text and INTEGER of the truth value
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(65536 AS CHAR(3)) * TRUE",
+     ("bin", "*", ("cast", _lit("int", "65536"), "CHAR(3)"), _lit("bool", "TRUE")),
+     "SELECT CAST(655 AS DOUBLE PRECISION) * CAST(TRUE AS INTEGER)"),
+    ("SELECT CAST('A' AS CHAR(3)) - FALSE", ("bin", "-", ("cast", _lit("str", "A"), "CHAR(3)"), _lit("bool", "FALSE")),
+     "SELECT CAST(0 AS DOUBLE PRECISION) - CAST(FALSE AS INTEGER)"),
+    ("SELECT TRUE - '.5'", ("bin", "-", _lit("bool", "TRUE"), _lit("str", ".5")),
+     "SELECT CAST(TRUE AS INTEGER) - CAST(0.5 AS DOUBLE PRECISION)"),
+])
+def test_mysqls_text_beside_a_truth_value_in_arithmetic_is_its_double(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)

@@ -10,7 +10,7 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/compared_values.h"
-#include "syntax/render/expr_meanings.h"
+#include "syntax/render/branch_forms.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/text_number_rows.h"
@@ -24,7 +24,10 @@
 namespace korvel {
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
   return value_class(source, other, source_text).number() || value_row_parts::null_literal(other) ||
-         shown_text_number(source, other, source_text, place).has_value();
+         shown_text_number(source, other, source_text, place).has_value() ||
+         // (a truth value where the source's booleans are its integers,
+         // which the target's integer of it is: mysql's '7' * TRUE)
+         (target_arithmetic_facts(source).boolean_text == BooleanText::Number && shows_boolean(other));
 }
 
 namespace {
@@ -47,53 +50,7 @@ const Expr& arithmetic_text(const Expr& e, SourceText source) {
   return strings ? *taken : e;
 }
 
-// How a branch of a form of text is written as the double the source reads
-// of its text (branches_read_as_doubles): NULL and a number as they stand
-// (the target's common type of them and a double is its double, the number's
-// value), text the tree shows as its number, text the target's double reads
-// as the source does cast to it, a truth value (the source's 1 or 0) as the
-// target's integer of it.
-enum class BranchDouble : uint8_t { None, AsItStands, Shown, Cast, Truth };
-BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text) {
-  if (value_row_parts::null_literal(b)) return BranchDouble::AsItStands;
-  if (shows_boolean(b)) return BranchDouble::Truth;
-  const ValueClass own = value_class(source, b, source_text);
-  // (a 4-byte float's text is its own shortest digits, which read back as
-  // another double than its widening)
-  if (own.number()) return own.is(ValueKind::Float) && own.width == 4 ? BranchDouble::None : BranchDouble::AsItStands;
-  if (!own.is(ValueKind::Text)) return BranchDouble::None;
-  if (shown_text_number(source, b, source_text, TextNumberPlace::Operand)) return BranchDouble::Shown;
-  return text_read_as_double(source, b, source_text) ? BranchDouble::Cast : BranchDouble::None;
-}
-
 }  // namespace
-
-bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text) {
-  if (text_rule(source) != TextRule::LeadingDouble || !branching_form(e, source_text)) return false;
-  const auto* call = std::get_if<Expr::Function>(&e.v);
-  if (nullif_form(e, source_text)) {
-    // (its value is the first argument's, compared with a number as doubles,
-    // as the target compares its double with the number)
-    if (call == nullptr || call->call->args.size() != 2) return false;
-    const BranchDouble first = branch_double(source, call->call->args.begin()[0].value, source_text);
-    const Expr& second = call->call->args.begin()[1].value;
-    const BranchDouble other = branch_double(source, second, source_text);
-    return (first == BranchDouble::Shown || first == BranchDouble::Cast) &&
-           (other == BranchDouble::Truth ||
-            (other == BranchDouble::AsItStands && value_row_parts::string_literal(second) == nullptr));
-  }
-  if (call != nullptr && !plain_coalesce(*call->call, source_text)) return false;
-  // (its CASE of a string and a number is text, which the classes of its
-  // branches do not unify to)
-  if (!target_arithmetic_facts(source).string_branch_makes_text) return false;
-  bool text = false;
-  return value_row_parts::every_branch(e, [&](const Expr& b) {
-           const BranchDouble how = branch_double(source, b, source_text);
-           text = text || how == BranchDouble::Shown || how == BranchDouble::Cast;
-           return how != BranchDouble::None;
-         }) &&
-         text;
-}
 
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   const MeaningWriter p{ctx, out};

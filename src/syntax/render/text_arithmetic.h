@@ -21,8 +21,9 @@
 namespace korvel {
 
 // Whether `other`, the other operand of an operation of text taken as a
-// number, is a number in the source (its class, NULL, or such text): the
-// text written as a number beside it, not beside a time or a column.
+// number, is a number in the source (its class, NULL, such text, or a truth
+// value of a source whose booleans are its integers): the text written as a
+// number beside it, not beside a time or a column.
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text);
 
 // Whether the target takes no text where the source's arithmetic reads it
@@ -44,20 +45,8 @@ std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, c
 // printer, whose dispatch records it.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out);
 
-// Whether `e` is a CASE, COALESCE or IFNULL a source that reads text as its
-// leading double (mysql) makes text, of text branches (one at least) and
-// numbers (not a 4-byte float's, whose text reads back as another double)
-// and NULLs, where each text branch is one the tree shows the number of or
-// one the target's double reads as the source does (text_read_as_double):
-// the form's double is the form of each branch's double, which the target
-// takes in its double (mysql's CASE WHEN c THEN 2.5 ELSE 'abc' END = 7 as
-// CASE WHEN c THEN 2.5 ELSE CAST(0 AS DOUBLE PRECISION) END = 7 for
-// postgres, whose CASE of them as written fails on 'abc'); and a NULLIF of
-// such text beside a number or a truth value, which it compares as doubles
-// (NULLIF(CAST(7 AS CHAR), 7) / 2 as NULLIF(CAST(CAST(7 AS VARCHAR) AS
-// DOUBLE PRECISION), 7) / 2).
-bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text);
-// ... written so.
+// mysql's form of text read as doubles (branches_read_as_doubles,
+// compared_values.h) written so.
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out);
 
 // Whether `e` is text the tree shows whose double, as the source reads it

@@ -22,7 +22,6 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
