@@ -179,3 +179,18 @@ def test_mysqls_text_beside_a_truth_value_in_arithmetic_is_its_double(sql, node,
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# ... beside a string of an integer's digits, that integer there, which postgres reads of the literal too
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(16777217 AS CHAR) | '7'", ("bin", "|", ("cast", _lit("int", "16777217"), "CHAR"), _lit("str", "7")),
+     "SELECT 16777217 | '7'"),
+    ("SELECT '6' & CAST(12 AS CHAR(3))", ("bin", "&", _lit("str", "6"), ("cast", _lit("int", "12"), "CHAR(3)")),
+     "SELECT '6' & 12"),
+])
+def test_mysqls_cast_text_of_digits_beside_a_string_of_digits_is_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)

@@ -22,12 +22,23 @@
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
+namespace {
+bool string_of_plain_integer(const Expr& e, SourceText source_text) {
+  const Literal* l = value_row_parts::string_literal(e);
+  return l != nullptr && value_row_parts::plain_integer_string(value_row_parts::span_text(l->meta.span, source_text));
+}
+}  // namespace
+
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
   return value_class(source, other, source_text).number() || value_row_parts::null_literal(other) ||
          shown_text_number(source, other, source_text, place).has_value() ||
          // (a truth value where the source's booleans are its integers,
          // which the target's integer of it is: mysql's '7' * TRUE)
-         (target_arithmetic_facts(source).boolean_text == BooleanText::Number && shows_boolean(other));
+         (target_arithmetic_facts(source).boolean_text == BooleanText::Number && shows_boolean(other)) ||
+         // (a string of an integer's digits beside mysql's bit operator,
+         // that integer there, which the target reads of the literal too)
+         ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
+          text_rule(source) == TextRule::LeadingDouble && string_of_plain_integer(other, source_text));
 }
 
 namespace {
