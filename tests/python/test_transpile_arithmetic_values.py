@@ -266,18 +266,19 @@ def test_mysqls_nullif_of_text_it_keeps_is_the_text(target, sql, node, text, pos
 
 
 # mysql's CASE and COALESCE of a string and a number are text, compared with a number as the double of their text:
-# of the branch taken the tree shows is text, that text's double (a string no target's cast reads, mysql's double)
+# each branch as its double where every one is shown (a string no target's cast reads, mysql's double), else the branch
+# taken the tree shows is text as that text's double
 @pytest.mark.parametrize("sql, node, text", [
     ("SELECT CASE WHEN 1 > 0 THEN CAST(65535 AS CHAR(3)) ELSE 0 END = 655",
      ("bin", "=", ("case", ("cast", ("lit", "int", "65535"), "CHAR(3)"), ("lit", "int", "0")), ("lit", "int", "655")),
-     "SELECT CAST(substr(CAST(65535 AS CHAR(3)), 1, 3) AS DOUBLE PRECISION) = 655"),
+     "SELECT 655e0 = 655"),
     ("SELECT COALESCE(NULL, 'abc', 1e1) = 0",
      ("bin", "=", ("coalesce", ("lit", "null", "NULL"), ("lit", "str", "abc"), ("lit", "dbl", "1e1")),
       ("lit", "int", "0")),
-     "SELECT 0e0 = 0"),
+     "SELECT COALESCE(NULL, 0e0, 1e1) = 0"),
     ("SELECT 7 < COALESCE(NULL, ' 7.5 ', 2)",
      ("bin", "<", ("lit", "int", "7"), ("coalesce", ("lit", "null", "NULL"), ("lit", "str", " 7.5 "), ("lit", "int", "2"))),
-     "SELECT 7 < CAST(' 7.5 ' AS DOUBLE PRECISION)"),
+     "SELECT 7 < COALESCE(NULL, 7.5e0, 2)"),
 ])
 def test_mysqls_case_of_text_taken_is_compared_as_its_double(sql, node, text, postgres_runs):
     assert transpiled(sql, "mysql", "duckdb") == text
@@ -285,10 +286,13 @@ def test_mysqls_case_of_text_taken_is_compared_as_its_double(sql, node, text, po
 
 
 # mysql's CASE of a string branch is text whatever its other branches (its TRUE made text '1'), where postgres's and
-# duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken
+# duckdb's literal takes the boolean's type: the target's boolean made its integer's text where one is taken, else
+# postgres's TEXT of its INTEGER in each branch
 @pytest.mark.parametrize("target, sql, text, value", [
     ("postgres", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')",
-     "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE TRUE END, '')", "t"),
+     "SELECT CONCAT(CASE WHEN 1 > 0 THEN 't' ELSE CAST(CAST(TRUE AS INTEGER) AS TEXT) END, '')", "t"),
+    ("postgres", "SELECT CONCAT(CASE WHEN 1 < 0 THEN 't' ELSE TRUE END, '')",
+     "SELECT CONCAT(CAST(CASE WHEN 1 < 0 THEN 't' ELSE TRUE END AS INTEGER), '')", "1"),
     ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END, '')",
      "SELECT CONCAT(CAST(CASE WHEN 1 > 0 THEN TRUE ELSE '7' END AS INTEGER), '')", "1"),
     ("duckdb", "SELECT CONCAT(CASE WHEN 1 > 0 THEN 1 < 2 ELSE 'abc' END, '')",

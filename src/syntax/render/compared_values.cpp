@@ -19,6 +19,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/shown_values.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -737,6 +738,46 @@ bool between_alike(Dialect source, Dialect target, const Expr& value, const Expr
                    SourceText source_text) {
   const Expr* bounds[] = {&low, &high};
   return predicate_alike(source, target, value, bounds, 2, true, source_text);
+}
+
+BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text) {
+  if (value_row_parts::null_literal(b)) return BranchDouble::AsItStands;
+  if (shows_boolean(b)) return BranchDouble::Truth;
+  const ValueClass own = value_class(source, b, source_text);
+  // (a 4-byte float's text is its own shortest digits, which read back as
+  // another double than its widening)
+  if (own.number()) return own.is(ValueKind::Float) && own.width == 4 ? BranchDouble::None : BranchDouble::AsItStands;
+  if (!own.is(ValueKind::Text)) return BranchDouble::None;
+  if (shown_text_number(source, b, source_text, TextNumberPlace::Operand)) return BranchDouble::Shown;
+  return text_read_as_double(source, b, source_text) ? BranchDouble::Cast : BranchDouble::None;
+}
+
+
+bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !branching_form(e, source_text)) return false;
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (nullif_form(e, source_text)) {
+    // (its value is the first argument's, compared with a number as doubles,
+    // as the target compares its double with the number)
+    if (call == nullptr || call->call->args.size() != 2) return false;
+    const BranchDouble first = branch_double(source, call->call->args.begin()[0].value, source_text);
+    const Expr& second = call->call->args.begin()[1].value;
+    const BranchDouble other = branch_double(source, second, source_text);
+    return (first == BranchDouble::Shown || first == BranchDouble::Cast) &&
+           (other == BranchDouble::Truth ||
+            (other == BranchDouble::AsItStands && value_row_parts::string_literal(second) == nullptr));
+  }
+  if (call != nullptr && !plain_coalesce(*call->call, source_text)) return false;
+  // (its CASE of a string and a number is text, which the classes of its
+  // branches do not unify to)
+  if (!target_arithmetic_facts(source).string_branch_makes_text) return false;
+  bool text = false;
+  return value_row_parts::every_branch(e, [&](const Expr& b) {
+           const BranchDouble how = branch_double(source, b, source_text);
+           text = text || how == BranchDouble::Shown || how == BranchDouble::Cast;
+           return how != BranchDouble::None;
+         }) &&
+         text;
 }
 
 }  // namespace korvel

@@ -102,4 +102,27 @@ std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect targe
 std::optional<Refusal> bytes_beside_number_refusal(Dialect source, Dialect target, const Expr& left,
                                                    const Expr& right, SourceText source_text);
 
+// How a branch of a form of text is written as the double the source reads
+// of its text (branches_read_as_doubles): NULL and a number as they stand
+// (the target's common type of them and a double is its double, the number's
+// value), text the tree shows as its number, text the target's double reads
+// as the source does cast to it, a truth value (the source's 1 or 0) as the
+// target's integer of it.
+enum class BranchDouble : uint8_t { None, AsItStands, Shown, Cast, Truth };
+BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text);
+
+// Whether `e` is a CASE, COALESCE or IFNULL a source that reads text as its
+// leading double (mysql) makes text, of text branches (one at least) and
+// numbers (not a 4-byte float's, whose text reads back as another double)
+// and NULLs, where each text branch is one the tree shows the number of or
+// one the target's double reads as the source does (text_read_as_double):
+// the form's double is the form of each branch's double, which the target
+// takes in its double (mysql's CASE WHEN c THEN 2.5 ELSE 'abc' END = 7 as
+// CASE WHEN c THEN 2.5 ELSE CAST(0 AS DOUBLE PRECISION) END = 7 for
+// postgres, whose CASE of them as written fails on 'abc'); and a NULLIF of
+// such text beside a number or a truth value, which it compares as doubles
+// (NULLIF(CAST(7 AS CHAR), 7) / 2 as NULLIF(CAST(CAST(7 AS VARCHAR) AS
+// DOUBLE PRECISION), 7) / 2).
+bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text);
+
 }  // namespace korvel

@@ -282,7 +282,7 @@ bool ExpressionMeaningPrinter::JsonbAsText(const Expr::Cast& e, const MeaningWri
 namespace {
 // An operand of the quotient written apart, as the division writes it: a
 // literal by its rows (mysql's 0x41 is 65 there), else the ordinary way.
-bool quotient_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+bool quotient_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out, bool divisor = false) {
   const size_t start = out.written().size();
   const Expr& in_place = written_operand(ctx.features(), operand);
   if (std::holds_alternative<Expr::Literal>(in_place.v))
@@ -292,7 +292,20 @@ bool quotient_operand(const Expr& operand, const RenderContext& ctx, RenderOut& 
     }
   bool written = false;
   KORVEL_RENDER_TRY(put_hex_number(operand, OperatorCode{opcode::Divide}, ctx, out, written));
-  return written || render_substituted_operand(operand, ctx, out);
+  if (written) return true;
+  // (a truth value, the source's integer 1 or 0, as the target's integer
+  // of it where its arithmetic takes no boolean: postgres's numeric / boolean
+  // is no operator); a divisor but TRUE as its NULLIF of 0, the source's
+  // NULL of a division by FALSE
+  if (target_arithmetic_facts(ctx.options.dialect).arithmetic_of_no_boolean &&
+      target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number && shows_boolean(in_place)) {
+    const bool nullif = divisor && !literal_truth(in_place, true, ctx.source);
+    out.put(nullif ? "NULLIF(CAST(" : "CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)" : " AS BIGINT)");
+    return nullif ? out.put(", 0)") : true;
+  }
+  return render_substituted_operand(operand, ctx, out);
 }
 }  // namespace
 
@@ -318,7 +331,7 @@ bool ExpressionMeaningPrinter::QuotientDigits(const Expr::BinaryOp& e, const Mea
     p.out.put(" AS NUMERIC(1000, ");
     p.out.put(std::to_string(digits.value_or(0)));
     p.out.put(")) / ");
-    KORVEL_RENDER_TRY(quotient_operand(*e.right, p.ctx, p.out));
+    KORVEL_RENDER_TRY(quotient_operand(*e.right, p.ctx, p.out, true));
     p.out.put(", ");
     p.out.put(std::to_string(digits.value_or(0)));
     return p.out.put(')');

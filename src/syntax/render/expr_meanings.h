@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "syntax/ast/query_types.h"
+#include "syntax/render/branch_forms.h"
 #include "syntax/render/context.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/facts/arithmetic_facts.h"
@@ -60,40 +61,14 @@ bool render_branch_casting(const Expr& branch, const CastTo& cast_to, const Mean
   p.out.put(type);
   return p.out.put(')');
 }
-// ... the CASE `c` so, each condition as a CASE writes one
+// ... each branch by render_branch_casting
 template <class CastTo>
 bool render_case_casting(const CaseExpr& c, const CastTo& cast_to, const MeaningWriter& p) {
-  p.out.put("CASE");
-  if (c.operand) {
-    p.out.put(' ');
-    KORVEL_RENDER_TRY(render_substituted_operand(*c.operand, p.ctx, p.out));
-  }
-  for (const WhenClause& w : c.when_clauses) {
-    p.out.put(" WHEN ");
-    const size_t start = p.out.written().size();
-    KORVEL_RENDER_TRY(c.operand ? render_expr(*w.condition, p.ctx, p.out) : render_condition(*w.condition, p.ctx, p.out));
-    if (p.out.substitutions != nullptr) p.out.substitutions->operand(w.condition.get(), start, p.out.written().size());
-    p.out.put(" THEN ");
-    KORVEL_RENDER_TRY(render_branch_casting(*w.result, cast_to, p));
-  }
-  if (c.else_result) {
-    p.out.put(" ELSE ");
-    KORVEL_RENDER_TRY(render_branch_casting(*c.else_result, cast_to, p));
-  }
-  return p.out.put(" END");
+  return render_case_each(c, [&](const Expr& b) { return render_branch_casting(b, cast_to, p); }, p);
 }
-// ... and the COALESCE or IFNULL `call` so, as a COALESCE (the one value of
-// the two)
 template <class CastTo>
 bool render_coalesce_casting(const FunctionCall& call, const CastTo& cast_to, const MeaningWriter& p) {
-  p.out.put("COALESCE(");
-  bool first = true;
-  for (const FunctionArg& arg : call.args) {
-    if (!first) p.out.put(", ");
-    first = false;
-    KORVEL_RENDER_TRY(render_branch_casting(arg.value, cast_to, p));
-  }
-  return p.out.put(')');
+  return render_coalesce_each(call, [&](const Expr& b) { return render_branch_casting(b, cast_to, p); }, p);
 }
 
 // An expression a literal meaning row of Compared Both writes for another

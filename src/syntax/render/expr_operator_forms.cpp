@@ -1,6 +1,7 @@
 // The texts and operands of the operator forms (expr_operator_forms.h).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include "syntax/ast/spine.h"
@@ -38,6 +39,7 @@
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/render/text_arithmetic.h"
+#include "syntax/render/text_number_rows.h"
 
 namespace korvel::operator_forms {
 
@@ -135,11 +137,26 @@ bool count_within_width(const Expr& count, const RenderContext& ctx) {
   if (const std::optional<TextNumber> n =
           shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
     return n->whole >= 0 && n->whole < 64;
+  if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
+    return *digits < 64;
   const auto* l = std::get_if<Expr::Literal>(&count.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
   const std::string_view digits = literal_span_text(l->literal, ctx.source);
   return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
          (digits.size() == 1 || digits < "64");
+}
+// Whether `other`, beside text written as its whole double in a remainder
+// (whole_text_double), is a whole number too where the target has no
+// remainder of a double: an integer, a truth value, NULL, or such text; not
+// a fraction, which mysql's remainder takes as a double (7 % 0.1 there is
+// 0.09999999999999962)
+bool remainder_beside_whole(const Expr& other, const RenderContext& ctx) {
+  if (text_rule(*ctx.options.source) != TextRule::LeadingDouble ||
+      !target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
+    return true;
+  return value_row_parts::null_literal(other) || shows_boolean(other) ||
+         value_class(*ctx.options.source, other, ctx.source).is(ValueKind::Integer) ||
+         whole_text_double(*ctx.options.source, other, ctx.source);
 }
 // Whether the operand of `side` is text written as its number beside a
 // number (of a bit operator too, a shift's of a count both take alike).
@@ -154,7 +171,8 @@ template <OperandSide side>
   return (!shift || count_within_width(*e.right, ctx)) &&
          text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
          beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
-                       ctx.source);
+                       ctx.source) &&
+         (e.op.code != opcode::Modulo || remainder_beside_whole(right ? *e.left : *e.right, ctx));
 }
 }  // namespace
 
@@ -379,8 +397,15 @@ namespace {
   // a numeric, whose cast rounds half away from zero)
   if (s.bits_of_unsigned_64) {
     const ValueClass c = value_class(*ctx.options.source, operand, ctx.source);
-    return c.is(ValueKind::Decimal) ||
-           (c.is(ValueKind::Float) && value_class(ctx.options.dialect, operand, ctx.source).is(ValueKind::Float));
+    if (c.is(ValueKind::Decimal)) return true;
+    if (!c.is(ValueKind::Float)) return false;
+    if (value_class(ctx.options.dialect, operand, ctx.source).is(ValueKind::Float)) return true;
+    // (a float literal the target reads as a numeric, of a whole double,
+    // which both casts keep: 1e1 is 10)
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(operand).v);
+    if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return false;
+    const std::optional<double> d = value_row_parts::literal_double(l->literal, literal_span_text(l->literal, ctx.source), false);
+    return d && std::fabs(*d) < 9007199254740992.0 && *d == std::trunc(*d);
   }
   return s.integer_cast_truncates && !s.bits_of_integers_only &&
          value_class(*ctx.options.source, operand, ctx.source).fraction();

@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/compared_values.h"
+#include "syntax/render/branch_forms.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -18,9 +22,23 @@
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
+namespace {
+bool string_of_plain_integer(const Expr& e, SourceText source_text) {
+  const Literal* l = value_row_parts::string_literal(e);
+  return l != nullptr && value_row_parts::plain_integer_string(value_row_parts::span_text(l->meta.span, source_text));
+}
+}  // namespace
+
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
   return value_class(source, other, source_text).number() || value_row_parts::null_literal(other) ||
-         shown_text_number(source, other, source_text, place).has_value();
+         shown_text_number(source, other, source_text, place).has_value() ||
+         // (a truth value where the source's booleans are its integers,
+         // which the target's integer of it is: mysql's '7' * TRUE)
+         (target_arithmetic_facts(source).boolean_text == BooleanText::Number && shows_boolean(other)) ||
+         // (a string of an integer's digits beside mysql's bit operator,
+         // that integer there, which the target reads of the literal too)
+         ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
+          text_rule(source) == TextRule::LeadingDouble && string_of_plain_integer(other, source_text));
 }
 
 namespace {
@@ -56,18 +74,57 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
 
 }  // namespace
 
+bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const MeaningWriter p{ctx, out};
+  const auto branch = [&](const Expr& b) {
+    switch (branch_double(*ctx.options.source, b, ctx.source)) {
+      case BranchDouble::Shown: return write_text_number(b, TextNumberPlace::Operand, ctx, out);
+      case BranchDouble::Cast:
+        out.put("CAST(");
+        KORVEL_RENDER_TRY(render_substituted_operand(b, ctx, out));
+        return out.put(" AS DOUBLE PRECISION)");
+      case BranchDouble::Truth:
+        out.put("CAST(");
+        KORVEL_RENDER_TRY(render_substituted_operand(b, ctx, out));
+        return out.put(" AS INTEGER)");
+      default: return render_substituted_operand(b, ctx, out);
+    }
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) return render_case_each(*c->case_, branch, p);
+  const FunctionCall& call = *std::get<Expr::Function>(e.v).call;
+  if (!nullif_form(e, ctx.source)) return render_coalesce_each(call, branch, p);
+  out.put("NULLIF(");
+  KORVEL_RENDER_TRY(branch(call.args.begin()[0].value));
+  out.put(", ");
+  KORVEL_RENDER_TRY(branch(call.args.begin()[1].value));
+  return out.put(')');
+}
+
+bool whole_text_double(Dialect source, const Expr& e, SourceText source_text) {
+  const std::optional<TextNumber> n = shown_text_number(source, e, source_text, TextNumberPlace::Operand);
+  return n && std::fabs(n->value) < 9007199254740992.0 && n->value == std::trunc(n->value);
+}
+
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || ctx.redacted() ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return false;
-  // (a double's remainder the target may have none of)
+  // (a double's remainder the target may have none of, but of whole
+  // doubles, which its remainder of integers is)
   if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
-    return false;
+    return whole_text_double(*ctx.options.source, e, ctx.source);
+  // (mysql's bit operators read a string of digits alone as that integer)
+  if ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
+      text_rule(*ctx.options.source) == TextRule::LeadingDouble)
+    return shown_text_digits(*ctx.options.source, e, ctx.source).has_value();
   const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
-  if (!n) return false;
+  if (!n)
+    return (place == TextNumberPlace::Operand || place == TextNumberPlace::Dividend ||
+            place == TextNumberPlace::Negated) &&
+           branches_read_as_doubles(*ctx.options.source, e, ctx.source);
   const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
   // (not an integer leading other characters in a quotient, '7abc' / 2,
   // whose division sees no integer of the text; nor a form's branch whose
@@ -84,9 +141,21 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 // The number's text in the target: an integer's digits, a double's
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
+  if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
+    // (the integer of mysql's digits, a shifted one as the target's 64-bit
+    // integer its shift keeps)
+    if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, e, ctx.source)) {
+      const bool shifted = place == TextNumberPlace::Shifted;
+      if (shifted) out.put("CAST(");
+      out.put(std::to_string(*digits));
+      return shifted ? out.put(" AS BIGINT)") : true;
+    }
+  }
   const std::optional<TextNumber> found =
-      shown_text_number(*ctx.options.source, arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx.source, place);
-  if (!found) return false;
+      shown_text_number(*ctx.options.source, arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source),
+                        ctx.source, place);
+  if (!found)
+    return branches_read_as_doubles(*ctx.options.source, e, ctx.source) && write_branches_as_doubles(e, ctx, out);
   const TextNumber& n = *found;
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;
   const bool nullif = divisor && (n.integer ? n.whole == 0 : n.value == 0) &&
@@ -100,6 +169,10 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
     out.put(" AS BIGINT)");
   } else if (n.integer) {
     out.put(std::to_string(n.whole));
+  } else if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
+             target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float) {
+    // (a whole double, whose remainder is the integers')
+    out.put(std::to_string(static_cast<int64_t>(n.value)));
   } else {
     const std::string digits = shortest_digits(n.value);
     const std::string_view text(digits);

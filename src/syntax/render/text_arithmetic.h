@@ -21,8 +21,9 @@
 namespace korvel {
 
 // Whether `other`, the other operand of an operation of text taken as a
-// number, is a number in the source (its class, NULL, or such text): the
-// text written as a number beside it, not beside a time or a column.
+// number, is a number in the source (its class, NULL, such text, or a truth
+// value of a source whose booleans are its integers): the text written as a
+// number beside it, not beside a time or a column.
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text);
 
 // Whether the target takes no text where the source's arithmetic reads it
@@ -43,6 +44,15 @@ std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, c
 // ... unrecorded, where text_written_as_number holds: the operand rows'
 // printer, whose dispatch records it.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out);
+
+// mysql's form of text read as doubles (branches_read_as_doubles,
+// compared_values.h) written so.
+bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out);
+
+// Whether `e` is text the tree shows whose double, as the source reads it
+// (mysql), is a whole number below 2^53: its remainder is the remainder of
+// that integer, where the target has no remainder of a double.
+bool whole_text_double(Dialect source, const Expr& e, SourceText source_text);
 
 // The place of the argument of the call `call` (`method`: of a receiver)
 // where it is a SUM or AVG of one argument that the source takes as a

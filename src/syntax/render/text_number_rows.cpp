@@ -22,6 +22,15 @@
 
 namespace korvel {
 using namespace value_row_parts;
+
+std::optional<uint64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !std::holds_alternative<Expr::Cast>(e.v)) return std::nullopt;
+  const std::optional<std::string> text = shown_text_cast_text(source, e, source_text);
+  if (!text || text->empty() || text->size() > 18 || text->find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::strtoull(text->c_str(), nullptr, 10);
+}
+
 namespace {
 
 // Whether the text shows `e` to be a negative number: a number literal
@@ -61,6 +70,8 @@ bool shows_negative(const Expr& e, SourceText source) {
 // take as that integer ('-7', CAST(9223372036854775807 AS CHAR)); nothing
 // for another operand.
 std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
+  // (a cast to text of a length, whose digits the text shows cut)
+  if (const std::optional<uint64_t> digits = shown_text_digits(dialect, e, source)) return digits;
   const Expr* at = &e;
   bool negative = false;
   for (int depth = 0; depth < 16; ++depth) {

@@ -153,10 +153,12 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
 
 bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
   // (a CASE or COALESCE of mysql's as its text branch taken, which it
-  // compares as that text: compared_text_branch)
+  // compares as that text: compared_text_branch; but one whose every branch
+  // is written as its double keeps its form, right whichever is taken)
   const Expr* at = &form;
   for (const Expr* taken = at; cast == ComparandCast::Real && ctx.for_other_dialect();) {
     const Expr& written = written_operand(ctx.features(), *at);
+    if (branches_read_as_doubles(*ctx.options.source, written, ctx.source)) break;
     taken = &compared_text_branch(*ctx.options.source, written, ctx.source);
     if (taken == &written) break;
     at = taken;
@@ -176,7 +178,8 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   // mysql's '' <> 2.5 as CAST(0 AS DOUBLE PRECISION) <> 2.5, comparand_cast)
   if (cast == ComparandCast::Real && !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
       !text_read_as_double(*ctx.options.source, operand, ctx.source) &&
-      shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand))
+      (shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand) ||
+       branches_read_as_doubles(*ctx.options.source, operand, ctx.source)))
     return write_text_number(operand, TextNumberPlace::Operand, ctx, out);
   out.put("CAST(");
   // (made text, the source's text of it: sqlite's 1e1 is '10.0' beside
@@ -449,11 +452,24 @@ bool TextOperandMeaningWhen::NumberBranchesAsText(const Expr& operand, const Ren
     return false;
   return !target_arithmetic_facts(ctx.options.dialect).string_branch_makes_text &&
          text_beside_branches(operand, ctx, [&](const Expr& b) { return source_text_branch(b, ctx); },
-                              [&](const Expr& b) { return value_class(*ctx.options.source, b, ctx.source).number(); });
+                              [&](const Expr& b) {
+                                return value_class(*ctx.options.source, b, ctx.source).number() || shows_boolean(b);
+                              });
 }
-// each number branch as the target's TEXT of it
+// each number branch as the target's TEXT of it, a truth value's of its 1 or
+// 0 (mysql's text of TRUE is '1')
 bool TextOperandMeaningPrinter::NumberBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  return render_other_branches_as_text(operand, [&](const Expr& b) { return source_text_branch(b, ctx); }, ctx, out);
+  const Expr& written = written_operand(ctx.features(), operand);
+  const MeaningWriter p{ctx, out};
+  const auto branch = [&](const Expr& b) {
+    if (value_row_parts::null_literal(b) || source_text_branch(b, ctx)) return render_substituted_operand(b, ctx, out);
+    const bool truth = shows_boolean(b);
+    out.put(truth ? "CAST(CAST(" : "CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(b, ctx, out));
+    return out.put(truth ? " AS INTEGER) AS TEXT)" : " AS TEXT)");
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&written.v)) return render_case_each(*c->case_, branch, p);
+  return render_coalesce_each(*std::get<Expr::Function>(written.v).call, branch, p);
 }
 
 // (of a source that gives the branch taken as it is, text the tree shows

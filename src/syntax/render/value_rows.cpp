@@ -384,9 +384,11 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // (of a CASE or COALESCE of its branch taken: compared_text_branch)
     const Expr& text = compared_text_branch(source, operand, source_text);
     const bool as_double = s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
-                           text_beside_number(source, target, text, other, source_text) &&
-                           (text_read_as_double(source, text, source_text) ||
-                            shown_text_number(source, text, source_text, TextNumberPlace::Operand));
+                           ((text_beside_number(source, target, text, other, source_text) &&
+                             (text_read_as_double(source, text, source_text) ||
+                              shown_text_number(source, text, source_text, TextNumberPlace::Operand))) ||
+                            (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
+                             branches_read_as_doubles(source, operand, source_text)));
     return as_double ? ComparandCast::Real : ComparandCast::None;
   }
   if (s.text_never_equals_number) {

@@ -892,8 +892,9 @@ enum class CallMeaning : uint8_t {
     "ELSE CAST(2 AS TEXT) END (duckdb, postgres)", \
     "the target's binder gives a string beside a number the number's type, or none (duckdb: \"Cannot mix values of " \
     "type VARCHAR and INTEGER_LITERAL\"); its TEXT of each number branch is the source's text of the same digits " \
-    "(a float's are the target's), where the value is made text or is the column itself (another operation takes " \
-    "the text as its own rules read it)") \
+    "(a float's are the target's), and of a truth value the TEXT of its INTEGER (mysql's TRUE is the integer 1, " \
+    "postgres's TEXT of TRUE 'true'), where the value is made text or is the column itself (another operation " \
+    "takes the text as its own rules read it)") \
   X(TakenTextBranchesAsText, \
     "sqlite's COALESCE(NULL, CAST(255 AS TEXT), 2.5), CASE WHEN 1 > 0 THEN '7' ELSE TRUE END || '' (the text " \
     "taken: '255', '7')", \

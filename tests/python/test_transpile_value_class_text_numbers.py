@@ -1,0 +1,196 @@
+"""mysql's text where a number is taken, transpiled for postgres: a CASE, COALESCE, IFNULL or NULLIF of a string
+and a number (text in mysql, read as its leading double), a cast to text of digits under a bit operator, and a
+truth value in a quotient of exact numbers; each row's value is mysql's by its documented rule (tools/mysql_rule.py),
+on a PostgreSQL server that the environment names by PGHOST (the rows skip without it).
+"""
+
+import pytest
+
+from helpers import transpile_refusal, transpiled
+from value_classes import mysql_rule, tool
+
+
+# mysql's CASE, COALESCE or IFNULL of a string and a number is text (its text of the number, '1' of TRUE), which a
+# comparison with a number or arithmetic reads as the double its leading number spells (mysql's documented rule,
+# tools/mysql_rule.py); postgres's common type of the branches reads the string as the number's type or matches none
+# with it: each branch as its double there, a string the text shows as its number, a truth value as its INTEGER. Made
+# text, the form's truth value is the TEXT of its INTEGER. So is a NULLIF of such text beside a number, which mysql
+# compares as doubles, as postgres compares its double with the number. A row's value is mysql's by the rule of its
+# node, or the rows given where the condition is no shown one (1 + 1 > 2 is false).
+def _lit(kind, text):
+    return ("lit", kind, text)
+
+
+_NULL = _lit("null", "NULL")
+
+
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE 'abc' END = 7",
+     ("bin", "=", ("case", _lit("dec", "2.5"), _lit("str", "abc")), _lit("int", "7")),
+     "SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE CAST(0 AS DOUBLE PRECISION) END = 7"),
+    ("SELECT CASE WHEN 1 > 0 THEN 'abc' ELSE 2.5 END < 7",
+     ("bin", "<", ("case", _lit("str", "abc"), _lit("dec", "2.5")), _lit("int", "7")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS DOUBLE PRECISION) ELSE 2.5 END < 7"),
+    ("SELECT COALESCE(NULL, ' 7 ', 3000000000) = 7",
+     ("bin", "=", ("coalesce", _NULL, _lit("str", " 7 "), _lit("int", "3000000000")), _lit("int", "7")),
+     "SELECT COALESCE(NULL, CAST(7 AS DOUBLE PRECISION), 3000000000) = 7"),
+    ("SELECT COALESCE(NULL, '.5', 3000000000) / 2",
+     ("bin", "/", ("coalesce", _NULL, _lit("str", ".5"), _lit("int", "3000000000")), _lit("int", "2")),
+     "SELECT COALESCE(NULL, CAST(0.5 AS DOUBLE PRECISION), 3000000000) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT CASE WHEN 1 > 0 THEN '1e3' ELSE TRUE END = 1000",
+     ("bin", "=", ("case", _lit("str", "1e3"), _lit("bool", "TRUE")), _lit("int", "1000")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1000 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) END = 1000"),
+    ("SELECT COALESCE(NULL, '123.4', TRUE) / 2",
+     ("bin", "/", ("coalesce", _NULL, _lit("str", "123.4"), _lit("bool", "TRUE")), _lit("int", "2")),
+     "SELECT COALESCE(NULL, CAST(123.4 AS DOUBLE PRECISION), CAST(TRUE AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT CASE WHEN 1 + 1 > 2 THEN 'abc' ELSE 1 < 2 END + 1", [(2.0,)],
+     "SELECT CASE WHEN 1 + 1 > 2 THEN CAST(0 AS DOUBLE PRECISION) ELSE CAST(1 < 2 AS INTEGER) END + 1"),
+    ("SELECT CASE WHEN 1 + 1 > 2 THEN 2.5 ELSE ' 7 ' END = 7", [(1,)],
+     "SELECT CASE WHEN 1 + 1 > 2 THEN 2.5 ELSE CAST(7 AS DOUBLE PRECISION) END = 7"),
+    ("SELECT NULLIF(CAST(65535 AS CHAR(3)), 7) / 2",
+     ("bin", "/", ("nullif", ("cast", _lit("int", "65535"), "CHAR(3)"), _lit("int", "7")), _lit("int", "2")),
+     "SELECT CAST(655 AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT NULLIF(' 7 ', 7) / 2", ("bin", "/", ("nullif", _lit("str", " 7 "), _lit("int", "7")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(7 AS DOUBLE PRECISION), 7) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT NULLIF('inf', TRUE) / 2",
+     ("bin", "/", ("nullif", _lit("str", "inf"), _lit("bool", "TRUE")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(0 AS DOUBLE PRECISION), CAST(TRUE AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    ("SELECT CONCAT(COALESCE(NULL, CAST(7 AS CHAR), TRUE), '')",
+     ("text", ("coalesce", _NULL, ("cast", _lit("int", "7"), "CHAR"), _lit("bool", "TRUE"))),
+     "SELECT CONCAT(COALESCE(NULL, CAST(7 AS VARCHAR), CAST(CAST(TRUE AS INTEGER) AS TEXT)), '')"),
+    ("SELECT COALESCE(NULL, 'A', TRUE)", ("coalesce", _NULL, _lit("str", "A"), _lit("bool", "TRUE")),
+     "SELECT COALESCE(NULL, 'A', CAST(CAST(TRUE AS INTEGER) AS TEXT))"),
+    ("SELECT CASE WHEN 1 > 0 THEN TRUE ELSE 'x' END", ("case", _lit("bool", "TRUE"), _lit("str", "x")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(CAST(TRUE AS INTEGER) AS TEXT) ELSE 'x' END"),
+])
+def test_mysqls_form_of_a_string_and_a_number_is_read_as_its_text(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == (node if isinstance(node, list) else mysql_rule.evaluate(node))
+
+
+# mysql's bit operators take a string of digits alone as its integer, and so a cast to text whose digits the text
+# shows (cut to CHAR(n): CAST(65535 AS CHAR(3)) is '655'), as a shifted number, a shift's count or an operand of & and
+# |: its integer, postgres's BIGINT of a shifted one; a result past 2^63 - 1 stays refused as of the number itself
+# (mysql's is unsigned)
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(65535 AS CHAR(3)) << 2",
+     ("bin", "<<", ("cast", _lit("int", "65535"), "CHAR(3)"), _lit("int", "2")), "SELECT CAST(655 AS BIGINT) << 2"),
+    ("SELECT CAST(128 AS CHAR) >> 1", ("bin", ">>", ("cast", _lit("int", "128"), "CHAR"), _lit("int", "1")),
+     "SELECT CAST(128 AS BIGINT) >> 1"),
+    ("SELECT CAST(FALSE AS CHAR(3)) << 2",
+     ("bin", "<<", ("cast", _lit("bool", "FALSE"), "CHAR(3)"), _lit("int", "2")), "SELECT CAST(0 AS BIGINT) << 2"),
+    ("SELECT 7 << CAST(2 AS CHAR)", ("bin", "<<", _lit("int", "7"), ("cast", _lit("int", "2"), "CHAR")),
+     "SELECT CAST(7 AS BIGINT) << 2"),
+    ("SELECT CAST(131 AS CHAR) & 3", ("bin", "&", ("cast", _lit("int", "131"), "CHAR"), _lit("int", "3")),
+     "SELECT 131 & 3"),
+    ("SELECT 7 | CAST(3000000000 AS CHAR)",
+     ("bin", "|", _lit("int", "7"), ("cast", _lit("int", "3000000000"), "CHAR")), "SELECT 7 | 3000000000"),
+])
+def test_mysqls_cast_text_of_digits_under_a_bit_operator_is_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+@pytest.mark.parametrize("sql", ["SELECT CAST(65535 AS CHAR(3)) << 62", "SELECT CAST(128 AS CHAR(3)) | -3"])
+def test_mysqls_cast_text_of_digits_past_a_signed_result_is_refused(sql):
+    assert "unsigned" in transpile_refusal(sql, "mysql", "postgres")
+
+
+# mysql's quotient of exact numbers beside a truth value, its integer 1 or 0 (NULL of a division by FALSE): postgres's
+# INTEGER of it, as its NUMERIC division binds no boolean, a divisor but TRUE as its NULLIF of 0
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(7.5 AS DECIMAL(5,2)) / TRUE",
+     ("bin", "/", ("cast", _lit("dec", "7.5"), "DECIMAL(5,2)"), _lit("bool", "TRUE")),
+     "SELECT ROUND(CAST(CAST(7.5 AS NUMERIC(5, 2)) AS NUMERIC(1000, 6)) / CAST(TRUE AS INTEGER), 6)"),
+    ("SELECT TRUE / CAST(2 AS DECIMAL(5,2))",
+     ("bin", "/", _lit("bool", "TRUE"), ("cast", _lit("int", "2"), "DECIMAL(5,2)")),
+     "SELECT ROUND(CAST(CAST(TRUE AS INTEGER) AS NUMERIC(1000, 4)) / CAST(2 AS NUMERIC(5, 2)), 4)"),
+    ("SELECT 7 / FALSE", ("bin", "/", _lit("int", "7"), _lit("bool", "FALSE")),
+     "SELECT ROUND(CAST(7 AS NUMERIC(1000, 4)) / NULLIF(CAST(FALSE AS INTEGER), 0), 4)"),
+])
+def test_mysqls_quotient_beside_a_truth_value_divides_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's remainder of text is the remainder of its double, of which postgres has none; of a whole double below 2^53
+# beside an integer, a truth value, NULL or such text, the remainder of the integers, which the double's is (the
+# dividend's sign; NULL by 0)
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT '1e3' % 7", ("bin", "%", _lit("str", "1e3"), _lit("int", "7")), "SELECT 1000 % 7"),
+    ("SELECT CAST(7 AS CHAR) % 'abc'", ("bin", "%", ("cast", _lit("int", "7"), "CHAR"), _lit("str", "abc")),
+     "SELECT 7 % NULLIF(0, 0)"),
+    ("SELECT CAST(127 AS CHAR(3)) % -3", ("bin", "%", ("cast", _lit("int", "127"), "CHAR(3)"), _lit("int", "-3")),
+     "SELECT 127 % -3"),
+    ("SELECT CAST(-7 AS CHAR) % 3", ("bin", "%", ("cast", _lit("int", "-7"), "CHAR"), _lit("int", "3")),
+     "SELECT -7 % 3"),
+    ("SELECT 3000000000 % '0x10'", ("bin", "%", _lit("int", "3000000000"), _lit("str", "0x10")),
+     "SELECT 3000000000 % NULLIF(0, 0)"),
+])
+def test_mysqls_remainder_of_text_of_a_whole_double_is_the_integers(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's bit operators take a whole double as its integer (1e1 is the DOUBLE 10 there); postgres reads the literal as
+# a numeric, which its bit operators take none of: its BIGINT, the same integer
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(65535 AS SIGNED INTEGER) | 1e1",
+     ("bin", "|", ("cast", _lit("int", "65535"), "SIGNED INTEGER"), _lit("dbl", "1e1")),
+     "SELECT CAST(65535 AS BIGINT) | CAST(1e1 AS BIGINT)"),
+    ("SELECT 1e1 & 7", ("bin", "&", _lit("dbl", "1e1"), _lit("int", "7")), "SELECT CAST(1e1 AS BIGINT) & 7"),
+    ("SELECT 4294967296 | 2.5e1", ("bin", "|", _lit("int", "4294967296"), _lit("dbl", "2.5e1")),
+     "SELECT 4294967296 | CAST(2.5e1 AS BIGINT)"),
+])
+def test_mysqls_whole_double_literal_under_a_bit_operator_is_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# mysql's text beside a truth value in arithmetic is its double beside the truth's integer 1 or 0: postgres's double
+# of the text and INTEGER of the truth value
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(65536 AS CHAR(3)) * TRUE",
+     ("bin", "*", ("cast", _lit("int", "65536"), "CHAR(3)"), _lit("bool", "TRUE")),
+     "SELECT CAST(655 AS DOUBLE PRECISION) * CAST(TRUE AS INTEGER)"),
+    ("SELECT CAST('A' AS CHAR(3)) - FALSE", ("bin", "-", ("cast", _lit("str", "A"), "CHAR(3)"), _lit("bool", "FALSE")),
+     "SELECT CAST(0 AS DOUBLE PRECISION) - CAST(FALSE AS INTEGER)"),
+    ("SELECT TRUE - '.5'", ("bin", "-", _lit("bool", "TRUE"), _lit("str", ".5")),
+     "SELECT CAST(TRUE AS INTEGER) - CAST(0.5 AS DOUBLE PRECISION)"),
+])
+def test_mysqls_text_beside_a_truth_value_in_arithmetic_is_its_double(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+
+
+# ... beside a string of an integer's digits, that integer there, which postgres reads of the literal too
+@pytest.mark.parametrize("sql, node, text", [
+    ("SELECT CAST(16777217 AS CHAR) | '7'", ("bin", "|", ("cast", _lit("int", "16777217"), "CHAR"), _lit("str", "7")),
+     "SELECT 16777217 | '7'"),
+    ("SELECT '6' & CAST(12 AS CHAR(3))", ("bin", "&", _lit("str", "6"), ("cast", _lit("int", "12"), "CHAR(3)")),
+     "SELECT '6' & 12"),
+])
+def test_mysqls_cast_text_of_digits_beside_a_string_of_digits_is_its_integer(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
