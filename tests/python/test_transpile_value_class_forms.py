@@ -779,6 +779,27 @@ WRITTEN = [
     # duckdb's IN of a NULL constant is NULL whatever the items' types, as sqlite's is
     ("sqlite", "duckdb", "SELECT CAST(NULL AS time) IN ('abc', 7), CAST(NULL AS real) NOT IN ('abc', 7)",
      "SELECT CAST(NULL AS TIME) IN ('abc', 7), CAST(NULL AS DOUBLE PRECISION) NOT IN ('abc', 7)"),
+    # sqlite's CASE or COALESCE whose branch taken the text shows is text is that text beside numbers and truths,
+    # which the target's CASE gives no type with it: the others, never taken, as its TEXT
+    ("sqlite", "postgres",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS varchar) ELSE 2.5 END, CASE WHEN 1 > 0 THEN CAST(-129 AS text) "
+     "WHEN 1 < 0 THEN 1e1 ELSE -3 END || '', COALESCE(NULL, CAST(7 AS nchar(3)), TRUE), "
+     "CASE WHEN 1 < 0 THEN 3000000000 ELSE 'abc' END",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS VARCHAR) ELSE CAST(2.5 AS TEXT) END, CASE WHEN 1 > 0 THEN "
+     "CAST(-129 AS TEXT) WHEN 1 < 0 THEN CAST(1e1 AS TEXT) ELSE CAST(-3 AS TEXT) END || '', "
+     "COALESCE(NULL, CAST(7 AS VARCHAR), CAST(TRUE AS TEXT)), CASE WHEN 1 < 0 THEN CAST(3000000000 AS TEXT) "
+     "ELSE 'abc' END"),
+    ("sqlite", "duckdb",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS varchar) ELSE 2.5 END, COALESCE(NULL, CAST(-7.5 AS text), 1e1)",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS VARCHAR) ELSE CAST(2.5 AS TEXT) END, "
+     "COALESCE(NULL, CAST(-7.5 AS TEXT), CAST(1e1 AS TEXT))"),
+    # ... and a COALESCE's bytes taken, the others as the bytes of their TEXT (no number is cast to bytes)
+    ("sqlite", "postgres",
+     "SELECT COALESCE(NULL, CAST('1e3' AS blob), 2.5), COALESCE(NULL, CAST(7 AS mediumblob), 0) || '', "
+     "IFNULL(CAST('x' AS BLOB), CAST(7 AS TEXT))",
+     "SELECT COALESCE(NULL, CAST('1e3' AS BYTEA), CAST(CAST(2.5 AS TEXT) AS BYTEA)), convert_from(COALESCE(NULL, "
+     "CAST('7' AS BYTEA), CAST(CAST(0 AS TEXT) AS BYTEA)), 'UTF8') || '', "
+     "COALESCE(CAST('x' AS BYTEA), CAST(CAST(7 AS TEXT) AS BYTEA))"),
 ]
 
 

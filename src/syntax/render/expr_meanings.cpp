@@ -440,6 +440,77 @@ bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, co
   return render_coalesce_casting(*e.call, blob_of_strings(p), p);
 }
 
+namespace {
+
+// The class of `taken`, the branch the text shows every engine takes, where
+// it is text or bytes in the source and another branch is a number, a truth
+// value, or bytes beside text (or text beside bytes), which the target's
+// binder gives no common type with it: Text or Bytes; Unknown otherwise.
+// A string literal takes the taken branch's type in the target, and a NULL
+// (under casts too) any type or its own: neither needs a cast. Bytes of a COALESCE alone (`bytes`), whose
+// class is the taken argument's (value_class), so that the rows of bytes
+// made text or compared see them; a CASE's is of its several branches.
+template <class Each>
+ValueKind taken_text_kind(const Expr* taken, bool bytes, const Each& each, const RenderContext& ctx) {
+  if (taken == nullptr) return ValueKind::Unknown;
+  const Dialect source = *ctx.options.source;
+  const ValueKind kind = value_row_parts::string_literal(*taken) != nullptr ? ValueKind::Text
+                                                                             : value_class(source, *taken, ctx.source).kind;
+  if (kind != ValueKind::Text && (kind != ValueKind::Bytes || !bytes)) return ValueKind::Unknown;
+  bool other = false;
+  each([&](const Expr& b) {
+    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return;
+    const ValueClass c = value_class(source, b, ctx.source);
+    other = other || c.number() || c.is(ValueKind::Boolean) ||
+            c.is(kind == ValueKind::Text ? ValueKind::Bytes : ValueKind::Text);
+  });
+  return other ? kind : ValueKind::Unknown;
+}
+// ... and the cast of each other branch to that type: TEXT, the TEXT's bytes
+// of a branch but text (the target casts no number to bytes)
+auto taken_type_of_others(const Expr* taken, ValueKind kind, const RenderContext& ctx) {
+  return [taken, kind, &ctx](const Expr& b) {
+    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source))
+      return BranchCast{};
+    if (kind == ValueKind::Text) return BranchCast{"TEXT", {}};
+    return value_class(*ctx.options.source, b, ctx.source).is(ValueKind::Text) ? BranchCast{"BYTEA", {}}
+                                                                               : BranchCast{"BYTEA", "TEXT"};
+  };
+}
+template <class F>
+void each_case_branch(const CaseExpr& c, const F& f) {
+  for (const WhenClause& w : c.when_clauses) f(*w.result);
+  if (c.else_result) f(*c.else_result);
+}
+template <class F>
+void each_argument(const FunctionCall& call, const F& f) {
+  for (const FunctionArg& arg : call.args) f(arg.value);
+}
+
+}  // namespace
+
+bool case_of_taken_text(const CaseExpr& c, const RenderContext& ctx) {
+  return taken_text_kind(taken_case_branch(c, ctx.source), false, [&](const auto& f) { each_case_branch(c, f); }, ctx) !=
+         ValueKind::Unknown;
+}
+bool ExpressionMeaningPrinter::TakenTextBranch(const Expr::Case& e, const MeaningWriter& p) {
+  const CaseExpr& c = *e.case_;
+  const Expr* taken = taken_case_branch(c, p.ctx.source);
+  const ValueKind kind = taken_text_kind(taken, false, [&](const auto& f) { each_case_branch(c, f); }, p.ctx);
+  return render_case_casting(c, taken_type_of_others(taken, kind, p.ctx), p);
+}
+bool coalesce_of_taken_text(const FunctionCall& call, const RenderContext& ctx) {
+  return plain_coalesce(call, ctx.source) &&
+         taken_text_kind(taken_coalesce_argument(call, ctx.source), true, [&](const auto& f) { each_argument(call, f); },
+                         ctx) != ValueKind::Unknown;
+}
+bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const MeaningWriter& p) {
+  const FunctionCall& call = *e.call;
+  const Expr* taken = taken_coalesce_argument(call, p.ctx.source);
+  const ValueKind kind = taken_text_kind(taken, true, [&](const auto& f) { each_argument(call, f); }, p.ctx);
+  return render_coalesce_casting(call, taken_type_of_others(taken, kind, p.ctx), p);
+}
+
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {
   // (a source whose cast of text reads any number: most are not)
   return target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber &&
