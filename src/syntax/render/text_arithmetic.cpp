@@ -19,7 +19,11 @@
 
 namespace korvel {
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
-  return value_class(source, other, source_text).number() || value_row_parts::null_literal(other) ||
+  // (a truth value is one where the source's booleans are its integers 1
+  // and 0: sqlite's CAST(1 AS TEXT) % TRUE is 1 % 1)
+  const ValueClass c = value_class(source, other, source_text);
+  return c.number() || value_row_parts::null_literal(other) ||
+         (c.is(ValueKind::Boolean) && target_arithmetic_facts(source).boolean_text == BooleanText::Number) ||
          shown_text_number(source, other, source_text, place).has_value();
 }
 

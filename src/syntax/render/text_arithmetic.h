@@ -21,8 +21,9 @@
 namespace korvel {
 
 // Whether `other`, the other operand of an operation of text taken as a
-// number, is a number in the source (its class, NULL, or such text): the
-// text written as a number beside it, not beside a time or a column.
+// number, is a number in the source (its class, NULL, a truth value where
+// the source's booleans are integers, or such text): the text written as a
+// number beside it, not beside a time or a column.
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text);
 
 // Whether the target takes no text where the source's arithmetic reads it
