@@ -169,6 +169,13 @@ WRITTEN += [
     # ... and duckdb's DECIMAL of the branches writes a string of the others' scale as it stands
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''"),
+    # sqlite's truth value is its integer 1 or 0 beside text taken as a number, as an integer is
+    ("sqlite", "postgres", "SELECT CAST(1 AS varchar(3)) % TRUE, CAST(-1 AS ntext) | TRUE, TRUE - CAST('2.5' AS text), "
+     "CAST('abc' AS text) * FALSE",
+     "SELECT 1 % CAST(TRUE AS INTEGER), -1 | CAST(TRUE AS INTEGER), CAST(TRUE AS INTEGER) - CAST(2.5 AS DOUBLE "
+     "PRECISION), 0 * CAST(FALSE AS INTEGER)"),
+    ("sqlite", "duckdb", "SELECT CAST('7' AS text) / TRUE, FALSE << CAST('3' AS varchar)",
+     "SELECT 7 // CAST(TRUE AS BIGINT), CAST(FALSE AS BIGINT) << 3"),
 ]
 
 

@@ -784,11 +784,11 @@ WRITTEN = [
     ("sqlite", "postgres",
      "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS varchar) ELSE 2.5 END, CASE WHEN 1 > 0 THEN CAST(-129 AS text) "
      "WHEN 1 < 0 THEN 1e1 ELSE -3 END || '', COALESCE(NULL, CAST(7 AS nchar(3)), TRUE), "
-     "CASE WHEN 1 < 0 THEN 3000000000 ELSE 'abc' END",
+     "CASE WHEN 1 < 0 THEN 3000000000 ELSE CAST('abc' AS text) END",
      "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS VARCHAR) ELSE CAST(2.5 AS TEXT) END, CASE WHEN 1 > 0 THEN "
      "CAST(-129 AS TEXT) WHEN 1 < 0 THEN CAST(1e1 AS TEXT) ELSE CAST(-3 AS TEXT) END || '', "
      "COALESCE(NULL, CAST(7 AS VARCHAR), CAST(TRUE AS TEXT)), CASE WHEN 1 < 0 THEN CAST(3000000000 AS TEXT) "
-     "ELSE 'abc' END"),
+     "ELSE CAST('abc' AS TEXT) END"),
     ("sqlite", "duckdb",
      "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS varchar) ELSE 2.5 END, COALESCE(NULL, CAST(-7.5 AS text), 1e1)",
      "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS VARCHAR) ELSE CAST(2.5 AS TEXT) END, "
@@ -800,6 +800,16 @@ WRITTEN = [
      "SELECT COALESCE(NULL, CAST('1e3' AS BYTEA), CAST(CAST(2.5 AS TEXT) AS BYTEA)), convert_from(COALESCE(NULL, "
      "CAST('7' AS BYTEA), CAST(CAST(0 AS TEXT) AS BYTEA)), 'UTF8') || '', "
      "COALESCE(CAST('x' AS BYTEA), CAST(CAST(7 AS TEXT) AS BYTEA))"),
+    # duckdb casts text beside an integer to the integer's type, any number it spells rounded half away from zero,
+    # as postgres's NUMERIC cast to BIGINT is (once: '1.4995' is 1, not 1.500's 2)
+    ("duckdb", "postgres",
+     "SELECT CAST(123.4 AS VARCHAR) = 123, CAST('2.5' AS text) IN (3, 7), CAST(-0.5 AS VARCHAR) <> -1, "
+     "7 = CAST('7.5' AS VARCHAR), CAST('1.4995' AS VARCHAR) = 1, CAST('1e3' AS VARCHAR) = 1000",
+     "SELECT CAST(CAST(CAST(123.4 AS VARCHAR) AS NUMERIC) AS BIGINT) = 123, "
+     "CAST(CAST(CAST('2.5' AS TEXT) AS NUMERIC) AS BIGINT) IN (3, 7), "
+     "CAST(CAST(CAST(-0.5 AS VARCHAR) AS NUMERIC) AS BIGINT) <> -1, 7 = CAST(CAST(CAST('7.5' AS VARCHAR) AS NUMERIC) "
+     "AS BIGINT), CAST(CAST(CAST('1.4995' AS VARCHAR) AS NUMERIC) AS BIGINT) = 1, "
+     "CAST(CAST(CAST('1e3' AS VARCHAR) AS NUMERIC) AS BIGINT) = 1000"),
 ]
 
 

@@ -445,17 +445,20 @@ namespace {
 // The class of `taken`, the branch the text shows every engine takes, where
 // it is text or bytes in the source and another branch is a number, a truth
 // value, or bytes beside text (or text beside bytes), which the target's
-// binder gives no common type with it: Text or Bytes; Unknown otherwise.
+// binder gives no common type with it: Text or Bytes (of a cast, not a
+// string literal); Unknown otherwise.
 // A string literal takes the taken branch's type in the target, and a NULL
-// (under casts too) any type or its own: neither needs a cast. Bytes of a COALESCE alone (`bytes`), whose
-// class is the taken argument's (value_class), so that the rows of bytes
-// made text or compared see them; a CASE's is of its several branches.
+// (under casts too) any type or its own: neither needs a cast. Bytes of a
+// COALESCE alone (`bytes`), whose class is the taken argument's
+// (value_class), so that the rows of bytes made text or compared see them;
+// a CASE's is of its several branches.
 template <class Each>
 ValueKind taken_text_kind(const Expr* taken, bool bytes, const Each& each, const RenderContext& ctx) {
-  if (taken == nullptr) return ValueKind::Unknown;
+  // (a string literal taken is read as the others' type, as the rows of
+  // string branches write it: CASE WHEN 1 > 0 THEN '7' ELSE 0 END = 7)
+  if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr) return ValueKind::Unknown;
   const Dialect source = *ctx.options.source;
-  const ValueKind kind = value_row_parts::string_literal(*taken) != nullptr ? ValueKind::Text
-                                                                             : value_class(source, *taken, ctx.source).kind;
+  const ValueKind kind = value_class(source, *taken, ctx.source).kind;
   if (kind != ValueKind::Text && (kind != ValueKind::Bytes || !bytes)) return ValueKind::Unknown;
   bool other = false;
   each([&](const Expr& b) {

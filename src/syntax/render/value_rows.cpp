@@ -195,6 +195,30 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
 }
 
+// Whether `e` is text of a number beside `other`, an integer, which a
+// source whose cast of text to an integer reads any number rounded to the
+// nearest (duckdb: CAST(123.4 AS VARCHAR) = 123 is true, '2.5' is 3) reads
+// as that integer: a string of a number with a point or an exponent, or a
+// cast to a text type of one or of a decimal or float literal under a sign
+// (whose digits the target's text of it spells alike, of the same value).
+bool text_of_number_rounded(Dialect source, const Expr& e, const Expr& other, SourceText text) {
+  if (!value_class(source, other, text).is(ValueKind::Integer)) return false;
+  if (const Literal* l = string_literal(e)) return plain_number_string(span_text(l->meta.span, text));
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
+    return false;
+  const Expr* at = c->expr.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+    at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
+    return at == c->expr.get() && plain_number_string(span_text(l->literal.meta.span, text));
+  return std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+         std::holds_alternative<LiteralKind::Float>(l->literal.kind.v);
+}
+
 // Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
 // of digits alone or text of them (text_of_plain_integer); or, `or_none`, a
 // string that spells no number, whose cast to the integer fails in the
@@ -421,6 +445,9 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
   // number's type, a literal the source casts to the number's type
   if (text_of_plain_integer(source, operand, source_text)) return ComparandCast::Integer;
+  if (s.integer_text_cast == IntegerTextCast::AnyNumber && t.integer_text_cast == IntegerTextCast::DigitsOnly &&
+      text_of_number_rounded(source, operand, other, source_text))
+    return ComparandCast::Rounded;
   const Literal* l = string_literal(operand);
   if (l == nullptr) {
     const ValueClass own = value_class(source, operand, source_text);
