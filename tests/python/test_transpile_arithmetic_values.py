@@ -176,6 +176,10 @@ WRITTEN += [
      "PRECISION), 0 * CAST(FALSE AS INTEGER)"),
     ("sqlite", "duckdb", "SELECT CAST('7' AS text) / TRUE, FALSE << CAST('3' AS varchar)",
      "SELECT 7 // CAST(TRUE AS BIGINT), CAST(FALSE AS BIGINT) << 3"),
+    # sqlite's NULLIF of text and a number (or NULL) is the text, never equal to a number there: its number taken
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(255 AS char(3)), 2) % 2, NULLIF(CAST(255 AS char(3)), -3) | 1, "
+     "NULLIF(CAST(123.4 AS varchar(3)), NULL) / 2, NULLIF(CAST('abc' AS text), 2) * 3",
+     "SELECT 255 % 2, 255 | 1, CAST(123.4 AS DOUBLE PRECISION) / 2, 0 * 3"),
 ]
 
 

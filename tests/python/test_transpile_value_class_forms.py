@@ -800,6 +800,9 @@ WRITTEN = [
      "SELECT COALESCE(NULL, CAST('1e3' AS BYTEA), CAST(CAST(2.5 AS TEXT) AS BYTEA)), convert_from(COALESCE(NULL, "
      "CAST('7' AS BYTEA), CAST(CAST(0 AS TEXT) AS BYTEA)), 'UTF8') || '', "
      "COALESCE(CAST('x' AS BYTEA), CAST(CAST(7 AS TEXT) AS BYTEA))"),
+    # ... and a negative number beside it is compared as its text too, which differs from the text's
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(127 AS national character(3)), -3), NULLIF(CAST(7 AS text), -7)",
+     "SELECT NULLIF(CAST(127 AS VARCHAR), CAST(-3 AS TEXT)), NULLIF(CAST(7 AS TEXT), CAST(-7 AS TEXT))"),
     # duckdb casts text beside an integer to the integer's type, any number it spells rounded half away from zero,
     # as postgres's NUMERIC cast to BIGINT is (once: '1.4995' is 1, not 1.500's 2)
     ("duckdb", "postgres",

@@ -365,6 +365,12 @@ namespace {
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 
+// Whether `e` is a literal under a minus sign.
+bool negative_literal(const Expr& e) {
+  const auto* u = std::get_if<Expr::UnaryOp>(&e.v);
+  return u != nullptr && u->op == UnaryOperator::Minus && std::holds_alternative<Expr::Literal>(u->expr->v);
+}
+
 // A literal argument of the NULLIF `call` written as the source compares
 // it; nothing for another call or argument.
 [[gnu::noinline]] std::optional<bool> render_nullif_literal(const FunctionCall& call, const FunctionArg& arg,
@@ -405,8 +411,9 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   // bytea), '7') is NULL) written as the target's bytes, as in `=`
   // (and its first, a string literal the source reads as of unknown:
   // unknown_argument_of_integers)
-  if (call.args.size() == 2 && std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect())
-      [[unlikely]]
+  // (a negative number too, -3, as the source compares it)
+  if (call.args.size() == 2 && ctx.for_other_dialect() &&
+      (std::holds_alternative<Expr::Literal>(arg.value.v) || negative_literal(arg.value))) [[unlikely]]
     if (std::optional<bool> written = render_nullif_literal(call, arg, ctx, out)) return *written;
   if (std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect() &&
       string_branch_unread(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) [[unlikely]]

@@ -35,9 +35,24 @@ namespace {
 // the text '.5' in sqlite, which its division reads as 0.5. (A cast's: a
 // string literal branch the target's binder reads as the others' type, but
 // where every branch is a string literal or NULL, whose form is text there
-// too: CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2.)
-const Expr& arithmetic_text(const Expr& e, SourceText source) {
-  if (!branching_form(e, source) || nullif_form(e, source)) return e;
+// too: CASE WHEN 1 > 0 THEN ' 7 ' ELSE 'abc' END / 2.) A NULLIF of text
+// and a number (or NULL), where the source finds text never equal to a
+// number, is its first argument: NULLIF(CAST(255 AS TEXT), 2) % 2 is
+// sqlite's '255' % 2.
+const Expr& arithmetic_text(Dialect dialect, const Expr& e, SourceText source) {
+  if (!branching_form(e, source)) return e;
+  if (nullif_form(e, source)) {
+    const FunctionCall& call = *std::get<Expr::Function>(e.v).call;
+    if (call.args.size() != 2 || !target_arithmetic_facts(dialect).text_never_equals_number) return e;
+    const Expr& first = call.args[0].value;
+    const Expr& second = call.args[1].value;
+    // (a string literal there the target reads as the number's type, as
+    // the source reads it: NULLIF('123.4', 2.5) / 2 is written as it stands)
+    return value_row_parts::string_literal(first) == nullptr && value_class(dialect, first, source).is(ValueKind::Text) &&
+                   (value_class(dialect, second, source).number() || value_row_parts::null_literal(second))
+               ? first
+               : e;
+  }
   const Expr* taken = taken_branch(e, source);
   if (taken == nullptr) return e;
   if (std::holds_alternative<Expr::Cast>(taken->v)) return *taken;
@@ -58,7 +73,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
     return false;
-  const Expr& text = arithmetic_text(e, ctx.source);
+  const Expr& text = arithmetic_text(*ctx.options.source, e, ctx.source);
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!n) return false;
   const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
@@ -78,7 +93,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
   const std::optional<TextNumber> found =
-      shown_text_number(*ctx.options.source, arithmetic_text(e, ctx.source), ctx.source, place);
+      shown_text_number(*ctx.options.source, arithmetic_text(*ctx.options.source, e, ctx.source), ctx.source, place);
   if (!found) return false;
   const TextNumber& n = *found;
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;
