@@ -803,6 +803,12 @@ WRITTEN = [
     # ... and a negative number beside it is compared as its text too, which differs from the text's
     ("sqlite", "postgres", "SELECT NULLIF(CAST(127 AS national character(3)), -3), NULLIF(CAST(7 AS text), -7)",
      "SELECT NULLIF(CAST(127 AS VARCHAR), CAST(-3 AS TEXT)), NULLIF(CAST(7 AS TEXT), CAST(-7 AS TEXT))"),
+    # duckdb's NULLIF of the text of an integer and an integer compares the two integers: apart, the text as it
+    # stands (the target's TEXT of the other, other digits); equal, NULL
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(-129 AS character), 0), NULLIF(CAST(7 AS VARCHAR), -7) || 'x', "
+     "NULLIF(CAST(7 AS VARCHAR), 7), NULLIF(CAST(1 AS VARCHAR), TRUE)",
+     "SELECT NULLIF(CAST(-129 AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST(7 AS VARCHAR), CAST(-7 AS TEXT)) || 'x', "
+     "CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR)"),
     # duckdb casts text beside an integer to the integer's type, any number it spells rounded half away from zero,
     # as postgres's NUMERIC cast to BIGINT is (once: '1.4995' is 1, not 1.500's 2)
     ("duckdb", "postgres",

@@ -383,8 +383,11 @@ bool negative_literal(const Expr& e) {
     // (and sqlite's number beside a cast of TEXT affinity, compared as its
     // text, for a target that compares no text with a number:
     // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))
-    const ComparandCast cast = comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value,
-                                              call.args.begin()[0].value, false, ctx.source);
+    const ComparandCast cast =
+        nullif_integer_text_apart(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)
+            ? ComparandCast::Text
+            : comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
+                             ctx.source);
     if (cast == ComparandCast::Bytes ||
         (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
