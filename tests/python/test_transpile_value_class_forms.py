@@ -809,6 +809,13 @@ WRITTEN = [
      "NULLIF(CAST(7 AS VARCHAR), 7), NULLIF(CAST(1 AS VARCHAR), TRUE)",
      "SELECT NULLIF(CAST(-129 AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST(7 AS VARCHAR), CAST(-7 AS TEXT)) || 'x', "
      "CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR)"),
+    # postgres has no SUM, MIN or MAX of a boolean: duckdb's SUM counts the true values, as the SUM of their
+    # INTEGER does, its MIN and MAX are bool_and and bool_or; sqlite's MAX of its integer 1 or 0 that integer's
+    ("duckdb", "postgres", "SELECT SUM(CAST(7 AS bool)), MAX(1 < 2) || '', MIN(CAST(0 AS boolean)), SUM(1 < 2) / 2",
+     "SELECT SUM(CAST(CAST(7 AS BOOLEAN) AS INTEGER)), bool_or(1 < 2) || '', bool_and(CAST(0 AS BOOLEAN)), "
+     "SUM(CAST(1 < 2 AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    ("sqlite", "postgres", "SELECT MAX(1 < 2) || '', MIN(2 < 1), SUM(1 < 2)",
+     "SELECT MAX(CAST(1 < 2 AS INTEGER)) || '', MIN(CAST(2 < 1 AS INTEGER)), SUM(CAST(1 < 2 AS INTEGER))"),
     # duckdb casts text beside an integer to the integer's type, any number it spells rounded half away from zero,
     # as postgres's NUMERIC cast to BIGINT is (once: '1.4995' is 1, not 1.500's 2)
     ("duckdb", "postgres",

@@ -514,6 +514,31 @@ bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const 
   return render_coalesce_casting(call, taken_type_of_others(taken, kind, p.ctx), p);
 }
 
+bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+  if (call.args.size() != 1 || call.wildcard || call.quantifier || call.filter || call.over || call.within_group ||
+      call.separator || call.null_treatment || call.window_tail || !call.order_by.empty() || call.name.size() != 1 ||
+      call.args[0].name || call.args[0].variadic || !ctx.for_other_dialect())
+    return false;
+  const std::string_view name = bare_name_text(call.name, ctx.source);
+  return (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
+         shown_boolean_operand(call.args[0].value, ctx);
+}
+// SUM of the INTEGER; bool_or and bool_and of a source whose truths are
+// booleans, MIN or MAX of the INTEGER of one whose truths are integers
+bool ExpressionMeaningPrinter::BooleanAggregateAsInteger(const Expr::Function& e, const MeaningWriter& p) {
+  const FunctionCall& call = *e.call;
+  const std::string_view name = bare_name_text(call.name, p.ctx.source);
+  const bool integers = target_arithmetic_facts(*p.ctx.options.source).boolean_text == BooleanText::Number;
+  if (ascii_iequals(name, "sum") || integers) {
+    p.out.put(ascii_iequals(name, "sum") ? "SUM(CAST(" : ascii_iequals(name, "min") ? "MIN(CAST(" : "MAX(CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
+    return p.out.put(" AS INTEGER))");
+  }
+  p.out.put(ascii_iequals(name, "min") ? "bool_and(" : "bool_or(");
+  KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
+  return p.out.put(')');
+}
+
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {
   // (a source whose cast of text reads any number: most are not)
   return target_arithmetic_facts(*ctx.options.source).integer_text_cast == IntegerTextCast::AnyNumber &&

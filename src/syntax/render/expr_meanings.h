@@ -56,6 +56,12 @@ inline bool ExpressionMeaningWhen::TakenTextBranch(const Expr::Case& e, const Re
 inline bool ExpressionMeaningWhen::TakenTextArgument(const Expr::Function& e, const RenderContext& ctx) {
   return taken_text_engines(ctx) && coalesce_of_taken_text(*e.call, ctx);
 }
+// (BooleanAggregateAsInteger likewise: the target's fact inline, as most
+// targets aggregate booleans, the call's form after it)
+bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::BooleanAggregateAsInteger(const Expr::Function& e, const RenderContext& ctx) {
+  return target_arithmetic_facts(ctx.options.dialect).aggregates_no_booleans && boolean_aggregate(*e.call, ctx);
+}
 struct ExpressionMeaningPrinter {
 #define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, const MeaningWriter& p);
   KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)

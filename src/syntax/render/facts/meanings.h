@@ -593,6 +593,13 @@ enum class TruthMeaning : uint8_t {
   X(StringArgumentAsBytes, Function, \
     "postgres's COALESCE(NULL, CAST(NULL AS bytea), '7')", "COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB)) " \
     "(sqlite)", "likewise of the arguments of a COALESCE or an IFNULL") \
+  X(BooleanAggregateAsInteger, Function, \
+    "duckdb's SUM(1 < 2), MAX(CAST(7 AS BOOLEAN)), MIN(x > 1); sqlite's MAX(1 < 2) (1)", \
+    "SUM(CAST(1 < 2 AS INTEGER)), bool_or(CAST(7 AS BOOLEAN)), bool_and(x > 1); MAX(CAST(1 < 2 AS INTEGER)) " \
+    "(postgres)", \
+    "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
+    "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
+    "MIN or MAX of the INTEGER the source's of a truth that is its integer") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
