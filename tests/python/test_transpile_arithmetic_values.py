@@ -180,6 +180,10 @@ WRITTEN += [
     ("sqlite", "postgres", "SELECT NULLIF(CAST(255 AS char(3)), 2) % 2, NULLIF(CAST(255 AS char(3)), -3) | 1, "
      "NULLIF(CAST(123.4 AS varchar(3)), NULL) / 2, NULLIF(CAST('abc' AS text), 2) * 3",
      "SELECT 255 % 2, 255 | 1, CAST(123.4 AS DOUBLE PRECISION) / 2, 0 * 3"),
+    # ... divided as that integer where both engines' quotients of integers truncate (not for duckdb's `/`)
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(-128 AS varchar(3)), 0) / 2, 7 / NULLIF(CAST(2 AS text), 3), "
+     "NULLIF(CAST(' 7 ' AS character), 2) / 2, 7 / NULLIF(CAST(0 AS text), 3)",
+     "SELECT -128 / 2, 7 / 2, 7 / 2, 7 / NULLIF(0, 0)"),
 ]
 
 

@@ -85,8 +85,12 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
   if (quotient && n->integer && n->whole != 0 && std::holds_alternative<Expr::Literal>(text.v) &&
       value_row_parts::string_literal(text) == nullptr)
     return false;
+  // (a NULLIF's first argument is its value, whose integer divides as one
+  // where both engines' quotients of integers truncate)
   return &text == &e || !quotient || (n->integer && n->whole == 0) ||
-         visibly_integer(*ctx.options.source, e, ctx.source) == n->integer;
+         visibly_integer(*ctx.options.source, e, ctx.source) == n->integer ||
+         (nullif_form(e, ctx.source) && target_arithmetic_facts(*ctx.options.source).integer_quotient ==
+                                            target_arithmetic_facts(ctx.options.dialect).integer_quotient);
 }
 
 // The number's text in the target: an integer's digits, a double's
