@@ -165,8 +165,8 @@ MEANING_ROW_CASES = {
                             "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE CAST('a' AS BLOB) END"),
     "StringArgumentAsBytes": ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7')",
                               "SELECT COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB))"),
-    "BooleanAggregateAsInteger": ("duckdb", "postgres", "SELECT SUM(x > 1), MAX(1 < 2), MIN(x = 2) FROM t",
-                                  "SELECT SUM(CAST(x > 1 AS INTEGER)), bool_or(1 < 2), bool_and(x = 2) FROM t"),
+    "BooleanAggregateAsInteger": ("duckdb", "postgres", "SELECT SUM(2 > 1), MAX(1 < 2), MIN(2 = 2)",
+                                  "SELECT SUM(CAST(2 > 1 AS INTEGER)), bool_or(1 < 2), bool_and(2 = 2)"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
     "ConcatAsPipes": ("postgres", "sqlite", "SELECT CONCAT(a, 7, 'x') FROM t",

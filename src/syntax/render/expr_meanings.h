@@ -76,9 +76,11 @@ struct BranchCast {
   std::string_view type;
   std::string_view through;
 };
+inline BranchCast branch_cast(std::string_view type) { return BranchCast{type, {}}; }
+inline BranchCast branch_cast(BranchCast cast) { return cast; }
 template <class CastTo>
 bool render_branch_casting(const Expr& branch, const CastTo& cast_to, const MeaningWriter& p) {
-  const BranchCast cast{cast_to(branch)};
+  const BranchCast cast = branch_cast(cast_to(branch));
   if (cast.type.empty()) return render_substituted_operand(branch, p.ctx, p.out);
   p.out.put(cast.through.empty() ? "CAST(" : "CAST(CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(branch, p.ctx, p.out));

@@ -49,7 +49,8 @@ const Expr& arithmetic_text(Dialect dialect, const Expr& e, SourceText source) {
     // (a string literal there the target reads as the number's type, as
     // the source reads it: NULLIF('123.4', 2.5) / 2 is written as it stands)
     return value_row_parts::string_literal(first) == nullptr && value_class(dialect, first, source).is(ValueKind::Text) &&
-                   (value_class(dialect, second, source).number() || value_row_parts::null_literal(second))
+                   (value_row_parts::null_literal(second) ||
+                    (value_row_parts::string_literal(second) == nullptr && value_class(dialect, second, source).number()))
                ? first
                : e;
   }
