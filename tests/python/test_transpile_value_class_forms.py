@@ -816,6 +816,13 @@ WRITTEN = [
      "SUM(CAST(1 < 2 AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
     ("sqlite", "postgres", "SELECT MAX(1 < 2) || '', MIN(2 < 1), SUM(1 < 2)",
      "SELECT MAX(CAST(1 < 2 AS INTEGER)) || '', MIN(CAST(2 < 1 AS INTEGER)), SUM(CAST(1 < 2 AS INTEGER))"),
+    # duckdb's bit operators take its integers past 64 bits, which postgres writes as a NUMERIC its take not: of a
+    # value the tree shows within 64 bits (shifted left within them), its BIGINT's, the same bits
+    ("duckdb", "postgres", "SELECT CAST(7 AS uint128) >> 1, CAST(32767 AS ubigint) & -3, CAST(1 AS hugeint) << 62, "
+     "5 & CAST(3 AS hugeint), CAST('100' AS int128) | NULL",
+     "SELECT CAST(CAST(7 AS NUMERIC(39, 0)) AS BIGINT) >> 1, CAST(CAST(32767 AS NUMERIC(20, 0)) AS BIGINT) & -3, "
+     "CAST(CAST(1 AS NUMERIC(39, 0)) AS BIGINT) << 62, 5 & CAST(CAST(3 AS NUMERIC(39, 0)) AS BIGINT), "
+     "CAST(CAST('100' AS NUMERIC(39, 0)) AS BIGINT) | NULL"),
     # duckdb casts text beside an integer to the integer's type, any number it spells rounded half away from zero,
     # as postgres's NUMERIC cast to BIGINT is (once: '1.4995' is 1, not 1.500's 2)
     ("duckdb", "postgres",
