@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "syntax/ast/spine.h"
 #include "syntax/render/boolean_numbers.h"
@@ -481,37 +483,40 @@ auto taken_type_of_others(const Expr* taken, ValueKind kind, const RenderContext
   };
 }
 template <class F>
-void each_case_branch(const CaseExpr& c, const F& f) {
+void each_branch_of(const CaseExpr& c, const F& f) {
   for (const WhenClause& w : c.when_clauses) f(*w.result);
   if (c.else_result) f(*c.else_result);
 }
 template <class F>
-void each_argument(const FunctionCall& call, const F& f) {
+void each_branch_of(const FunctionCall& call, const F& f) {
   for (const FunctionArg& arg : call.args) f(arg.value);
+}
+const Expr* taken_of(const CaseExpr& c, SourceText source) { return taken_case_branch(c, source); }
+const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken_coalesce_argument(call, source); }
+// The branch the CASE or COALESCE `form` takes and its class the others are
+// written as (taken_text_kind; bytes of a COALESCE alone)
+template <class Form>
+std::pair<const Expr*, ValueKind> taken_text(const Form& form, const RenderContext& ctx) {
+  const Expr* taken = taken_of(form, ctx.source);
+  constexpr bool bytes = std::is_same_v<Form, FunctionCall>;
+  return {taken, taken_text_kind(taken, bytes, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
 }
 
 }  // namespace
 
 bool case_of_taken_text(const CaseExpr& c, const RenderContext& ctx) {
-  return taken_text_kind(taken_case_branch(c, ctx.source), false, [&](const auto& f) { each_case_branch(c, f); }, ctx) !=
-         ValueKind::Unknown;
+  return taken_text(c, ctx).second != ValueKind::Unknown;
 }
 bool ExpressionMeaningPrinter::TakenTextBranch(const Expr::Case& e, const MeaningWriter& p) {
-  const CaseExpr& c = *e.case_;
-  const Expr* taken = taken_case_branch(c, p.ctx.source);
-  const ValueKind kind = taken_text_kind(taken, false, [&](const auto& f) { each_case_branch(c, f); }, p.ctx);
-  return render_case_casting(c, taken_type_of_others(taken, kind, p.ctx), p);
+  const auto [taken, kind] = taken_text(*e.case_, p.ctx);
+  return render_case_casting(*e.case_, taken_type_of_others(taken, kind, p.ctx), p);
 }
 bool coalesce_of_taken_text(const FunctionCall& call, const RenderContext& ctx) {
-  return plain_coalesce(call, ctx.source) &&
-         taken_text_kind(taken_coalesce_argument(call, ctx.source), true, [&](const auto& f) { each_argument(call, f); },
-                         ctx) != ValueKind::Unknown;
+  return plain_coalesce(call, ctx.source) && taken_text(call, ctx).second != ValueKind::Unknown;
 }
 bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const MeaningWriter& p) {
-  const FunctionCall& call = *e.call;
-  const Expr* taken = taken_coalesce_argument(call, p.ctx.source);
-  const ValueKind kind = taken_text_kind(taken, true, [&](const auto& f) { each_argument(call, f); }, p.ctx);
-  return render_coalesce_casting(call, taken_type_of_others(taken, kind, p.ctx), p);
+  const auto [taken, kind] = taken_text(*e.call, p.ctx);
+  return render_coalesce_casting(*e.call, taken_type_of_others(taken, kind, p.ctx), p);
 }
 
 bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {

@@ -177,22 +177,34 @@ ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& num
 // of up to 18 digits under a sign, a string of plain digits, or NULL. A
 // source that reads text beside a number as the number's type (duckdb)
 // reads it as that integer.
-bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
+// The literal `e` casts to a text type of the source's (not a TRY_CAST),
+// under a minus or plus sign at most (`sign` set where one is); null for
+// another form.
+const Literal* literal_made_text(Dialect source, const Expr& e, SourceText text, bool& sign) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
-    return false;
+    return nullptr;
   const Expr* at = c->expr.get();
+  sign = false;
   if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
     at = u->expr.get();
+    sign = true;
+  }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr ? &l->literal : nullptr;
+}
+
+bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
+  bool sign = false;
+  const Literal* l = literal_made_text(source, e, text, sign);
   if (l == nullptr) return false;
-  const std::string_view digits = span_text(l->literal.meta.span, text);
-  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+  const std::string_view digits = span_text(l->meta.span, text);
+  if (std::holds_alternative<LiteralKind::Integer>(l->kind.v))
     return !digits.empty() && digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string_view::npos;
-  if (at != c->expr.get()) return false;
-  return std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
-         (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
+  if (sign) return false;
+  return std::holds_alternative<LiteralKind::Null>(l->kind.v) ||
+         (std::holds_alternative<LiteralKind::String>(l->kind.v) && plain_integer_string(digits));
 }
 
 // Whether `e` is text of a number beside `other`, an integer, which a
@@ -204,19 +216,12 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
 bool text_of_number_rounded(Dialect source, const Expr& e, const Expr& other, SourceText text) {
   if (!value_class(source, other, text).is(ValueKind::Integer)) return false;
   if (const Literal* l = string_literal(e)) return plain_number_string(span_text(l->meta.span, text));
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
-    return false;
-  const Expr* at = c->expr.get();
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
-    at = u->expr.get();
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  bool sign = false;
+  const Literal* l = literal_made_text(source, e, text, sign);
   if (l == nullptr) return false;
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
-    return at == c->expr.get() && plain_number_string(span_text(l->literal.meta.span, text));
-  return std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
-         std::holds_alternative<LiteralKind::Float>(l->literal.kind.v);
+  if (std::holds_alternative<LiteralKind::String>(l->kind.v))
+    return !sign && plain_number_string(span_text(l->meta.span, text));
+  return std::holds_alternative<LiteralKind::Decimal>(l->kind.v) || std::holds_alternative<LiteralKind::Float>(l->kind.v);
 }
 
 // Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
