@@ -184,6 +184,11 @@ WRITTEN += [
     ("sqlite", "postgres", "SELECT NULLIF(CAST(-128 AS varchar(3)), 0) / 2, 7 / NULLIF(CAST(2 AS text), 3), "
      "NULLIF(CAST(' 7 ' AS character), 2) / 2, 7 / NULLIF(CAST(0 AS text), 3)",
      "SELECT -128 / 2, 7 / 2, 7 / 2, 7 / NULLIF(0, 0)"),
+    # NULL made text is NULL in every engine's arithmetic: the target's NULL of an integer, which its operators take
+    ("sqlite", "postgres", "SELECT CAST(NULL AS char) << 2, CAST(NULL AS longtext) | 1e1, CAST(NULL AS text) % 2, "
+     "-CAST(NULL AS varchar), SUM(CAST(NULL AS text))",
+     "SELECT CAST(NULL AS BIGINT) << 2, CAST(NULL AS INTEGER) | CAST(TRUNC(1e1) AS BIGINT), CAST(NULL AS INTEGER) % 2, "
+     "-CAST(NULL AS INTEGER), SUM(CAST(NULL AS INTEGER))"),
 ]
 
 

@@ -63,6 +63,15 @@ const Expr& arithmetic_text(Dialect dialect, const Expr& e, SourceText source) {
   return strings ? *taken : e;
 }
 
+// Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
+// engine (written as the target's NULL of an integer, which its arithmetic
+// takes: CAST(NULL AS char) << 2 is NULL).
+bool null_text(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr) &&
+         type_word_class(source, *c->data_type, source_text).kind == WordClass::Text;
+}
+
 }  // namespace
 
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
@@ -75,6 +84,8 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
     return false;
   const Expr& text = arithmetic_text(*ctx.options.source, e, ctx.source);
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+    return true;
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!n) return false;
   const bool quotient = place == TextNumberPlace::Dividend || place == TextNumberPlace::Divisor;
@@ -97,8 +108,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 // The number's text in the target: an integer's digits, a double's
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
-  const std::optional<TextNumber> found =
-      shown_text_number(*ctx.options.source, arithmetic_text(*ctx.options.source, e, ctx.source), ctx.source, place);
+  const Expr& text = arithmetic_text(*ctx.options.source, e, ctx.source);
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+    return out.put(place == TextNumberPlace::Shifted ? "CAST(NULL AS BIGINT)" : "CAST(NULL AS INTEGER)");
+  const std::optional<TextNumber> found = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!found) return false;
   const TextNumber& n = *found;
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;
