@@ -212,10 +212,19 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
 // nearest (duckdb: CAST(123.4 AS VARCHAR) = 123 is true, '2.5' is 3) reads
 // as that integer: a string of a number with a point or an exponent, or a
 // cast to a text type of one or of a decimal or float literal under a sign
-// (whose digits the target's text of it spells alike, of the same value).
+// (whose digits the target's text of it spells alike, of the same value),
+// or a CASE or COALESCE that takes such a cast beside strings and NULLs.
 bool text_of_number_rounded(Dialect source, const Expr& e, const Expr& other, SourceText text) {
   if (!value_class(source, other, text).is(ValueKind::Integer)) return false;
   if (const Literal* l = string_literal(e)) return plain_number_string(span_text(l->meta.span, text));
+  // (a CASE or COALESCE whose branch taken is such text beside strings and
+  // NULLs alone, of a text type in both engines: its value)
+  if (branching_form(e, text) && !nullif_form(e, text)) {
+    const Expr* taken = taken_branch(e, text);
+    return taken != nullptr && std::holds_alternative<Expr::Cast>(taken->v) &&
+           every_branch(e, [&](const Expr& b) { return &b == taken || null_literal(b) || string_literal(b) != nullptr; }) &&
+           text_of_number_rounded(source, *taken, other, text);
+  }
   bool sign = false;
   const Literal* l = literal_made_text(source, e, text, sign);
   if (l == nullptr) return false;
