@@ -22,6 +22,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
@@ -172,81 +173,6 @@ ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& num
   return real ? ComparandCast::Real : ComparandCast::Integer;
 }
 
-// Whether `e` is a cast to a text type of the source's whose text is
-// digits alone, every engine's text of them the same: of an integer literal
-// of up to 18 digits under a sign, a string of plain digits, or NULL. A
-// source that reads text beside a number as the number's type (duckdb)
-// reads it as that integer.
-// The literal `e` casts to a text type of the source's (not a TRY_CAST),
-// under a minus or plus sign at most (`sign` set where one is); null for
-// another form.
-const Literal* literal_made_text(Dialect source, const Expr& e, SourceText text, bool& sign) {
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
-    return nullptr;
-  const Expr* at = c->expr.get();
-  sign = false;
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
-    at = u->expr.get();
-    sign = true;
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  return l != nullptr ? &l->literal : nullptr;
-}
-
-bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
-  bool sign = false;
-  const Literal* l = literal_made_text(source, e, text, sign);
-  if (l == nullptr) return false;
-  const std::string_view digits = span_text(l->meta.span, text);
-  if (std::holds_alternative<LiteralKind::Integer>(l->kind.v))
-    return !digits.empty() && digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string_view::npos;
-  if (sign) return false;
-  return std::holds_alternative<LiteralKind::Null>(l->kind.v) ||
-         (std::holds_alternative<LiteralKind::String>(l->kind.v) && plain_integer_string(digits));
-}
-
-// Whether `e` is text of a number beside `other`, an integer, which a
-// source whose cast of text to an integer reads any number rounded to the
-// nearest (duckdb: CAST(123.4 AS VARCHAR) = 123 is true, '2.5' is 3) reads
-// as that integer: a string of a number with a point or an exponent, or a
-// cast to a text type of one or of a decimal or float literal under a sign
-// (whose digits the target's text of it spells alike, of the same value),
-// or a CASE or COALESCE that takes such a cast beside strings and NULLs.
-bool text_of_number_rounded(Dialect source, const Expr& e, const Expr& other, SourceText text) {
-  if (!value_class(source, other, text).is(ValueKind::Integer)) return false;
-  if (const Literal* l = string_literal(e)) return plain_number_string(span_text(l->meta.span, text));
-  // (a CASE or COALESCE whose branch taken is such text beside strings and
-  // NULLs alone, of a text type in both engines: its value)
-  if (branching_form(e, text) && !nullif_form(e, text)) {
-    const Expr* taken = taken_branch(e, text);
-    return taken != nullptr && std::holds_alternative<Expr::Cast>(taken->v) &&
-           every_branch(e, [&](const Expr& b) { return &b == taken || null_literal(b) || string_literal(b) != nullptr; }) &&
-           text_of_number_rounded(source, *taken, other, text);
-  }
-  bool sign = false;
-  const Literal* l = literal_made_text(source, e, text, sign);
-  if (l == nullptr) return false;
-  if (std::holds_alternative<LiteralKind::String>(l->kind.v))
-    return !sign && plain_number_string(span_text(l->meta.span, text));
-  return std::holds_alternative<LiteralKind::Decimal>(l->kind.v) || std::holds_alternative<LiteralKind::Float>(l->kind.v);
-}
-
-// Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
-// of digits alone or text of them (text_of_plain_integer); or, `or_none`, a
-// string that spells no number, whose cast to the integer fails in the
-// source: never the branch taken where it gives a value.
-bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text, bool or_none = false) {
-  if (!branching_form(e, text) || nullif_form(e, text)) return false;
-  const auto plain = [&](const Expr& b) {
-    const Literal* l = string_literal(b);
-    const std::string_view digits = l != nullptr ? span_text(l->meta.span, text) : std::string_view{};
-    return null_literal(b) || (l != nullptr && (plain_integer_string(digits) || (or_none && spells_no_number(digits)))) ||
-           text_of_plain_integer(source, b, text);
-  };
-  return every_branch(e, plain);
-}
 
 }  // namespace
 
@@ -396,6 +322,25 @@ bool blanks_compared_otherwise(Dialect source, Dialect target, const Expr& opera
   const Literal* l = string_literal(operand);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
   return text.size() > 2 && text[text.size() - 2] == ' ' && padded_char(source, target, other, source_text);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
+// of digits alone or text of them (text_of_plain_integer); or, `or_none`, a
+// string that spells no number, whose cast to the integer fails in the
+// source: never the branch taken where it gives a value.
+bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text, bool or_none = false) {
+  if (!branching_form(e, text) || nullif_form(e, text)) return false;
+  const auto plain = [&](const Expr& b) {
+    const Literal* l = string_literal(b);
+    const std::string_view digits = l != nullptr ? span_text(l->meta.span, text) : std::string_view{};
+    return null_literal(b) || (l != nullptr && (plain_integer_string(digits) || (or_none && spells_no_number(digits)))) ||
+           text_of_plain_integer(source, b, text);
+  };
+  return every_branch(e, plain);
 }
 
 }  // namespace
