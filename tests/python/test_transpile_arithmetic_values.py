@@ -186,6 +186,26 @@ WRITTEN += [
     # ... and duckdb's DECIMAL of the branches writes a string of the others' scale as it stands
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '-7.5' ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN 2.5 ELSE '7' END || ''"),
+    # sqlite's truth value is its integer 1 or 0 beside text taken as a number, as an integer is
+    ("sqlite", "postgres", "SELECT CAST(1 AS varchar(3)) % TRUE, CAST(-1 AS ntext) | TRUE, TRUE - CAST('2.5' AS text), "
+     "CAST('abc' AS text) * FALSE",
+     "SELECT 1 % CAST(TRUE AS INTEGER), -1 | CAST(TRUE AS INTEGER), CAST(TRUE AS INTEGER) - CAST(2.5 AS DOUBLE "
+     "PRECISION), 0 * CAST(FALSE AS INTEGER)"),
+    ("sqlite", "duckdb", "SELECT CAST('7' AS text) / TRUE, FALSE << CAST('3' AS varchar)",
+     "SELECT 7 // CAST(TRUE AS BIGINT), CAST(FALSE AS BIGINT) << 3"),
+    # sqlite's NULLIF of text and a number (or NULL) is the text, never equal to a number there: its number taken
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(255 AS char(3)), 2) % 2, NULLIF(CAST(255 AS char(3)), -3) | 1, "
+     "NULLIF(CAST(123.4 AS varchar(3)), NULL) / 2, NULLIF(CAST('abc' AS text), 2) * 3",
+     "SELECT 255 % 2, 255 | 1, CAST(123.4 AS DOUBLE PRECISION) / 2, 0 * 3"),
+    # ... divided as that integer where both engines' quotients of integers truncate (not for duckdb's `/`)
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(-128 AS varchar(3)), 0) / 2, 7 / NULLIF(CAST(2 AS text), 3), "
+     "NULLIF(CAST(' 7 ' AS character), 2) / 2, 7 / NULLIF(CAST(0 AS text), 3)",
+     "SELECT -128 / 2, 7 / 2, 7 / 2, 7 / NULLIF(0, 0)"),
+    # NULL made text is NULL in every engine's arithmetic: the target's NULL of an integer, which its operators take
+    ("sqlite", "postgres", "SELECT CAST(NULL AS char) << 2, CAST(NULL AS longtext) | 1e1, CAST(NULL AS text) % 2, "
+     "-CAST(NULL AS varchar), SUM(CAST(NULL AS text))",
+     "SELECT CAST(NULL AS BIGINT) << 2, CAST(NULL AS INTEGER) | CAST(TRUNC(1e1) AS BIGINT), CAST(NULL AS INTEGER) % 2, "
+     "-CAST(NULL AS INTEGER), SUM(CAST(NULL AS INTEGER))"),
 ]
 
 

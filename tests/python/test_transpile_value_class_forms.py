@@ -779,6 +779,64 @@ WRITTEN = [
     # duckdb's IN of a NULL constant is NULL whatever the items' types, as sqlite's is
     ("sqlite", "duckdb", "SELECT CAST(NULL AS time) IN ('abc', 7), CAST(NULL AS real) NOT IN ('abc', 7)",
      "SELECT CAST(NULL AS TIME) IN ('abc', 7), CAST(NULL AS DOUBLE PRECISION) NOT IN ('abc', 7)"),
+    # sqlite's CASE or COALESCE whose branch taken the text shows is text is that text beside numbers and truths,
+    # which the target's CASE gives no type with it: the others, never taken, as its TEXT
+    ("sqlite", "postgres",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS varchar) ELSE 2.5 END, CASE WHEN 1 > 0 THEN CAST(-129 AS text) "
+     "WHEN 1 < 0 THEN 1e1 ELSE -3 END || '', COALESCE(NULL, CAST(7 AS nchar(3)), TRUE), "
+     "CASE WHEN 1 < 0 THEN 3000000000 ELSE CAST('abc' AS text) END",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS VARCHAR) ELSE CAST(2.5 AS TEXT) END, CASE WHEN 1 > 0 THEN "
+     "CAST(-129 AS TEXT) WHEN 1 < 0 THEN CAST(1e1 AS TEXT) ELSE CAST(-3 AS TEXT) END || '', "
+     "COALESCE(NULL, CAST(7 AS VARCHAR), CAST(TRUE AS TEXT)), CASE WHEN 1 < 0 THEN CAST(3000000000 AS TEXT) "
+     "ELSE CAST('abc' AS TEXT) END"),
+    ("sqlite", "duckdb",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS varchar) ELSE 2.5 END, COALESCE(NULL, CAST(-7.5 AS text), 1e1)",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS VARCHAR) ELSE CAST(2.5 AS TEXT) END, "
+     "COALESCE(NULL, CAST(-7.5 AS TEXT), CAST(1e1 AS TEXT))"),
+    # ... and a COALESCE's bytes taken, the others as the bytes of their TEXT (no number is cast to bytes)
+    ("sqlite", "postgres",
+     "SELECT COALESCE(NULL, CAST('1e3' AS blob), 2.5), COALESCE(NULL, CAST(7 AS mediumblob), 0) || '', "
+     "IFNULL(CAST('x' AS BLOB), CAST(7 AS TEXT))",
+     "SELECT COALESCE(NULL, CAST('1e3' AS BYTEA), CAST(CAST(2.5 AS TEXT) AS BYTEA)), convert_from(COALESCE(NULL, "
+     "CAST('7' AS BYTEA), CAST(CAST(0 AS TEXT) AS BYTEA)), 'UTF8') || '', "
+     "COALESCE(CAST('x' AS BYTEA), CAST(CAST(7 AS TEXT) AS BYTEA))"),
+    # ... and a negative number beside it is compared as its text too, which differs from the text's
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(127 AS national character(3)), -3), NULLIF(CAST(7 AS text), -7)",
+     "SELECT NULLIF(CAST(127 AS VARCHAR), CAST(-3 AS TEXT)), NULLIF(CAST(7 AS TEXT), CAST(-7 AS TEXT))"),
+    # duckdb's NULLIF of the text of an integer and an integer compares the two integers: apart, the text as it
+    # stands (the target's TEXT of the other, other digits); equal, NULL
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(-129 AS character), 0), NULLIF(CAST(7 AS VARCHAR), -7) || 'x', "
+     "NULLIF(CAST(7 AS VARCHAR), 7), NULLIF(CAST(1 AS VARCHAR), TRUE)",
+     "SELECT NULLIF(CAST(-129 AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST(7 AS VARCHAR), CAST(-7 AS TEXT)) || 'x', "
+     "CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR)"),
+    # postgres has no SUM, MIN or MAX of a boolean: duckdb's SUM counts the true values, as the SUM of their
+    # INTEGER does, its MIN and MAX are bool_and and bool_or; sqlite's MAX of its integer 1 or 0 that integer's
+    ("duckdb", "postgres", "SELECT SUM(CAST(7 AS bool)), MAX(1 < 2) || '', MIN(CAST(0 AS boolean)), SUM(1 < 2) / 2",
+     "SELECT SUM(CAST(CAST(7 AS BOOLEAN) AS INTEGER)), bool_or(1 < 2) || '', bool_and(CAST(0 AS BOOLEAN)), "
+     "SUM(CAST(1 < 2 AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    ("sqlite", "postgres", "SELECT MAX(1 < 2) || '', MIN(2 < 1), SUM(1 < 2)",
+     "SELECT MAX(CAST(1 < 2 AS INTEGER)) || '', MIN(CAST(2 < 1 AS INTEGER)), SUM(CAST(1 < 2 AS INTEGER))"),
+    # duckdb's bit operators take its integers past 64 bits, which postgres writes as a NUMERIC its take not: of a
+    # value the tree shows within 64 bits (shifted left within them), its BIGINT's, the same bits
+    ("duckdb", "postgres", "SELECT CAST(7 AS uint128) >> 1, CAST(32767 AS ubigint) & -3, CAST(1 AS hugeint) << 62, "
+     "5 & CAST(3 AS hugeint), CAST('100' AS int128) | NULL",
+     "SELECT CAST(CAST(7 AS NUMERIC(39, 0)) AS BIGINT) >> 1, CAST(CAST(32767 AS NUMERIC(20, 0)) AS BIGINT) & -3, "
+     "CAST(CAST(1 AS NUMERIC(39, 0)) AS BIGINT) << 62, 5 & CAST(CAST(3 AS NUMERIC(39, 0)) AS BIGINT), "
+     "CAST(CAST('100' AS NUMERIC(39, 0)) AS BIGINT) | NULL"),
+    # duckdb casts text beside an integer to the integer's type, any number it spells rounded half away from zero,
+    # as postgres's NUMERIC cast to BIGINT is (once: '1.4995' is 1, not 1.500's 2)
+    ("duckdb", "postgres",
+     "SELECT CAST(123.4 AS VARCHAR) = 123, CAST('2.5' AS text) IN (3, 7), CAST(-0.5 AS VARCHAR) <> -1, "
+     "7 = CAST('7.5' AS VARCHAR), CAST('1.4995' AS VARCHAR) = 1, CAST('1e3' AS VARCHAR) = 1000",
+     "SELECT CAST(CAST(CAST(123.4 AS VARCHAR) AS NUMERIC) AS BIGINT) = 123, "
+     "CAST(CAST(CAST('2.5' AS TEXT) AS NUMERIC) AS BIGINT) IN (3, 7), "
+     "CAST(CAST(CAST(-0.5 AS VARCHAR) AS NUMERIC) AS BIGINT) <> -1, 7 = CAST(CAST(CAST('7.5' AS VARCHAR) AS NUMERIC) "
+     "AS BIGINT), CAST(CAST(CAST('1.4995' AS VARCHAR) AS NUMERIC) AS BIGINT) = 1, "
+     "CAST(CAST(CAST('1e3' AS VARCHAR) AS NUMERIC) AS BIGINT) = 1000"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-7.5 AS char), '7') = -8, "
+     "CASE WHEN 1 > 0 THEN CAST(123.4 AS string) ELSE NULL END = 7",
+     "SELECT CAST(CAST(COALESCE(NULL, CAST(-7.5 AS VARCHAR), '7') AS NUMERIC) AS BIGINT) = -8, "
+     "CAST(CAST(CASE WHEN 1 > 0 THEN CAST(123.4 AS TEXT) ELSE NULL END AS NUMERIC) AS BIGINT) = 7"),
 ]
 
 

@@ -365,6 +365,12 @@ namespace {
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 
+// Whether `e` is a literal under a minus sign.
+bool negative_literal(const Expr& e) {
+  const auto* u = std::get_if<Expr::UnaryOp>(&e.v);
+  return u != nullptr && u->op == UnaryOperator::Minus && std::holds_alternative<Expr::Literal>(u->expr->v);
+}
+
 // A literal argument of the NULLIF `call` written as the source compares
 // it; nothing for another call or argument.
 [[gnu::noinline]] std::optional<bool> render_nullif_literal(const FunctionCall& call, const FunctionArg& arg,
@@ -377,8 +383,11 @@ namespace {
     // (and sqlite's number beside a cast of TEXT affinity, compared as its
     // text, for a target that compares no text with a number:
     // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))
-    const ComparandCast cast = comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value,
-                                              call.args.begin()[0].value, false, ctx.source);
+    const ComparandCast cast =
+        nullif_integer_text_apart(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)
+            ? ComparandCast::Text
+            : comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
+                             ctx.source);
     if (cast == ComparandCast::Bytes ||
         (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
@@ -405,8 +414,9 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   // bytea), '7') is NULL) written as the target's bytes, as in `=`
   // (and its first, a string literal the source reads as of unknown:
   // unknown_argument_of_integers)
-  if (call.args.size() == 2 && std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect())
-      [[unlikely]]
+  // (a negative number too, -3, as the source compares it)
+  if (call.args.size() == 2 && ctx.for_other_dialect() &&
+      (std::holds_alternative<Expr::Literal>(arg.value.v) || negative_literal(arg.value))) [[unlikely]]
     if (std::optional<bool> written = render_nullif_literal(call, arg, ctx, out)) return *written;
   if (std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect() &&
       string_branch_unread(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) [[unlikely]]

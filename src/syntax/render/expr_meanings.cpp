@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "syntax/ast/spine.h"
 #include "syntax/render/boolean_numbers.h"
@@ -451,6 +453,108 @@ bool ExpressionMeaningWhen::StringArgumentAsBytes(const Expr::Function& e, const
 }
 bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, const MeaningWriter& p) {
   return render_coalesce_casting(*e.call, blob_of_strings(p), p);
+}
+
+namespace {
+
+// The class of `taken`, the branch the text shows every engine takes, where
+// it is text or bytes in the source and another branch is a number, a truth
+// value, or bytes beside text (or text beside bytes), which the target's
+// binder gives no common type with it: Text or Bytes (of a cast, not a
+// string literal); Unknown otherwise.
+// A string literal takes the taken branch's type in the target, and a NULL
+// (under casts too) any type or its own: neither needs a cast. Bytes of a
+// COALESCE alone (`bytes`), whose class is the taken argument's
+// (value_class), so that the rows of bytes made text or compared see them;
+// a CASE's is of its several branches.
+template <class Each>
+ValueKind taken_text_kind(const Expr* taken, bool bytes, const Each& each, const RenderContext& ctx) {
+  // (a string literal taken is read as the others' type, as the rows of
+  // string branches write it: CASE WHEN 1 > 0 THEN '7' ELSE 0 END = 7)
+  if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr) return ValueKind::Unknown;
+  const Dialect source = *ctx.options.source;
+  const ValueKind kind = value_class(source, *taken, ctx.source).kind;
+  if (kind != ValueKind::Text && (kind != ValueKind::Bytes || !bytes)) return ValueKind::Unknown;
+  bool other = false;
+  each([&](const Expr& b) {
+    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return;
+    const ValueClass c = value_class(source, b, ctx.source);
+    other = other || c.number() || c.is(ValueKind::Boolean) ||
+            c.is(kind == ValueKind::Text ? ValueKind::Bytes : ValueKind::Text);
+  });
+  return other ? kind : ValueKind::Unknown;
+}
+// ... and the cast of each other branch to that type: TEXT, the TEXT's bytes
+// of a branch but text (the target casts no number to bytes)
+auto taken_type_of_others(const Expr* taken, ValueKind kind, const RenderContext& ctx) {
+  return [taken, kind, &ctx](const Expr& b) {
+    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source))
+      return BranchCast{};
+    if (kind == ValueKind::Text) return BranchCast{"TEXT", {}};
+    return value_class(*ctx.options.source, b, ctx.source).is(ValueKind::Text) ? BranchCast{"BYTEA", {}}
+                                                                               : BranchCast{"BYTEA", "TEXT"};
+  };
+}
+template <class F>
+void each_branch_of(const CaseExpr& c, const F& f) {
+  for (const WhenClause& w : c.when_clauses) f(*w.result);
+  if (c.else_result) f(*c.else_result);
+}
+template <class F>
+void each_branch_of(const FunctionCall& call, const F& f) {
+  for (const FunctionArg& arg : call.args) f(arg.value);
+}
+const Expr* taken_of(const CaseExpr& c, SourceText source) { return taken_case_branch(c, source); }
+const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken_coalesce_argument(call, source); }
+// The branch the CASE or COALESCE `form` takes and its class the others are
+// written as (taken_text_kind; bytes of a COALESCE alone)
+template <class Form>
+std::pair<const Expr*, ValueKind> taken_text(const Form& form, const RenderContext& ctx) {
+  const Expr* taken = taken_of(form, ctx.source);
+  constexpr bool bytes = std::is_same_v<Form, FunctionCall>;
+  return {taken, taken_text_kind(taken, bytes, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
+}
+
+}  // namespace
+
+bool case_of_taken_text(const CaseExpr& c, const RenderContext& ctx) {
+  return taken_text(c, ctx).second != ValueKind::Unknown;
+}
+bool ExpressionMeaningPrinter::TakenTextBranch(const Expr::Case& e, const MeaningWriter& p) {
+  const auto [taken, kind] = taken_text(*e.case_, p.ctx);
+  return render_case_casting(*e.case_, taken_type_of_others(taken, kind, p.ctx), p);
+}
+bool coalesce_of_taken_text(const FunctionCall& call, const RenderContext& ctx) {
+  return plain_coalesce(call, ctx.source) && taken_text(call, ctx).second != ValueKind::Unknown;
+}
+bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const MeaningWriter& p) {
+  const auto [taken, kind] = taken_text(*e.call, p.ctx);
+  return render_coalesce_casting(*e.call, taken_type_of_others(taken, kind, p.ctx), p);
+}
+
+bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+  if (call.args.size() != 1 || call.wildcard || call.quantifier || call.filter || call.over || call.within_group ||
+      call.separator || call.null_treatment || call.window_tail || !call.order_by.empty() || call.name.size() != 1 ||
+      call.args[0].name || call.args[0].variadic || !ctx.for_other_dialect())
+    return false;
+  const std::string_view name = bare_name_text(call.name, ctx.source);
+  return (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
+         shown_boolean_operand(call.args[0].value, ctx);
+}
+// SUM of the INTEGER; bool_or and bool_and of a source whose truths are
+// booleans, MIN or MAX of the INTEGER of one whose truths are integers
+bool ExpressionMeaningPrinter::BooleanAggregateAsInteger(const Expr::Function& e, const MeaningWriter& p) {
+  const FunctionCall& call = *e.call;
+  const std::string_view name = bare_name_text(call.name, p.ctx.source);
+  const bool integers = target_arithmetic_facts(*p.ctx.options.source).boolean_text == BooleanText::Number;
+  if (ascii_iequals(name, "sum") || integers) {
+    p.out.put(ascii_iequals(name, "sum") ? "SUM(CAST(" : ascii_iequals(name, "min") ? "MIN(CAST(" : "MAX(CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
+    return p.out.put(" AS INTEGER))");
+  }
+  p.out.put(ascii_iequals(name, "min") ? "bool_and(" : "bool_or(");
+  KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
+  return p.out.put(')');
 }
 
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {

@@ -42,6 +42,27 @@ inline bool ExpressionMeaningWhen::ConcatBooleanText(const Expr::Function& e, co
          concat_writes_boolean_otherwise(source, target_arithmetic_facts(ctx.options.dialect)) &&
          concat_of_shown_boolean(*e.call, ctx);
 }
+// (TakenTextBranch and TakenTextArgument likewise: the engines' facts
+// inline, as most pairs of them give the branches one type alike, the
+// form's branches after them, expr_meanings.cpp)
+inline bool taken_text_engines(const RenderContext& ctx) {
+  return target_arithmetic_facts(*ctx.options.source).branches_keep_their_class &&
+         !target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class;
+}
+bool case_of_taken_text(const CaseExpr& c, const RenderContext& ctx);
+bool coalesce_of_taken_text(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::TakenTextBranch(const Expr::Case& e, const RenderContext& ctx) {
+  return taken_text_engines(ctx) && case_of_taken_text(*e.case_, ctx);
+}
+inline bool ExpressionMeaningWhen::TakenTextArgument(const Expr::Function& e, const RenderContext& ctx) {
+  return taken_text_engines(ctx) && coalesce_of_taken_text(*e.call, ctx);
+}
+// (BooleanAggregateAsInteger likewise: the target's fact inline, as most
+// targets aggregate booleans, the call's form after it)
+bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::BooleanAggregateAsInteger(const Expr::Function& e, const RenderContext& ctx) {
+  return target_arithmetic_facts(ctx.options.dialect).aggregates_no_booleans && boolean_aggregate(*e.call, ctx);
+}
 struct ExpressionMeaningPrinter {
 #define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, const MeaningWriter& p);
   KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)
@@ -51,14 +72,26 @@ struct ExpressionMeaningPrinter {
 // A branch of a CASE or an argument of a COALESCE, written as it stands or,
 // where `cast_to(branch)` names a type, as the target's cast of it to that
 // type (BooleanBranchAsInteger; IntegerBranchesAsText, text_operands.cpp).
+// A `cast_to` may name two types, the branch cast to `through` first.
+struct BranchCast {
+  std::string_view type;
+  std::string_view through;
+};
+inline BranchCast branch_cast(std::string_view type) { return BranchCast{type, {}}; }
+inline BranchCast branch_cast(BranchCast cast) { return cast; }
 template <class CastTo>
 bool render_branch_casting(const Expr& branch, const CastTo& cast_to, const MeaningWriter& p) {
-  const std::string_view type = cast_to(branch);
-  if (type.empty()) return render_substituted_operand(branch, p.ctx, p.out);
-  p.out.put("CAST(");
+  const BranchCast cast = branch_cast(cast_to(branch));
+  if (cast.type.empty()) return render_substituted_operand(branch, p.ctx, p.out);
+  p.out.put(cast.through.empty() ? "CAST(" : "CAST(CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(branch, p.ctx, p.out));
+  if (!cast.through.empty()) {
+    p.out.put(" AS ");
+    p.out.put(cast.through);
+    p.out.put(')');
+  }
   p.out.put(" AS ");
-  p.out.put(type);
+  p.out.put(cast.type);
   return p.out.put(')');
 }
 // ... each branch by render_branch_casting

@@ -33,6 +33,7 @@
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
+#include "syntax/render/within_bigint.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -415,12 +416,39 @@ namespace {
 // count is left as it stands: the shift rows' own, target_forms.h)
 static_assert(opcode::BitwiseAnd == opcode::BitwiseOr + 1 && opcode::BitwiseShiftLeft == opcode::BitwiseOr + 2 &&
               opcode::BitwiseShiftRight == opcode::BitwiseOr + 3);
+// Whether `operand` is a cast to an integer type past the target's 64 bits
+// (duckdb's HUGEINT, UBIGINT), which the target writes as its NUMERIC, whose
+// bit operators take none, of a value the tree shows within a signed 64-bit
+// integer: the source's operation of the value is its BIGINT's (where a left
+// shift, by a count the tree shows, keeps it within 64 bits).
+bool wide_integer_cast(const Expr& operand, const RenderContext& ctx) {
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  if (c == nullptr || c->try_cast || !target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only) return false;
+  // (the source's name of the type, duckdb's HUGEINT, its meaning)
+  const auto* named = std::get_if<DataType::UserDefined>(&c->data_type->v);
+  const std::optional<DataType> meant =
+      named != nullptr ? builtin_meaning(*ctx.options.source, *named, ctx.resolver) : std::nullopt;
+  const auto* fixed = std::get_if<DataType::FixedWidthInt>(meant ? &meant->v : &c->data_type->v);
+  if (fixed == nullptr) return false;
+  const std::optional<DataType> held = integer_type_holding(ctx.options.dialect, *fixed);
+  return held && std::holds_alternative<DataType::Decimal>(held->v) && shown_within_bigint(*c->expr, false, ctx.source);
+}
+[[gnu::noinline]] bool wide_integer_of_bits(const Expr::BinaryOp& e, const Expr& operand, const RenderContext& ctx) {
+  if (!wide_integer_cast(operand, ctx)) return false;
+  if (e.op.code != opcode::BitwiseShiftLeft) return true;
+  const auto& c = std::get<Expr::Cast>(operand.v);
+  const std::optional<int64_t> value = small_integer_value(*c.expr, ctx.source);
+  const std::optional<int64_t> count = small_integer_value(*e.right, ctx.source);
+  if (!value || !count || *count < 0 || *count > 62) return false;
+  return *value >= 0 ? *value <= (INT64_MAX >> *count) : *value >= (INT64_MIN >> *count);
+}
 template <OperandSide side>
 bool float_of_bits(const Expr::BinaryOp& e, const RenderContext& ctx) {
   // (|, & and the shifts by one test of their consecutive codes)
   const unsigned from_or = unsigned(e.op.code) - unsigned(opcode::BitwiseOr);
   if (from_or > (side == OperandSide::Left ? 3u : 1u)) [[likely]] return false;
-  return shows_fraction(side == OperandSide::Left ? *e.left : *e.right, ctx);
+  const Expr& operand = side == OperandSide::Left ? *e.left : *e.right;
+  return shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx);
 }
 // The operand truncated toward zero in the target's spelling, recorded as
 // the row's
@@ -442,7 +470,9 @@ bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOu
 // source rounds (shows_fraction). Out of line: the rows' printers are
 // flattened into every operation's
 [[gnu::noinline]] bool bits_operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64) {
+  // (a cast to an integer type of more than 64 bits, whose value is an
+  // integer: wide_integer_of_bits)
+  if (!target_arithmetic_facts(*ctx.options.source).bits_of_unsigned_64 && !wide_integer_cast(operand, ctx)) {
     // (a float past the 64-bit integers the nearest of them, as sqlite's bit
     // operators take it: 1e20 >> 1 is 4611686018427387903, where the
     // target's cast of the float fails)

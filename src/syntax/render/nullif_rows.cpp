@@ -426,29 +426,69 @@ std::optional<int64_t> shown_integer_or_truth(const Expr& e, SourceText source_t
 
 }  // namespace
 
-bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+namespace {
+
+// The integers (or truths) of the NULLIF `call` of a cast to a text type of
+// an integer literal, a comparison of them or TRUE or FALSE, beside such a
+// literal or truth, where the source reads the text as any number it spells
+// (duckdb) and the target finds text never equal to a number (sqlite) or
+// compares none (postgres); nothing otherwise. `truths`: whether each is a
+// truth.
+struct ShownNullif {
+  int64_t text, other;
+  bool text_truth, other_truth;
+};
+std::optional<ShownNullif> shown_nullif_integers(Dialect source, Dialect target, const FunctionCall& call,
+                                                 SourceText source_text) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (s.text_never_equals_number || s.integer_text_cast != IntegerTextCast::AnyNumber ||
-      !target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target) ||
+      !(t.text_never_equals_number || t.compares_no_text_with_number) || !engines_differ(source, target) ||
       call.args.size() != 2 || call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
-    return false;
+    return std::nullopt;
+  const auto* cast = std::get_if<Expr::Cast>(&call.args[0].value.v);
+  if (cast == nullptr || cast->try_cast || type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+    return std::nullopt;
+  ShownNullif n{};
+  const std::optional<int64_t> text = shown_integer_or_truth(*cast->expr, source_text, n.text_truth);
+  const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, n.other_truth);
+  if (!text || !other) return std::nullopt;
+  n.text = *text;
+  n.other = *other;
+  return n;
+}
+
+}  // namespace
+
+bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
   // (a string its `=` reads as a boolean word beside a truth value: duckdb's
-  // NULLIF('t', TRUE))
-  bool typed = false, other_truth = false;
-  const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, other_truth);
-  if (string_literal(call.args[0].value) != nullptr) {
+  // NULLIF('t', TRUE), for a target whose NULLIF finds it unequal)
+  if (!call.args.empty() && string_literal(call.args[0].value) != nullptr) {
+    const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+    if (s.text_never_equals_number || s.integer_text_cast != IntegerTextCast::AnyNumber ||
+        !target_arithmetic_facts(target).text_never_equals_number || !engines_differ(source, target) ||
+        call.args.size() != 2 || call.name.size() != 1 ||
+        !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+      return false;
+    bool typed = false, other_truth = false;
+    const std::optional<int64_t> other = shown_integer_or_truth(call.args[1].value, source_text, other_truth);
     const std::optional<bool> word = text_truth_word(source, source, call.args[0].value, source_text, typed);
     return other_truth && word && *word == (*other == 1);
   }
-  const auto* cast = std::get_if<Expr::Cast>(&call.args[0].value.v);
-  if (cast == nullptr || cast->try_cast || type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
-    return false;
-  bool text_truth = false;
-  const std::optional<int64_t> text = shown_integer_or_truth(*cast->expr, source_text, text_truth);
+  const std::optional<ShownNullif> n = shown_nullif_integers(source, target, call, source_text);
   // (the text of 1 or 0 beside a truth value, which duckdb reads as that
   // truth's word: NULLIF(CAST(1 AS VARCHAR), TRUE) is NULL)
-  return text && other && (text_truth == other_truth || (other_truth && (*text == 0 || *text == 1))) &&
-         *text == *other;
+  return n && (n->text_truth == n->other_truth || (n->other_truth && (n->text == 0 || n->text == 1))) &&
+         n->text == n->other;
+}
+
+bool nullif_integer_text_apart(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                               SourceText source_text) {
+  if (!target_arithmetic_facts(target).compares_no_text_with_number || call.args.size() != 2 ||
+      &arg != &call.args.begin()[1].value)
+    return false;
+  const std::optional<ShownNullif> n = shown_nullif_integers(source, target, call, source_text);
+  return n && !n->text_truth && !n->other_truth && n->text != n->other;
 }
 
 }  // namespace korvel

@@ -62,6 +62,14 @@ std::optional<bool> nullif_string_truth_written(Dialect source, Dialect target, 
                                                     const Expr& arg, SourceText source_text);
 
 bool nullif_of_equal_values(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+// ... and whether `arg` is the second argument of such a NULLIF of a text
+// of an integer literal beside another integer literal, for a target that
+// compares no text with a number (postgres): written as the target's TEXT
+// of it, whose digits differ from the text's as the integers do
+// (duckdb's NULLIF(CAST(-129 AS VARCHAR), 0) is '-129' as
+// NULLIF(CAST(-129 AS VARCHAR), CAST(0 AS TEXT)) is).
+bool nullif_integer_text_apart(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                               SourceText source_text);
 
 // Whether `arg` is the NULLIF `call`'s second argument, a string literal
 // that spells no number ('abc', 'true', '') beside a number, which a source

@@ -30,11 +30,14 @@ bool string_of_plain_integer(const Expr& e, SourceText source_text) {
 }  // namespace
 
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
-  return value_class(source, other, source_text).number() || value_row_parts::null_literal(other) ||
+  const ValueClass c = value_class(source, other, source_text);
+  return c.number() || value_row_parts::null_literal(other) ||
          shown_text_number(source, other, source_text, place).has_value() ||
-         // (a truth value where the source's booleans are its integers,
-         // which the target's integer of it is: mysql's '7' * TRUE)
-         (target_arithmetic_facts(source).boolean_text == BooleanText::Number && shows_boolean(other)) ||
+         // (a truth value where the source's booleans are its integers 1
+         // and 0, which the target's integer of it is: mysql's '7' * TRUE,
+         // sqlite's CAST(1 AS TEXT) % TRUE is 1 % 1)
+         (target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
+          (c.is(ValueKind::Boolean) || shows_boolean(other))) ||
          // (a string of an integer's digits beside mysql's bit operator,
          // that integer there, which the target reads of the literal too)
          ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
@@ -70,6 +73,15 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
     return value_row_parts::string_literal(b) != nullptr || value_row_parts::null_literal(b);
   });
   return strings ? *taken : e;
+}
+
+// Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
+// engine (written as the target's NULL of an integer, which its arithmetic
+// takes: CAST(NULL AS char) << 2 is NULL).
+bool null_text(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr) &&
+         type_word_class(source, *c->data_type, source_text).kind == WordClass::Text;
 }
 
 }  // namespace
@@ -120,6 +132,8 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
       text_rule(*ctx.options.source) == TextRule::LeadingDouble)
     return shown_text_digits(*ctx.options.source, e, ctx.source).has_value();
   const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+    return true;
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!n)
     return (place == TextNumberPlace::Operand || place == TextNumberPlace::Dividend ||
@@ -134,8 +148,12 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
   if (quotient && n->integer && n->whole != 0 && std::holds_alternative<Expr::Literal>(text.v) &&
       value_row_parts::string_literal(text) == nullptr)
     return false;
+  // (a NULLIF's first argument is its value, whose integer divides as one
+  // where both engines' quotients of integers truncate)
   return &text == &e || !quotient || (n->integer && n->whole == 0) ||
-         visibly_integer(*ctx.options.source, e, ctx.source) == n->integer;
+         visibly_integer(*ctx.options.source, e, ctx.source) == n->integer ||
+         (nullif_form(e, ctx.source) && target_arithmetic_facts(*ctx.options.source).integer_quotient ==
+                                            target_arithmetic_facts(ctx.options.dialect).integer_quotient);
 }
 
 // The number's text in the target: an integer's digits, a double's
@@ -151,9 +169,10 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
       return shifted ? out.put(" AS BIGINT)") : true;
     }
   }
-  const std::optional<TextNumber> found =
-      shown_text_number(*ctx.options.source, arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source),
-                        ctx.source, place);
+  const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+    return out.put(place == TextNumberPlace::Shifted ? "CAST(NULL AS BIGINT)" : "CAST(NULL AS INTEGER)");
+  const std::optional<TextNumber> found = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!found)
     return branches_read_as_doubles(*ctx.options.source, e, ctx.source) && write_branches_as_doubles(e, ctx, out);
   const TextNumber& n = *found;

@@ -168,6 +168,7 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   static const DataType REAL_TYPE{DataType::Real{Meta{}}};
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
   static const DataType BLOB_TYPE{DataType::Blob{BlobSpelling::Blob, Meta{}}};
+  static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
   if (cast == ComparandCast::Trimmed) {
     out.put("rtrim(");
@@ -181,6 +182,15 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
       (shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand) ||
        branches_read_as_doubles(*ctx.options.source, operand, ctx.source)))
     return write_text_number(operand, TextNumberPlace::Operand, ctx, out);
+  if (cast == ComparandCast::Rounded) {
+    out.put("CAST(CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    // (the target's NUMERIC of no precision, which keeps every digit: a
+    // source's bare NUMERIC would be written as its own precision)
+    out.put(" AS NUMERIC) AS ");
+    KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
+    return out.put(')');
+  }
   out.put("CAST(");
   // (made text, the source's text of it: sqlite's 1e1 is '10.0' beside
   // text, postgres's numeric's '10')

@@ -543,26 +543,32 @@ std::optional<bool> shown_condition(const Expr& e, SourceText source) {
   }
 }
 
-const Expr* taken_branch(const Expr& e, SourceText source) {
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    if (c->case_->operand) return nullptr;
-    for (const WhenClause& w : c->case_->when_clauses) {
-      const std::optional<bool> holds = shown_condition(*w.condition, source);
-      if (!holds) return nullptr;
-      if (*holds) return w.result.get();
-    }
-    return c->case_->else_result ? c->case_->else_result.get() : nullptr;
+const Expr* taken_case_branch(const CaseExpr& c, SourceText source) {
+  if (c.operand) return nullptr;
+  for (const WhenClause& w : c.when_clauses) {
+    const std::optional<bool> holds = shown_condition(*w.condition, source);
+    if (!holds) return nullptr;
+    if (*holds) return w.result.get();
   }
-  const auto* f = std::get_if<Expr::Function>(&e.v);
-  if (f == nullptr || f->call->wildcard || f->call->over.has_value() || f->call->within_group.has_value()) return nullptr;
-  const std::string_view name = bare_name_text(f->call->name, source);
+  return c.else_result ? c.else_result.get() : nullptr;
+}
+
+const Expr* taken_coalesce_argument(const FunctionCall& call, SourceText source) {
+  if (call.wildcard || call.over.has_value() || call.within_group.has_value()) return nullptr;
+  const std::string_view name = bare_name_text(call.name, source);
   if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return nullptr;
-  for (const FunctionArg& arg : f->call->args) {
+  for (const FunctionArg& arg : call.args) {
     if (arg.name || arg.variadic) return nullptr;
     if (null_under_casts(arg.value)) continue;
     return never_null_literal(arg.value) ? &arg.value : nullptr;
   }
   return nullptr;
+}
+
+const Expr* taken_branch(const Expr& e, SourceText source) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) return taken_case_branch(*c->case_, source);
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  return f != nullptr ? taken_coalesce_argument(*f->call, source) : nullptr;
 }
 
 const Expr& compared_text_branch(Dialect source, const Expr& e, SourceText source_text) {

@@ -98,6 +98,9 @@ bool any_branch(const Expr& e, F&& f) {
 // cast of one, under signs), after NULLs. Null for another form or where
 // the text does not show it.
 const Expr* taken_branch(const Expr& e, SourceText source);
+// ... of the CASE `c`, and of the call `call` where it is a COALESCE or IFNULL
+const Expr* taken_case_branch(const CaseExpr& c, SourceText source);
+const Expr* taken_coalesce_argument(const FunctionCall& call, SourceText source);
 // Whether the CASE, COALESCE or IFNULL `e` is a double in the engine
 // `widens` only because it widens a 4-byte float branch to a literal's
 // double (duckdb: typeof(COALESCE(CAST(x AS FLOAT), 1e1)) is DOUBLE), where

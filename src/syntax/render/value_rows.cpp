@@ -22,6 +22,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
@@ -172,43 +173,6 @@ ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& num
   return real ? ComparandCast::Real : ComparandCast::Integer;
 }
 
-// Whether `e` is a cast to a text type of the source's whose text is
-// digits alone, every engine's text of them the same: of an integer literal
-// of up to 18 digits under a sign, a string of plain digits, or NULL. A
-// source that reads text beside a number as the number's type (duckdb)
-// reads it as that integer.
-bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
-    return false;
-  const Expr* at = c->expr.get();
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
-    at = u->expr.get();
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr) return false;
-  const std::string_view digits = span_text(l->literal.meta.span, text);
-  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
-    return !digits.empty() && digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string_view::npos;
-  if (at != c->expr.get()) return false;
-  return std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
-         (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
-}
-
-// Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
-// of digits alone or text of them (text_of_plain_integer); or, `or_none`, a
-// string that spells no number, whose cast to the integer fails in the
-// source: never the branch taken where it gives a value.
-bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text, bool or_none = false) {
-  if (!branching_form(e, text) || nullif_form(e, text)) return false;
-  const auto plain = [&](const Expr& b) {
-    const Literal* l = string_literal(b);
-    const std::string_view digits = l != nullptr ? span_text(l->meta.span, text) : std::string_view{};
-    return null_literal(b) || (l != nullptr && (plain_integer_string(digits) || (or_none && spells_no_number(digits)))) ||
-           text_of_plain_integer(source, b, text);
-  };
-  return every_branch(e, plain);
-}
 
 }  // namespace
 
@@ -362,6 +326,25 @@ bool blanks_compared_otherwise(Dialect source, Dialect target, const Expr& opera
 
 }  // namespace
 
+namespace {
+
+// Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
+// of digits alone or text of them (text_of_plain_integer); or, `or_none`, a
+// string that spells no number, whose cast to the integer fails in the
+// source: never the branch taken where it gives a value.
+bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text, bool or_none = false) {
+  if (!branching_form(e, text) || nullif_form(e, text)) return false;
+  const auto plain = [&](const Expr& b) {
+    const Literal* l = string_literal(b);
+    const std::string_view digits = l != nullptr ? span_text(l->meta.span, text) : std::string_view{};
+    return null_literal(b) || (l != nullptr && (plain_integer_string(digits) || (or_none && spells_no_number(digits)))) ||
+           text_of_plain_integer(source, b, text);
+  };
+  return every_branch(e, plain);
+}
+
+}  // namespace
+
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
   if (!engines_differ(source, target)) return ComparandCast::None;
@@ -425,6 +408,9 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
   // number's type, a literal the source casts to the number's type
   if (text_of_plain_integer(source, operand, source_text)) return ComparandCast::Integer;
+  if (s.integer_text_cast == IntegerTextCast::AnyNumber && t.integer_text_cast == IntegerTextCast::DigitsOnly &&
+      text_of_number_rounded(source, operand, other, source_text))
+    return ComparandCast::Rounded;
   const Literal* l = string_literal(operand);
   if (l == nullptr) {
     const ValueClass own = value_class(source, operand, source_text);

@@ -132,8 +132,15 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //   Bytes    a string literal a source reads as the bytes beside it
 //            (postgres), for a target whose text never equals bytes
 //            (sqlite): CAST('7' AS BLOB) > CAST('123.4' AS BLOB)
+//   Rounded  text of a number with a fraction or an exponent beside an
+//            integer, which the source casts to the integer's type rounded
+//            to the nearest, half away from zero (duckdb: CAST(123.4 AS
+//            VARCHAR) = 123, '2.5' = 3), for a target whose integer cast
+//            reads digits alone (postgres): its cast to NUMERIC cast to
+//            BIGINT, which rounds alike, CAST(CAST('2.5' AS NUMERIC) AS
+//            BIGINT) = 3
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 

@@ -187,6 +187,10 @@ struct alignas(16) TargetArithmeticFacts {
   // the number's type (postgres), where duckdb casts the text to it
   // (CAST('-7' AS VARCHAR) = 0 is false there)
   bool compares_no_text_with_number;
+  // has no SUM, MIN or MAX of a boolean ("function max(boolean) does not
+  // exist": postgres), where duckdb's SUM counts the true values and its MIN
+  // and MAX take false before true
+  bool aggregates_no_booleans;
   // arithmetic and a truth test (WHERE, NOT, AND) take a string as the
   // double its leading number spells (mysql: 'true' is 0, ' 7 ' 7, so
   // WHERE 'true' selects nothing, and '100.0' / 2 is 50 as '100' / 2 is);

@@ -555,6 +555,18 @@ enum class TruthMeaning : uint8_t {
     "mysql's '-7' BETWEEN TRUE AND 10, CAST(7 AS SIGNED) BETWEEN '7' AND 10", \
     "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
+  X(TakenTextBranch, Case, \
+    "sqlite's CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END ('7')", \
+    "CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END (postgres, duckdb)", \
+    "sqlite gives the branch taken as it is, text beside a number; the target gives the branches one type and " \
+    "finds none of text and a number (\"CASE types numeric and text cannot be matched\"): where the text shows " \
+    "the branch taken, each other branch, never taken, is written as the target's TEXT of it") \
+  X(TakenTextArgument, Function, \
+    "sqlite's COALESCE(NULL, CAST(7 AS TEXT), 2.5), COALESCE(NULL, CAST('7' AS BLOB), 0) (the bytes of '7')", \
+    "COALESCE(NULL, CAST(7 AS TEXT), CAST(2.5 AS TEXT)), COALESCE(NULL, CAST('7' AS BYTEA), " \
+    "CAST(CAST(0 AS TEXT) AS BYTEA)) (postgres)", \
+    "likewise of the arguments of a COALESCE or an IFNULL whose first literal but NULL is the one taken, and of " \
+    "bytes there, the bytes of the TEXT of each other argument (the target casts no number to bytes)") \
   X(BooleanBranchAsInteger, Case, \
     "sqlite's CASE WHEN c THEN 1.5 ELSE TRUE END, CASE WHEN c THEN CAST(x AS REAL) ELSE 1 < 2 END", \
     "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb); sqlite's, mysql's and duckdb's CASE WHEN c " \
@@ -581,6 +593,13 @@ enum class TruthMeaning : uint8_t {
   X(StringArgumentAsBytes, Function, \
     "postgres's COALESCE(NULL, CAST(NULL AS bytea), '7')", "COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB)) " \
     "(sqlite)", "likewise of the arguments of a COALESCE or an IFNULL") \
+  X(BooleanAggregateAsInteger, Function, \
+    "duckdb's SUM(1 < 2), MAX(CAST(7 AS BOOLEAN)), MIN(x > 1); sqlite's MAX(1 < 2) (1)", \
+    "SUM(CAST(1 < 2 AS INTEGER)), bool_or(CAST(7 AS BOOLEAN)), bool_and(x > 1); MAX(CAST(1 < 2 AS INTEGER)) " \
+    "(postgres)", \
+    "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
+    "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
+    "MIN or MAX of the INTEGER the source's of a truth that is its integer") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
