@@ -16,6 +16,10 @@ WRITTEN = [
     # zero": NULLIF of it, NULL
     ("sqlite", "postgres", "SELECT CAST(0.7 AS bigint), CAST(-2.5 AS int), CAST(2.5e3 AS integer), CAST(1.4 AS int)",
      "SELECT CAST(0 AS BIGINT), CAST(-2 AS BIGINT), CAST(2.5e3 AS BIGINT), CAST(1.4 AS BIGINT)"),
+    # ... the double, whose fraction is gone past 2^52 (sqlite's REAL of 9007199254740992.7 is 9007199254740992,
+    # postgres rounds the digits to 9007199254740993)
+    ("sqlite", "postgres", "SELECT CAST(9007199254740992.7 AS bigint), CAST(-4000000000000000000.7 AS int)",
+     "SELECT CAST(9007199254740992 AS BIGINT), CAST(-4000000000000000000 AS BIGINT)"),
     ("sqlite", "postgres", "SELECT 7 / CAST(0.7 AS bigint), 7 % CAST('.5' AS multipoint), 7 / CAST(-0.4 AS int), "
      "7 / CAST('abc' AS integer)",
      "SELECT 7 / NULLIF(CAST(0 AS BIGINT), 0), 7 % NULLIF(CAST(0 AS BIGINT), 0), 7 / NULLIF(CAST(-0.4 AS BIGINT), 0), "

@@ -205,9 +205,11 @@ std::optional<std::string> truncated_integer_text(Dialect source, Dialect target
   const double v = std::strtod(digits.c_str(), &end);
   // (past 2^62 the saturating rows decide: IntegerCastSaturated)
   if (end != digits.c_str() + digits.size() || !(v < 4.6e18)) return std::nullopt;
-  // (a fraction below a half rounds to the same integer: kept as it stands)
+  // (a fraction below a half rounds to the same integer: kept as it stands;
+  // but past 2^52 the double holds no fraction of the digits, and the
+  // target rounds the digits: 9007199254740992.7 is 9007199254740992 there)
   const long long whole = static_cast<long long>(v);
-  if (std::fabs(v - static_cast<double>(whole)) < 0.5) return std::nullopt;
+  if (v < 4503599627370496.0 && std::fabs(v - static_cast<double>(whole)) < 0.5) return std::nullopt;
   return std::to_string(negative ? -whole : whole);
 }
 
