@@ -1,5 +1,6 @@
 #include "syntax/render/decimal_rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -111,8 +112,13 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
   const double scaled = *v * power;
   const double whole = std::fabs(scaled);
   const double below = std::floor(whole);
+  // (below 10^14 at the scale, where the scaled double is off the digits'
+  // number by a few hundredths at most: a tie is looked for within that
+  // error, 601236.205335 to 5 digits is 60123620533.49999 there; past it
+  // the double does not tell which way the digits round)
+  if (!(whole < 1e14)) return false;
   Rounded r{*v, {std::copysign(std::round(whole), scaled) / power, 0}, 1};
-  if (std::fabs(whole - below - 0.5) < 1e-6) {
+  if (std::fabs(whole - below - 0.5) < std::max(1e-6, whole * 1e-15)) {
     const size_t point = digits.find('.');
     const bool exponent = digits.find_first_of("eE") != std::string_view::npos;
     const size_t past = point == std::string_view::npos ? std::string_view::npos : point + 1 + scale;
