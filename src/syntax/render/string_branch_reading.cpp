@@ -11,8 +11,10 @@
 #include <string>
 
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -75,21 +77,25 @@ bool string_read_as(ValueKind kind, uint8_t width, std::string_view body) {
       if (i == s.size()) return false;
       for (size_t k = i; k < s.size(); ++k)
         if (!digit(s[k])) return false;
-      // (past 18 digits the range decides: a reading that fails too)
-      if (s.size() - i > 18) return true;
+      // (of any digits, zeros first too; past 64 bits out of range)
+      errno = 0;
       const int64_t v = std::strtoll(std::string(s).c_str(), nullptr, 10);
+      if (errno == ERANGE) return false;
       const int64_t most = width == 2 ? INT16_MAX : width == 4 ? INT32_MAX : INT64_MAX;
       return v <= most && v >= -most - 1;
     }
     case ValueKind::Decimal: case ValueKind::Float: {
       if (number_word(s)) return true;
-      // (a float reads C's hexadecimal digits: '0x10' is 16)
-      if (kind == ValueKind::Float && s.find_first_of("xX") != std::string_view::npos) return true;
-      if (!plain_number(s)) return false;
+      // (a float reads C's hexadecimal digits, all of them: '0x10' is 16,
+      // 'xyz' no float)
+      const bool hex = kind == ValueKind::Float && s.find_first_of("xX") != std::string_view::npos;
+      if (!hex && !plain_number(s)) return false;
       if (kind == ValueKind::Decimal) return true;
       errno = 0;
-      const double v = std::strtod(std::string(s).c_str(), nullptr);
-      return errno != ERANGE && !(width == 4 && (v > FLT_MAX || v < -FLT_MAX));
+      const std::string held(s);
+      char* end = nullptr;
+      const double v = std::strtod(held.c_str(), &end);
+      return end == held.c_str() + held.size() && errno != ERANGE && !(width == 4 && (v > FLT_MAX || v < -FLT_MAX));
     }
     case ValueKind::Boolean:
       return prefix_of(s, "true", 1) || prefix_of(s, "false", 1) || prefix_of(s, "yes", 1) ||
@@ -128,7 +134,19 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
       number = true;
       decimal = decimal || c.is(ValueKind::Decimal);
       fraction = fraction || c.is(ValueKind::Float);
-      width = c.is(ValueKind::Integer) && c.width != 0 && width != 8 ? std::max(width, c.width) : 8;
+      // (an integer literal is of the width the target reads it in: of 32
+      // bits within them, -2147483648 too, postgres's 7 beside '9999999999')
+      bool negative = false;
+      const Literal* n = literal_under_minus(b, negative);
+      uint8_t shown = c.width;
+      if (n != nullptr && std::holds_alternative<LiteralKind::Integer>(n->kind.v)) {
+        const std::string_view digits = literal_span_text(*n, source_text);
+        shown = target_reading_facts(target).integer_literals_32_bit &&
+                        (int32_text(digits) || (negative && digits == "2147483648"))
+                    ? 4
+                    : 8;
+      }
+      width = c.is(ValueKind::Integer) && shown != 0 && width != 8 ? std::max(width, shown) : 8;
     } else {
       other = true;
     }
