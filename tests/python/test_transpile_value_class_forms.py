@@ -258,6 +258,9 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(-7.5 AS interval), CAST('1e3' AS interval), CAST(' -12abc' AS interval) = -12, "
      "COUNT(CAST(123.4 AS interval))",
      "SELECT CAST(-7 AS BIGINT), CAST(1 AS BIGINT), CAST(-12 AS BIGINT) = -12, COUNT(CAST(123 AS BIGINT))"),
+    # (the blanks it skips before the sign are C's, a tab and a line's end too)
+    ("sqlite", "duckdb", "SELECT CAST('\t5' AS interval), CAST('\r\n -7x' AS interval)",
+     "SELECT CAST(5 AS BIGINT), CAST(-7 AS BIGINT)"),
     # sqlite's DECIMAL keeps the number, the target's rounds it (-7.5 and -8), where the item does not see the
     # rounding: a truth it does not make 0, a comparison with numbers on one side of both, a count
     ("sqlite", "duckdb", "SELECT CAST('2.5' AS dec(3,0)) < 2, CAST(0.5 AS decimal(3,0)) IN (2, 7), "

@@ -79,8 +79,9 @@ Converted converted(const Literal& l, std::string_view text, char (&whole)[32]) 
 Converted integer_converted(const Expr& operand, const Literal& l, std::string_view text, char (&whole)[32]) {
   if (std::holds_alternative<LiteralKind::Integer>(l.kind.v)) return converted(l, text, whole);
   if (std::holds_alternative<LiteralKind::String>(l.kind.v)) {
+    // (C's blanks before the sign: '\t5' is 5)
     std::string_view body = text.substr(1, text.size() - 2);
-    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+    while (!body.empty() && value_row_parts::c_space(body.front())) body.remove_prefix(1);
     const bool negative = !body.empty() && body.front() == '-';
     if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
     const std::string_view digits = body.substr(0, std::min(body.find_first_not_of("0123456789"), body.size()));

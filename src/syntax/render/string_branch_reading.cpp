@@ -22,11 +22,9 @@ using namespace value_row_parts;
 
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && c_space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && c_space(s.back())) s.remove_suffix(1);
   return s;
 }
 

@@ -28,6 +28,11 @@ inline std::string_view span_text(Span s, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
+// Whether `c` is a blank C's isspace takes, which the engines' readers of a
+// number skip (sqlite's leading ones, postgres's around it): a space, a tab,
+// a line's end, a form feed, a vertical tab.
+inline bool c_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
 inline const Literal* string_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
