@@ -294,6 +294,9 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE 'xyz' END", STRING_BRANCH, "`'xyz'` at bytes 37..42"),
     ("sqlite", "postgres", "SELECT COALESCE(NULL, -2147483648, '-2147483649')", STRING_BRANCH,
      "`'-2147483649'` at bytes 35..48"),
+    # (beside number literals alone, postgres's NUMERIC, which reads no hexadecimal digits nor a signed NaN)
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE '0x10' END", STRING_BRANCH, "`'0x10'` at bytes 37..43"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, 7, -1e1, '-nan')", STRING_BRANCH, "`'-nan'` at bytes 31..37"),
     ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS decimal(3,0)) ELSE 'abc' END / 2", STRING_BRANCH,
      "`'abc'` at bytes 60..65"),
     ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE 'maybe' END", STRING_BRANCH,

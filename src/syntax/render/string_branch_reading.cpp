@@ -83,7 +83,9 @@ bool string_read_as(ValueKind kind, uint8_t width, std::string_view body) {
       return v <= most && v >= -most - 1;
     }
     case ValueKind::Decimal: case ValueKind::Float: {
-      if (number_word(s)) return true;
+      // (a sign before NaN is a float's alone: NUMERIC reads 'NaN' unsigned)
+      if (number_word(s))
+        return kind == ValueKind::Float || !(s.front() == '+' || s.front() == '-') || !ascii_iequals(s.substr(1), "nan");
       // (a float reads C's hexadecimal digits, all of them: '0x10' is 16,
       // 'xyz' no float)
       const bool hex = kind == ValueKind::Float && s.find_first_of("xX") != std::string_view::npos;
@@ -121,7 +123,7 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
     return false;
   // the common type of the others: an integer of the widest width, a
   // decimal beside integers, a float beside any number; a boolean alone
-  bool other = false, number = false, boolean = false, decimal = false, fraction = false;
+  bool other = false, number = false, boolean = false, decimal = false, fraction = false, literals = true;
   uint8_t width = 0;
   each([&](const Expr& b) {
     if (&b == &branch || string_literal(b) != nullptr || shown_null(b, source_text)) return;
@@ -136,6 +138,7 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
       // bits within them, -2147483648 too, postgres's 7 beside '9999999999')
       bool negative = false;
       const Literal* n = literal_under_minus(b, negative);
+      literals = literals && n != nullptr;
       uint8_t shown = c.width;
       if (n != nullptr && std::holds_alternative<LiteralKind::Integer>(n->kind.v)) {
         const std::string_view digits = literal_span_text(*n, source_text);
@@ -153,7 +156,11 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
   const std::string_view body = text.substr(1, text.size() - 2);
   if (boolean) return !string_read_as(ValueKind::Boolean, 0, body);
   // (a decimal or a float in one engine may be the other's: a string either
-  // reads is taken as read)
+  // reads is taken as read; but beside number literals alone, the exact
+  // decimal a target reads every fraction literal as: postgres's 2.5 and
+  // 1e1 are NUMERICs, which read no '0x10')
+  if ((decimal || fraction) && literals && target_arithmetic_facts(target).exponent_literals_exact)
+    return !string_read_as(ValueKind::Decimal, 0, body);
   if (decimal || fraction)
     return !string_read_as(ValueKind::Decimal, 0, body) && !string_read_as(ValueKind::Float, 8, body);
   return !string_read_as(ValueKind::Integer, width, body);
