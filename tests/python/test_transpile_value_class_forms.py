@@ -271,6 +271,9 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(-7.5 AS NUMERIC(3, 0)) ELSE 0 END = 7"),
     ("sqlite", "postgres", "SELECT CAST(-7.5 AS decimal(3,0)) = '7', COALESCE(NULL, CAST(0.1 AS dec(3,0)), 2.5) = 7",
      "SELECT CAST(-7.5 AS NUMERIC(3, 0)) = '7', COALESCE(NULL, CAST(0.1 AS NUMERIC(3, 0)), 2.5) = 7"),
+    # (of a number past the double's integers at the scale, its truth and its NULL test alone)
+    ("sqlite", "postgres", "SELECT CAST(1e20 AS numeric(38,10)) AND 0, CAST(12345678901234566.5 AS dec(38,0)) IS NULL",
+     "SELECT CAST(1e20 AS NUMERIC(38, 10)) <> 0 AND 0 <> 0, CAST(12345678901234566.5 AS NUMERIC(38, 0)) IS NULL"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
