@@ -115,11 +115,16 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
   // (below 10^14 at the scale, where the scaled double is off the digits'
   // number by a few hundredths at most: a tie is looked for within that
   // error, 601236.205335 to 5 digits is 60123620533.49999 there; past it
-  // the double does not tell which way the digits round, and the number is
-  // compared with none: its truth, a count, a NULL test alone)
-  const bool exact = whole < 1e14;
+  // the double does not tell which way the digits round: the rounded
+  // number is taken as any within half a unit of the scale and the
+  // double's error, 12345678901234566.5 beside 12345678901234567)
   Rounded r{*v, {std::copysign(std::round(whole), scaled) / power, 0}, 1};
-  if (exact && std::fabs(whole - below - 0.5) < std::max(1e-6, whole * 1e-15)) {
+  if (!(whole < 1e14)) {
+    const double most = 0.5 / power + std::fabs(*v) * 1e-15;
+    r.to[0] = std::copysign(std::fabs(*v) - most, scaled);
+    r.to[1] = std::copysign(std::fabs(*v) + most, scaled);
+    r.count = 2;
+  } else if (std::fabs(whole - below - 0.5) < std::max(1e-6, whole * 1e-15)) {
     const size_t point = digits.find('.');
     const bool exponent = digits.find_first_of("eE") != std::string_view::npos;
     const size_t past = point == std::string_view::npos ? std::string_view::npos : point + 1 + scale;
@@ -134,7 +139,7 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
   // (within the precision: a number past it is an error there)
   const double bound = std::pow(10.0, static_cast<double>(precision - scale));
   for (int i = 0; i < r.count; ++i)
-    if (!(std::fabs(r.to[i]) * (exact ? 1.0 : 1.0 + 1e-15) < bound)) return false;
+    if (!(std::fabs(r.to[i]) < bound)) return false;
   if (cast_value_unseen(item, c.expr.get(), source)) return true;
   // the sign of the cast's number where `e` is the cast under signs; 0 where
   // it is not
@@ -165,8 +170,7 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
         sign = s;
       } else if (nullif && !first) {
         const std::optional<double> y = shown_number(branch, source);
-        other = other && exact && y &&
-                each(r, sign, [&](double kept, double rounded) { return one_side(kept, rounded, *y); });
+        other = other && y && each(r, sign, [&](double kept, double rounded) { return one_side(kept, rounded, *y); });
       } else if (!value_row_parts::null_literal(branch) && !shown_number(branch, source)) {
         other = false;
       }
@@ -177,7 +181,7 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
   };
   const auto compared = [&](double sign, const Expr& with) {
     const std::optional<double> y = shown_number(with, source);
-    return exact && y && each(r, sign, [&](double kept, double rounded) { return one_side(kept, rounded, *y); });
+    return y && each(r, sign, [&](double kept, double rounded) { return one_side(kept, rounded, *y); });
   };
   bool unseen = false;
   walk_item_flagged(item, condition, [&](const Expr& e, bool truth, const auto& push) {
