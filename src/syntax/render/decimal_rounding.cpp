@@ -18,18 +18,6 @@ namespace korvel {
 
 namespace {
 
-// The double of a number's text (up to 63 characters).
-std::optional<double> number_of(std::string_view text) {
-  char held[64];
-  if (text.empty() || text.size() >= sizeof held) return std::nullopt;
-  text.copy(held, text.size());
-  held[text.size()] = '\0';
-  char* end = nullptr;
-  const double v = std::strtod(held, &end);
-  if (end != held + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 // The number the text shows `e` to be: a number literal under signs, or a
 // string of a plain number (which sqlite's NUMERIC affinity reads, and the
 // target's cast to its DECIMAL: '2.5', ' .5 ').
@@ -45,13 +33,13 @@ std::optional<double> shown_number(const Expr& e, SourceText source, std::string
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (digits != nullptr) *digits = text;
-    return number_of(text);
+    return value_row_parts::text_double(text);
   }
   if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
       !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))
     return std::nullopt;
-  std::optional<double> v = number_of(text);
+  std::optional<double> v = value_row_parts::text_double(text);
   if (!v) return std::nullopt;
   if (digits != nullptr) *digits = text;
   for (const Expr* at = &e; at != &inner;) {
