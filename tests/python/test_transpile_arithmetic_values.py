@@ -16,6 +16,18 @@ WRITTEN = [
     # zero": NULLIF of it, NULL
     ("sqlite", "postgres", "SELECT CAST(0.7 AS bigint), CAST(-2.5 AS int), CAST(2.5e3 AS integer), CAST(1.4 AS int)",
      "SELECT CAST(0 AS BIGINT), CAST(-2 AS BIGINT), CAST(2.5e3 AS BIGINT), CAST(1.4 AS BIGINT)"),
+    # ... the double, whose fraction is gone past 2^52 (sqlite's REAL of 9007199254740992.7 is 9007199254740992,
+    # postgres rounds the digits to 9007199254740993)
+    ("sqlite", "postgres", "SELECT CAST(9007199254740992.7 AS bigint), CAST(-4000000000000000000.7 AS int)",
+     "SELECT CAST(9007199254740992 AS BIGINT), CAST(-4000000000000000000 AS BIGINT)"),
+    # a string branch postgres reads in the other branches' type as it reads the statement: an integer of any zeros
+    # beside its INTEGER, one past 32 bits beside its BIGINT, C's hexadecimal digits beside a float
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE ' 0000000000000000000007 ' END, "
+     "COALESCE(NULL, -7, '-2147483648'), COALESCE(NULL, 9999999999, '9999999999'), "
+     "CASE WHEN 1 > 0 THEN CAST(2.5 AS REAL) ELSE ' 0x1p3' END",
+     "SELECT CASE WHEN 1 > 0 THEN 7 ELSE ' 0000000000000000000007 ' END, "
+     "COALESCE(NULL, -7, '-2147483648'), COALESCE(NULL, 9999999999, '9999999999'), "
+     "CASE WHEN 1 > 0 THEN CAST(2.5 AS DOUBLE PRECISION) ELSE ' 0x1p3' END"),
     ("sqlite", "postgres", "SELECT 7 / CAST(0.7 AS bigint), 7 % CAST('.5' AS multipoint), 7 / CAST(-0.4 AS int), "
      "7 / CAST('abc' AS integer)",
      "SELECT 7 / NULLIF(CAST(0 AS BIGINT), 0), 7 % NULLIF(CAST(0 AS BIGINT), 0), 7 / NULLIF(CAST(-0.4 AS BIGINT), 0), "

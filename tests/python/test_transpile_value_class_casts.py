@@ -115,6 +115,10 @@ BLOB_NUMBERS = [
     ("SELECT NOT CAST(-128 AS blob), NOT CAST(2.5 AS blob), NOT CAST('abc' AS blob), CAST('7' AS blob) AND NULL",
      "SELECT NOT -128 <> 0, NOT 2.5e0 <> 0, NOT 0 <> 0, 7 <> 0 AND NULL"),
     ("SELECT 1 WHERE CAST('123.4' AS tinyblob)", "SELECT 1 WHERE 123.4e0 <> 0"),
+    # (a number of any length is its REAL's text, in arithmetic as where it is written as bytes)
+    ("SELECT CAST(1.00000000000000000000000000000000000000000000001 AS blob) + 1, "
+     "CAST(1.00000000000000000000000000000000000000000000001 AS blob)",
+     "SELECT 1e0 + 1, CAST('1.0' AS BYTEA)"),
 ]
 WRITTEN += [("sqlite", "duckdb", sql, text) for sql, text in BLOB_NUMBERS]
 

@@ -142,6 +142,12 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CAST('2.5' AS numeric(3,0)) BETWEEN 2.6 AND 10", ROUNDED,
      "`CAST('2.5' AS numeric(3,0))` at bytes 7..34"),
     ("sqlite", "duckdb", "SELECT CAST(123.4 AS dec(2,0)) IS NULL", ROUNDED, "`CAST(123.4 AS dec(2,0))` at bytes 7..30"),
+    # ... a tie of the digits the scaled double misses (601236.205335 is 601236.20534 there), and a number past the
+    # double's integers at the scale (12345678901234566.5 is 12345678901234567 there, sqlite's 12345678901234566)
+    ("sqlite", "duckdb", "SELECT CAST(601236.205335 AS dec(11,5)) IN (601236.20534, 7)", ROUNDED,
+     "`CAST(601236.205335 AS dec(11,5))` at bytes 7..39"),
+    ("sqlite", "postgres", "SELECT CAST(12345678901234566.5 AS decimal(38,0)) IN (12345678901234567, 1)", ROUNDED,
+     "`CAST(12345678901234566.5 AS decimal(38,0))` at bytes 7..49"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

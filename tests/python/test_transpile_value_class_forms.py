@@ -258,6 +258,9 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(-7.5 AS interval), CAST('1e3' AS interval), CAST(' -12abc' AS interval) = -12, "
      "COUNT(CAST(123.4 AS interval))",
      "SELECT CAST(-7 AS BIGINT), CAST(1 AS BIGINT), CAST(-12 AS BIGINT) = -12, COUNT(CAST(123 AS BIGINT))"),
+    # (the blanks it skips before the sign are C's, a tab and a line's end too)
+    ("sqlite", "duckdb", "SELECT CAST('\t5' AS interval), CAST('\r\n -7x' AS interval)",
+     "SELECT CAST(5 AS BIGINT), CAST(-7 AS BIGINT)"),
     # sqlite's DECIMAL keeps the number, the target's rounds it (-7.5 and -8), where the item does not see the
     # rounding: a truth it does not make 0, a comparison with numbers on one side of both, a count
     ("sqlite", "duckdb", "SELECT CAST('2.5' AS dec(3,0)) < 2, CAST(0.5 AS decimal(3,0)) IN (2, 7), "
@@ -268,6 +271,9 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(-7.5 AS NUMERIC(3, 0)) ELSE 0 END = 7"),
     ("sqlite", "postgres", "SELECT CAST(-7.5 AS decimal(3,0)) = '7', COALESCE(NULL, CAST(0.1 AS dec(3,0)), 2.5) = 7",
      "SELECT CAST(-7.5 AS NUMERIC(3, 0)) = '7', COALESCE(NULL, CAST(0.1 AS NUMERIC(3, 0)), 2.5) = 7"),
+    # (of a number past the double's integers at the scale, its truth and its NULL test alone)
+    ("sqlite", "postgres", "SELECT CAST(1e20 AS numeric(38,10)) AND 0, CAST(12345678901234566.5 AS dec(38,0)) IS NULL",
+     "SELECT CAST(1e20 AS NUMERIC(38, 10)) <> 0 AND 0 <> 0, CAST(12345678901234566.5 AS NUMERIC(38, 0)) IS NULL"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),

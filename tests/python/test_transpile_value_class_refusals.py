@@ -286,6 +286,17 @@ REFUSED = [
      "`'abc'` at bytes 52..57"),
     ("sqlite", "postgres", "SELECT COALESCE(NULL, 7, 'abc')", STRING_BRANCH, "`'abc'` at bytes 25..30"),
     ("sqlite", "postgres", "SELECT CASE 1 WHEN 1 THEN 7 WHEN 2 THEN '' END", STRING_BRANCH, "`''` at bytes 40..42"),
+    # (postgres's 7 is an INTEGER, whose range '9999999999' is past; no integer holds 20 digits; 'xyz' is no float)
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '9999999999' END", STRING_BRANCH,
+     "`'9999999999'` at bytes 35..47"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, 9999999999, ' 99999999999999999999')", STRING_BRANCH,
+     "`' 99999999999999999999'` at bytes 34..57"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE 'xyz' END", STRING_BRANCH, "`'xyz'` at bytes 37..42"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, -2147483648, '-2147483649')", STRING_BRANCH,
+     "`'-2147483649'` at bytes 35..48"),
+    # (beside number literals alone, postgres's NUMERIC, which reads no hexadecimal digits nor a signed NaN)
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE '0x10' END", STRING_BRANCH, "`'0x10'` at bytes 37..43"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, 7, -1e1, '-nan')", STRING_BRANCH, "`'-nan'` at bytes 31..37"),
     ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS decimal(3,0)) ELSE 'abc' END / 2", STRING_BRANCH,
      "`'abc'` at bytes 60..65"),
     ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE 'maybe' END", STRING_BRANCH,

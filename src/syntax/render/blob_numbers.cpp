@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "syntax/render/facts/type_facts.h"
@@ -66,11 +67,15 @@ std::optional<std::string> number_characters(const Expr& e, SourceText source_te
              !std::holds_alternative<LiteralKind::Float>(l->kind.v)) {
     return std::nullopt;
   }
-  const std::optional<double> x = value_row_parts::literal_double(*l, written, false);
-  if (!x) return std::nullopt;
-  if (*x == 0) return std::string("0.0");
+  // (the double of the digits, of any length; a denormal's too, which
+  // sqlite writes alike: 9.99988867182683e-321)
+  const std::string held(written);
+  char* end = nullptr;
+  const double x = std::strtod(held.c_str(), &end);
+  if (end != held.c_str() + held.size() || !std::isfinite(x)) return std::nullopt;
+  if (x == 0) return std::string("0.0");
   char digits[40];
-  std::snprintf(digits, sizeof digits, "%.15g", negative ? -*x : *x);
+  std::snprintf(digits, sizeof digits, "%.15g", negative ? -x : x);
   std::string text(digits);
   if (text.find('.') == std::string::npos) {
     const size_t e_at = text.find('e');

@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <utility>
 
+#include "syntax/render/blob_numbers.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_word_class.h"
@@ -111,60 +110,15 @@ bool past_64_bits(std::string_view text, bool negative) {
   return text.size() > bound.size() || (text.size() == bound.size() && text > bound);
 }
 
-// sqlite's text of the double of the unsigned number literal `text`: 15
-// significant digits (C's %.15g), with ".0" where they show no point (10.0,
-// 1.0e+20); nothing of an infinity, of a literal past a double's range
-// or below its least.
-std::optional<std::string> sqlite_float_text(std::string_view text) {
-  const std::string digits(text);
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-  if (v == 0) return std::string("0.0");
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", v);
-  std::string out(buffer);
-  const size_t e = out.find('e');
-  if (out.substr(0, e).find('.') == std::string::npos) out.insert(e == std::string::npos ? out.size() : e, ".0");
-  return out;
-}
-
 }  // namespace
 
 std::optional<std::string> number_bytes_text(Dialect source, Dialect target, const Expr::Cast& e, SourceText text_of) {
   if (!target_type_facts(target).casts_no_number_to_bytes || e.try_cast || !types_by_affinity(source))
     return std::nullopt;
-  bool negative = false;
-  const Literal* l = value_row_parts::literal_under_minus(*e.expr, negative);
-  if (l == nullptr) return std::nullopt;
-  std::string_view text;
-  std::string float_text;
-  if (const auto* truth = std::get_if<LiteralKind::Boolean>(&l->kind.v); truth != nullptr && !negative) {
-    text = truth->value ? "1" : "0";
-  } else if (std::holds_alternative<LiteralKind::Integer>(l->kind.v) &&
-             !past_64_bits(value_row_parts::span_text(l->meta.span, text_of), negative)) {
-    text = value_row_parts::span_text(l->meta.span, text_of);
-    // (digits of 64 bits, no leading zero but 0 itself, of no minus: -0 is 0)
-    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string_view::npos ||
-        (text.size() > 1 && text.front() == '0'))
-      return std::nullopt;
-    if (text == "0") negative = false;
-  } else if (std::holds_alternative<LiteralKind::Integer>(l->kind.v) ||
-             std::holds_alternative<LiteralKind::Decimal>(l->kind.v) ||
-             std::holds_alternative<LiteralKind::Float>(l->kind.v)) {
-    // a fraction, and an integer past 64 bits, are sqlite's REAL, whose
-    // text is its own of the double
-    std::optional<std::string> own = sqlite_float_text(value_row_parts::span_text(l->meta.span, text_of));
-    if (!own) return std::nullopt;
-    float_text = std::move(*own);
-    text = float_text;
-    if (text == "0.0") negative = false;
-  } else {
-    return std::nullopt;
-  }
-  if (type_word_class(source, *e.data_type, text_of).kind != WordClass::Bytes) return std::nullopt;
-  return (negative ? std::string("'-") : std::string("'")) + std::string(text) + "'";
+  // (sqlite's text of the number: blob_numbers.h)
+  const std::optional<std::string> text = cast_blob_characters(source, e, text_of, true);
+  if (!text) return std::nullopt;
+  return "'" + *text + "'";
 }
 
 std::optional<std::string> wrapped_signed_text(Dialect source, Dialect target, const Expr::Cast& e,
@@ -205,9 +159,11 @@ std::optional<std::string> truncated_integer_text(Dialect source, Dialect target
   const double v = std::strtod(digits.c_str(), &end);
   // (past 2^62 the saturating rows decide: IntegerCastSaturated)
   if (end != digits.c_str() + digits.size() || !(v < 4.6e18)) return std::nullopt;
-  // (a fraction below a half rounds to the same integer: kept as it stands)
+  // (a fraction below a half rounds to the same integer: kept as it stands;
+  // but past 2^52 the double holds no fraction of the digits, and the
+  // target rounds the digits: 9007199254740992.7 is 9007199254740992 there)
   const long long whole = static_cast<long long>(v);
-  if (std::fabs(v - static_cast<double>(whole)) < 0.5) return std::nullopt;
+  if (v < 4503599627370496.0 && std::fabs(v - static_cast<double>(whole)) < 0.5) return std::nullopt;
   return std::to_string(negative ? -whole : whole);
 }
 

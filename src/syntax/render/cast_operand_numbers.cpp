@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "syntax/render/blob_numbers.h"
 #include "syntax/render/cast_literal_texts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/text_numbers.h"
@@ -47,8 +46,6 @@ std::optional<std::string> cast_literal_operand(Dialect source, Dialect target, 
   if (std::optional<std::string> literal = cast_operand_literal_text(source, target, e, source_text))
     return literal;
   if (!e.try_cast && target_type_facts(target).casts_no_number_to_bytes) [[unlikely]] {
-    if (std::optional<std::string> text = cast_blob_characters(source, e, source_text, true))
-      return "'" + *text + "'";
     if (std::optional<std::string> number = blob_cast_number(source, target, e, source_text)) return number;
   }
   return wrapped_unsigned_64(source, target, e, source_text);

@@ -1,5 +1,6 @@
 #include "syntax/render/decimal_rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -17,18 +18,6 @@ namespace korvel {
 
 namespace {
 
-// The double of a number's text (up to 63 characters).
-std::optional<double> number_of(std::string_view text) {
-  char held[64];
-  if (text.empty() || text.size() >= sizeof held) return std::nullopt;
-  text.copy(held, text.size());
-  held[text.size()] = '\0';
-  char* end = nullptr;
-  const double v = std::strtod(held, &end);
-  if (end != held + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 // The number the text shows `e` to be: a number literal under signs, or a
 // string of a plain number (which sqlite's NUMERIC affinity reads, and the
 // target's cast to its DECIMAL: '2.5', ' .5 ').
@@ -44,13 +33,13 @@ std::optional<double> shown_number(const Expr& e, SourceText source, std::string
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (digits != nullptr) *digits = text;
-    return number_of(text);
+    return value_row_parts::text_double(text);
   }
   if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
       !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))
     return std::nullopt;
-  std::optional<double> v = number_of(text);
+  std::optional<double> v = value_row_parts::text_double(text);
   if (!v) return std::nullopt;
   if (digits != nullptr) *digits = text;
   for (const Expr* at = &e; at != &inner;) {
@@ -111,8 +100,19 @@ bool decimal_rounding_unseen(Dialect target, const Expr* item, bool condition, c
   const double scaled = *v * power;
   const double whole = std::fabs(scaled);
   const double below = std::floor(whole);
+  // (below 10^14 at the scale, where the scaled double is off the digits'
+  // number by a few hundredths at most: a tie is looked for within that
+  // error, 601236.205335 to 5 digits is 60123620533.49999 there; past it
+  // the double does not tell which way the digits round: the rounded
+  // number is taken as any within half a unit of the scale and the
+  // double's error, 12345678901234566.5 beside 12345678901234567)
   Rounded r{*v, {std::copysign(std::round(whole), scaled) / power, 0}, 1};
-  if (std::fabs(whole - below - 0.5) < 1e-6) {
+  if (!(whole < 1e14)) {
+    const double most = 0.5 / power + std::fabs(*v) * 1e-15;
+    r.to[0] = std::copysign(std::fabs(*v) - most, scaled);
+    r.to[1] = std::copysign(std::fabs(*v) + most, scaled);
+    r.count = 2;
+  } else if (std::fabs(whole - below - 0.5) < std::max(1e-6, whole * 1e-15)) {
     const size_t point = digits.find('.');
     const bool exponent = digits.find_first_of("eE") != std::string_view::npos;
     const size_t past = point == std::string_view::npos ? std::string_view::npos : point + 1 + scale;

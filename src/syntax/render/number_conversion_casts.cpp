@@ -30,15 +30,6 @@ namespace {
 
 enum class Converted : uint8_t { None, Integer, Double };
 
-// The double of a number's text (of up to 63 characters; NaN past them).
-double number_of(std::string_view text) {
-  char held[64];
-  if (text.size() >= sizeof held) return std::nan("");
-  text.copy(held, text.size());
-  held[text.size()] = '\0';
-  return std::strtod(held, nullptr);
-}
-
 // What sqlite's NUMERIC conversion makes of the literal `l`: the operand's
 // integer or float as it is (a REAL stays one: CAST(1e2 AS JSON) is 100.0);
 // a string's number, an integer where whole ('2.0' is 2, '1e3' 1000), 0 of
@@ -52,7 +43,7 @@ Converted converted(const Literal& l, std::string_view text, char (&whole)[32]) 
     return within ? Converted::Integer : Converted::None;
   }
   if (std::holds_alternative<LiteralKind::Float>(l.kind.v) || std::holds_alternative<LiteralKind::Decimal>(l.kind.v))
-    return std::isfinite(number_of(text)) ? Converted::Double : Converted::None;
+    return value_row_parts::text_double(text) ? Converted::Double : Converted::None;
   if (!std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 2) return Converted::None;
   std::string_view body = text.substr(1, text.size() - 2);
   while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
@@ -63,9 +54,10 @@ Converted converted(const Literal& l, std::string_view text, char (&whole)[32]) 
   }
   if (!value_row_parts::plain_number_string(text)) return Converted::None;
   while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
-  const double v = number_of(body);
-  if (v == std::floor(v) && std::fabs(v) < 9007199254740992.0) {
-    std::snprintf(whole, sizeof whole, "%lld", static_cast<long long>(v));
+  const std::optional<double> v = value_row_parts::text_double(body);
+  if (!v) return Converted::None;
+  if (*v == std::floor(*v) && std::fabs(*v) < 9007199254740992.0) {
+    std::snprintf(whole, sizeof whole, "%lld", static_cast<long long>(*v));
     return Converted::Integer;
   }
   return Converted::Double;
@@ -79,8 +71,9 @@ Converted converted(const Literal& l, std::string_view text, char (&whole)[32]) 
 Converted integer_converted(const Expr& operand, const Literal& l, std::string_view text, char (&whole)[32]) {
   if (std::holds_alternative<LiteralKind::Integer>(l.kind.v)) return converted(l, text, whole);
   if (std::holds_alternative<LiteralKind::String>(l.kind.v)) {
+    // (C's blanks before the sign: '\t5' is 5)
     std::string_view body = text.substr(1, text.size() - 2);
-    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+    while (!body.empty() && value_row_parts::c_space(body.front())) body.remove_prefix(1);
     const bool negative = !body.empty() && body.front() == '-';
     if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
     const std::string_view digits = body.substr(0, std::min(body.find_first_not_of("0123456789"), body.size()));
@@ -92,7 +85,9 @@ Converted integer_converted(const Expr& operand, const Literal& l, std::string_v
   }
   if (!std::holds_alternative<LiteralKind::Float>(l.kind.v) && !std::holds_alternative<LiteralKind::Decimal>(l.kind.v))
     return Converted::None;
-  double v = number_of(text);
+  const std::optional<double> read = value_row_parts::text_double(text);
+  if (!read) return Converted::None;
+  double v = *read;
   for (const Expr* at = &operand; const auto* u = std::get_if<Expr::UnaryOp>(&at->v); at = u->expr.get())
     if (u->op == UnaryOperator::Minus) v = -v;
   if (!(std::fabs(v) < 1e15)) return Converted::None;

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -20,11 +22,9 @@ using namespace value_row_parts;
 
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && c_space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && c_space(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -75,21 +75,27 @@ bool string_read_as(ValueKind kind, uint8_t width, std::string_view body) {
       if (i == s.size()) return false;
       for (size_t k = i; k < s.size(); ++k)
         if (!digit(s[k])) return false;
-      // (past 18 digits the range decides: a reading that fails too)
-      if (s.size() - i > 18) return true;
+      // (of any digits, zeros first too; past 64 bits out of range)
+      errno = 0;
       const int64_t v = std::strtoll(std::string(s).c_str(), nullptr, 10);
+      if (errno == ERANGE) return false;
       const int64_t most = width == 2 ? INT16_MAX : width == 4 ? INT32_MAX : INT64_MAX;
       return v <= most && v >= -most - 1;
     }
     case ValueKind::Decimal: case ValueKind::Float: {
-      if (number_word(s)) return true;
-      // (a float reads C's hexadecimal digits: '0x10' is 16)
-      if (kind == ValueKind::Float && s.find_first_of("xX") != std::string_view::npos) return true;
-      if (!plain_number(s)) return false;
+      // (a sign before NaN is a float's alone: NUMERIC reads 'NaN' unsigned)
+      if (number_word(s))
+        return kind == ValueKind::Float || !(s.front() == '+' || s.front() == '-') || !ascii_iequals(s.substr(1), "nan");
+      // (a float reads C's hexadecimal digits, all of them: '0x10' is 16,
+      // 'xyz' no float)
+      const bool hex = kind == ValueKind::Float && s.find_first_of("xX") != std::string_view::npos;
+      if (!hex && !plain_number(s)) return false;
       if (kind == ValueKind::Decimal) return true;
       errno = 0;
-      const double v = std::strtod(std::string(s).c_str(), nullptr);
-      return errno != ERANGE && !(width == 4 && (v > FLT_MAX || v < -FLT_MAX));
+      const std::string held(s);
+      char* end = nullptr;
+      const double v = std::strtod(held.c_str(), &end);
+      return end == held.c_str() + held.size() && errno != ERANGE && !(width == 4 && (v > FLT_MAX || v < -FLT_MAX));
     }
     case ValueKind::Boolean:
       return prefix_of(s, "true", 1) || prefix_of(s, "false", 1) || prefix_of(s, "yes", 1) ||
@@ -117,7 +123,7 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
     return false;
   // the common type of the others: an integer of the widest width, a
   // decimal beside integers, a float beside any number; a boolean alone
-  bool other = false, number = false, boolean = false, decimal = false, fraction = false;
+  bool other = false, number = false, boolean = false, decimal = false, fraction = false, literals = true;
   uint8_t width = 0;
   each([&](const Expr& b) {
     if (&b == &branch || string_literal(b) != nullptr || shown_null(b, source_text)) return;
@@ -128,7 +134,20 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
       number = true;
       decimal = decimal || c.is(ValueKind::Decimal);
       fraction = fraction || c.is(ValueKind::Float);
-      width = c.is(ValueKind::Integer) && c.width != 0 && width != 8 ? std::max(width, c.width) : 8;
+      // (an integer literal is of the width the target reads it in: of 32
+      // bits within them, -2147483648 too, postgres's 7 beside '9999999999')
+      bool negative = false;
+      const Literal* n = literal_under_minus(b, negative);
+      literals = literals && n != nullptr;
+      uint8_t shown = c.width;
+      if (n != nullptr && std::holds_alternative<LiteralKind::Integer>(n->kind.v)) {
+        const std::string_view digits = literal_span_text(*n, source_text);
+        shown = target_reading_facts(target).integer_literals_32_bit &&
+                        (int32_text(digits) || (negative && digits == "2147483648"))
+                    ? 4
+                    : 8;
+      }
+      width = c.is(ValueKind::Integer) && shown != 0 && width != 8 ? std::max(width, shown) : 8;
     } else {
       other = true;
     }
@@ -137,7 +156,11 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
   const std::string_view body = text.substr(1, text.size() - 2);
   if (boolean) return !string_read_as(ValueKind::Boolean, 0, body);
   // (a decimal or a float in one engine may be the other's: a string either
-  // reads is taken as read)
+  // reads is taken as read; but beside number literals alone, the exact
+  // decimal a target reads every fraction literal as: postgres's 2.5 and
+  // 1e1 are NUMERICs, which read no '0x10')
+  if ((decimal || fraction) && literals && target_arithmetic_facts(target).exponent_literals_exact)
+    return !string_read_as(ValueKind::Decimal, 0, body);
   if (decimal || fraction)
     return !string_read_as(ValueKind::Decimal, 0, body) && !string_read_as(ValueKind::Float, 8, body);
   return !string_read_as(ValueKind::Integer, width, body);

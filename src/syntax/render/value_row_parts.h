@@ -28,6 +28,25 @@ inline std::string_view span_text(Span s, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
+// The finite double the number text `text` spells, all of it (up to 63
+// characters: the literals and plain number strings the rows read);
+// nothing for another text.
+inline std::optional<double> text_double(std::string_view text) {
+  char held[64];
+  if (text.empty() || text.size() >= sizeof held) return std::nullopt;
+  text.copy(held, text.size());
+  held[text.size()] = '\0';
+  char* end = nullptr;
+  const double v = std::strtod(held, &end);
+  if (end != held + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// Whether `c` is a blank C's isspace takes, which the engines' readers of a
+// number skip (sqlite's leading ones, postgres's around it): a space, a tab,
+// a line's end, a form feed, a vertical tab.
+inline bool c_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
 inline const Literal* string_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
