@@ -174,9 +174,10 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT NULLIF('f', TRUE)", BOOLEAN_READ, "`NULLIF('f', TRUE)` at bytes 7..24"),
     ("duckdb", "sqlite", "SELECT NULLIF(TRUE, 't')", TEXT_BESIDE_TRUTH, "`NULLIF(TRUE, 't')` at bytes 7..24"),
     # sqlite's COALESCE of an integer past 2^53 beside a float is the integer, divided as one; duckdb's the double
-    # that rounds it (9.223372036854776e18, past its BIGINT's range)
-    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 2", BRANCHES_ONE_FRACTION,
-     "`COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 2` at bytes 7..63"),
+    # that rounds it (9.223372036854776e18, past its BIGINT's range), whose quotient below 2^53 keeps a fraction
+    # (30.744573456182586, sqlite's 30)
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 3000000000000000",
+     BRANCHES_ONE_FRACTION, "`COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 3000000000000000` at bytes 7..78"),
 ]
 
 

@@ -131,6 +131,18 @@ bool integer_branch_past_double(Dialect source, Dialect target, const Expr& oper
          value_class(target, operand, source_text).is(ValueKind::Float);
 }
 
+bool branch_quotient_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  // (the divisor's form first: most divisions are of no such branch)
+  const auto* d = std::get_if<Expr::Literal>(&under_signs(*e.right).v);
+  if (d == nullptr || !std::holds_alternative<LiteralKind::Integer>(d->literal.kind.v) ||
+      !integer_branch_past_double(source, target, *e.left, source_text))
+    return false;
+  const auto* x = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken_branch(*e.left, source_text)).v);
+  const double dividend = std::strtod(std::string(span_text(x->literal.meta.span, source_text)).c_str(), nullptr);
+  const double divisor = std::strtod(std::string(span_text(d->literal.meta.span, source_text)).c_str(), nullptr);
+  return divisor != 0 && std::fabs(dividend) / std::fabs(divisor) >= 9007199254740992.0;
+}
+
 bool wide_integer_made_double(Dialect source, const Expr::Cast& e, SourceText source_text) {
   bool negative = false;
   const Literal* l = e.try_cast ? nullptr : literal_under_minus(*e.expr, negative);

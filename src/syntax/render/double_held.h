@@ -26,6 +26,16 @@ bool wide_integer_remainder_as_double(Dialect source, const Expr::BinaryOp& e, S
 // is 9.223372036854776e18 (-2^63 is a double's).
 bool integer_branch_past_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether the division `e` divides such a branch (its left operand) by an
+// integer literal the text shows, of a quotient of 2^53 or more: the
+// target's double quotient then has no fraction that the source's
+// truncation drops, and is the source's integer to the double's rounding
+// (duckdb's COALESCE(NULL, 9223372036854775807, 1e1) / 2 is
+// 4.611686018427388e18, sqlite's 4611686018427387903), where the target's
+// cast of the double to its integer overflows: the target's fractional
+// division writes it.
+bool branch_quotient_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
 // Whether `e` is a literal of 19 characters at least under a minus at most:
 // the integers past 64 bits are among them (asked first, inline).
 inline bool wide_literal_operand(const Expr& e) {
