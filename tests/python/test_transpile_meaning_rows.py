@@ -133,6 +133,8 @@ MEANING_ROW_CASES = {
     "StringBesideNumberIn": ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", Refused(
         "duckdb compares the string with the number otherwise than the source engine (as text, or as the number it "
         "spells): `'3' IN (3, 4)` at bytes 7..20")),
+    "BetweenAsComparisons": ("postgres", "sqlite", "SELECT CAST('7' AS unknown) NOT BETWEEN '10' AND 10",
+                             "SELECT (CAST('7' AS TEXT) < '10' OR CAST(CAST('7' AS TEXT) AS INTEGER) > 10)"),
     "StringBesideNumberBetween": ("sqlite", "postgres", "SELECT '3' BETWEEN 2 AND 10", Refused(
         "postgres compares the string with the number otherwise than the source engine (as text, or as the number it "
         "spells): `'3' BETWEEN 2 AND 10` at bytes 7..27")),

@@ -220,6 +220,14 @@ COMPARED = [
     ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS bytea), 'abc')", "SELECT NULLIF(CAST(0 AS BIGINT), NULL)"),
     ("sqlite", "postgres", "SELECT NULLIF(16777217, 'abc'), NULLIF(7, 'true') / 2",
      "SELECT NULLIF(16777217, NULL), NULLIF(7, NULL) / 2"),
+    # postgres's BETWEEN is its two comparisons, each bound resolved with the value on its own: '7' >= '10' as text
+    # (true) and 7 <= 10 as integers (true), where sqlite's one reading of the value compares the integer 7 with
+    # both (false): the two comparisons of the literal, each as a comparison of its own is written
+    ("postgres", "sqlite", "SELECT CAST('7' AS unknown) BETWEEN '10' AND 10, '7' NOT BETWEEN '10' AND 10, "
+     "CAST('7' AS unknown) BETWEEN '7' AND 10",
+     "SELECT (CAST('7' AS TEXT) >= '10' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10), "
+     "('7' < '10' OR CAST('7' AS INTEGER) > 10), "
+     "(CAST('7' AS TEXT) >= '7' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10)"),
 ]
 
 

@@ -197,6 +197,11 @@ struct alignas(16) TargetArithmeticFacts {
   // true, 12 BETWEEN 'abc' AND 10 false), where postgres's literal fails as
   // it is read
   bool decided_predicate_passes_failing_casts;
+  // a BETWEEN is its two comparisons, each bound resolved with the value
+  // on its own (postgres: CAST('7' AS unknown) BETWEEN '10' AND 10 compares
+  // the text '7' with '10' and the integer 7 with 10, true), where others
+  // take the three in one type
+  bool between_bounds_apart;
   // an operation of constants beside NULL, an AND beside FALSE or an OR
   // beside TRUE, is folded to its value ahead of its other operand's
   // failing cast (duckdb: CAST(1e20 AS DECIMAL(3,0)) % NULL is NULL,

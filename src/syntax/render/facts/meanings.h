@@ -542,6 +542,13 @@ enum class TruthMeaning : uint8_t {
     "sqlite's '3' IN (3, 4) (0: a string never equals a number)", "refused (duckdb's and postgres's true)", \
     "each item is compared with the value as by `=`, which the target's engine does otherwise of a string and a " \
     "number (render/value_rows.h); no text of it gives the source's truth") \
+  X(BetweenAsComparisons, Between, \
+    "postgres's CAST('7' AS unknown) BETWEEN '10' AND 10 (true: '7' >= '10' as text, 7 <= 10 as integers)", \
+    "(CAST('7' AS TEXT) >= '10' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10) (sqlite); NOT BETWEEN as " \
+    "(v < low OR v > high)", \
+    "the source's BETWEEN is its two comparisons, each bound resolved with the value on its own, where the " \
+    "target's takes one reading of the value for both: each comparison written as one of its own, of a value " \
+    "that is a literal under casts and signs (written twice, it is the same value)") \
   X(StringBesideNumberBetween, Between, \
     "sqlite's '3' BETWEEN 2 AND 10 (0)", "refused (duckdb's and postgres's true)", \
     "each bound is compared with the value likewise") \

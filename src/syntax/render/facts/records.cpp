@@ -214,6 +214,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.float4_arithmetic = Float4Arithmetic::OfTwo;
   f.strings_take_operand_type = true;
   f.compares_no_text_with_number = true;
+  f.between_bounds_apart = true;
   f.interval_in_words = true;
   f.subscript_needs_primary_base = true;
   f.join_needs_condition = true;
