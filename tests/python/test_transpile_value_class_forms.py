@@ -779,6 +779,10 @@ WRITTEN = [
     # duckdb's IN of a NULL constant is NULL whatever the items' types, as sqlite's is
     ("sqlite", "duckdb", "SELECT CAST(NULL AS time) IN ('abc', 7), CAST(NULL AS real) NOT IN ('abc', 7)",
      "SELECT CAST(NULL AS TIME) IN ('abc', 7), CAST(NULL AS DOUBLE PRECISION) NOT IN ('abc', 7)"),
+    # ... and so is its = or <> whose left operand is one, a CASE whose branch taken is one too (7 = CAST(NULL AS
+    # BLOB) fails there, "Unimplemented type for cast (INTEGER -> BLOB)")
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS blob) ELSE 'abc' END = 7, CAST(NULL AS blob) <> 2.5",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BYTEA) ELSE 'abc' END = 7, CAST(NULL AS BYTEA) <> 2.5"),
 ]
 
 

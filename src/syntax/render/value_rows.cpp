@@ -675,14 +675,14 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
 }
 
 bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
-                  SourceText source_text) {
+                  SourceText source_text, bool equality_left) {
   if (null_literal(one)) return true;
   if (!shown_null(one, source_text)) return false;
   // (a typed NULL is of its type to a target's binder, which fails on text
   // beside a number, and on a string beside a number but in a comparison
   // that reads the string as the number's type: duckdb's CAST(NULL AS
   // TEXT) < 2.5 and CAST(NULL AS BIGINT) * 'abc'; sqlite's binds nothing)
-  if (types_by_affinity(target)) return true;
+  if (types_by_affinity(target) || (equality_left && target_arithmetic_facts(target).null_in_any_items)) return true;
   if (!value_class(source, one, source_text).number()) return false;
   if (string_literal(other) != nullptr) return compared && !target_arithmetic_facts(target).strings_take_operand_type;
   return value_class(source, other, source_text).number();
@@ -753,7 +753,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // (beside NULL, an operation and a comparison are NULL in every engine:
   // CAST(-7.5 AS DECIMAL) % NULL, CAST(NULL AS REAL) < 'abc', a CASE whose
   // branch taken is NULL; but the % of a float a target has none of)
-  if ((null_operand(source, target, *e.left, *e.right, compares, source_text) ||
+  if ((null_operand(source, target, *e.left, *e.right, compares, source_text,
+                    e.op.code == opcode::Eq || e.op.code == opcode::NotEq) ||
        null_operand(source, target, *e.right, *e.left, compares, source_text)) &&
       !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
     return std::nullopt;

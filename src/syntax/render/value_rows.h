@@ -241,9 +241,10 @@ std::optional<std::string_view> saturated_integer(Dialect source, const Expr& e,
 // value_class.h), and so makes the operation NULL in the target too: a
 // NULL literal; a typed one where the target's binder takes it beside
 // `other` (sqlite's, or a number's beside a number or beside a string it
-// compares with).
+// compares with; of an = or <> whose left operand `one` is, where
+// `equality_left`, duckdb's beside anything: null_in_any_items).
 bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
-                  SourceText source_text);
+                  SourceText source_text, bool equality_left = false);
 
 // Whether `target`'s cast `e` of a string literal that is no plain number
 // reads a number of it, where an engine's cast fails on others: postgres's

@@ -267,7 +267,9 @@ struct alignas(16) TargetArithmeticFacts {
   // an IN whose value is a NULL constant is NULL whatever its items, of
   // types its binder compares with the value's or not (duckdb:
   // CAST(NULL AS TIME) IN ('abc', 7) is NULL, where a TIME beside 7 binds no
-  // comparison)
+  // comparison); so is an = or <> whose left operand is one (CAST(NULL AS
+  // BLOB) = 7, a CASE whose branch taken is one), though 7 = CAST(NULL AS
+  // BLOB) and CAST(NULL AS BLOB) < 7 fail
   bool null_in_any_items;
 
   BooleanText boolean_text;
