@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/double_held.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
@@ -98,29 +99,6 @@ std::optional<std::string> shown_string_number(const Expr& e, SourceText source_
       digits.find('.') != digits.rfind('.'))
     return std::nullopt;
   return std::string(d);
-}
-
-// The exact digits of the double nearest the decimal number `number`
-// (correctly rounded, as the source's casts to a double are), nothing past
-// a double's range or of more digits than a literal here takes.
-std::optional<std::string> exact_double_digits(const std::string& number) {
-  const double v = std::strtod(number.c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  int exponent = 0;
-  std::frexp(v, &exponent);
-  // (the last of a double's 53 bits is 2^(exponent - 53): as many digits
-  // after the point)
-  const int digits = exponent >= 53 ? 0 : 53 - exponent;
-  if (digits > 80) return std::nullopt;
-  char text[512];
-  std::snprintf(text, sizeof text, "%.*f", digits, v);
-  std::string out(text);
-  if (out.find('.') != std::string::npos) {
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-  }
-  if (out == "-0") out = "0";
-  return out;
 }
 
 }  // namespace

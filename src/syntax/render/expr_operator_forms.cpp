@@ -12,6 +12,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/decimal_beside_string.h"
 #include "syntax/render/division.h"
+#include "syntax/render/double_held.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
@@ -466,6 +467,25 @@ bool OperandMeaningWhen::RightRemainderOfFraction(const Expr::BinaryOp& e, const
 bool OperandMeaningPrinter::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                      const RenderContext& ctx, RenderOut& out) {
   return truncated_remainder_operand(*e.right, ctx, out);
+}
+
+// an operand of a remainder of doubles, as the exact number of its double
+// (double_held.h)
+bool OperandMeaningWhen::LeftRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                const RenderContext& ctx) {
+  return remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, false, ctx.source).has_value();
+}
+bool OperandMeaningPrinter::LeftRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                   const RenderContext& ctx, RenderOut& out) {
+  return out.put(*remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, false, ctx.source));
+}
+bool OperandMeaningWhen::RightRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx) {
+  return remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, true, ctx.source).has_value();
+}
+bool OperandMeaningPrinter::RightRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  return out.put(*remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, true, ctx.source));
 }
 
 namespace {

@@ -858,10 +858,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   if (e.op.code == opcode::Modulo && t.remainder_of_no_float && !s.remainder_of_no_float) {
     // the target's class of the text written: sqlite's REAL is postgres's
     // DOUBLE PRECISION, its 2.5 postgres's numeric
-    // (and a DECIMAL written as its double, decimal_cast_as_double)
+    // (and a DECIMAL written as its double, decimal_cast_as_double; but a
+    // float written as its exact number, remainder_double_digits)
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float) &&
-          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text) &&
+          !remainder_double_digits(source, target, e, operand == e.right.get(), source_text))
         return Refusal::RemainderOfFloat;
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (decimal_cast_as_double(source, target, *operand, source_text) &&
