@@ -674,20 +674,6 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   return std::nullopt;
 }
 
-bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
-                  SourceText source_text, bool equality_left) {
-  if (null_literal(one)) return true;
-  if (!shown_null(one, source_text)) return false;
-  // (a typed NULL is of its type to a target's binder, which fails on text
-  // beside a number, and on a string beside a number but in a comparison
-  // that reads the string as the number's type: duckdb's CAST(NULL AS
-  // TEXT) < 2.5 and CAST(NULL AS BIGINT) * 'abc'; sqlite's binds nothing)
-  if (types_by_affinity(target) || (equality_left && target_arithmetic_facts(target).null_in_any_items)) return true;
-  if (!value_class(source, one, source_text).number()) return false;
-  if (string_literal(other) != nullptr) return compared && !target_arithmetic_facts(target).strings_take_operand_type;
-  return value_class(source, other, source_text).number();
-}
-
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)

@@ -242,7 +242,8 @@ std::optional<std::string_view> saturated_integer(Dialect source, const Expr& e,
 // NULL literal; a typed one where the target's binder takes it beside
 // `other` (sqlite's, or a number's beside a number or beside a string it
 // compares with; of an = or <> whose left operand `one` is, where
-// `equality_left`, duckdb's beside anything: null_in_any_items).
+// `equality_left`, duckdb's beside anything: null_in_any_items;
+// compared_values.cpp).
 bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
                   SourceText source_text, bool equality_left = false);
 
