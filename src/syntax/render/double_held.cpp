@@ -271,7 +271,8 @@ bool integer_branch_past_double(Dialect source, Dialect target, const Expr& oper
          value_class(target, operand, source_text).is(ValueKind::Float);
 }
 
-bool branch_quotient_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+bool branch_quotient_shown_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                      SourceText source_text) {
   // (the divisor's form first: most divisions are of no such branch)
   const auto* d = std::get_if<Expr::Literal>(&under_signs(*e.right).v);
   if (d == nullptr || !std::holds_alternative<LiteralKind::Integer>(d->literal.kind.v) ||

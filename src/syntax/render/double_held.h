@@ -11,6 +11,7 @@
 #include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -37,7 +38,16 @@ bool integer_branch_past_double(Dialect source, Dialect target, const Expr& oper
 // 4.611686018427388e18, sqlite's 4611686018427387903), where the target's
 // cast of the double to its integer overflows: the target's fractional
 // division writes it.
-bool branch_quotient_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+bool branch_quotient_shown_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                      SourceText source_text);
+// (the engines' facts first, inline: most divisions are of no source whose
+// branches keep their class)
+inline bool branch_quotient_past_double(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                        SourceText source_text) {
+  return target_arithmetic_facts(source).branches_keep_their_class &&
+         !target_arithmetic_facts(target).branches_keep_their_class &&
+         branch_quotient_shown_past_double(source, target, e, source_text);
+}
 
 // The exact digits of the double nearest the decimal number `number`
 // (correctly rounded, as the engines' casts to a double are), nothing past

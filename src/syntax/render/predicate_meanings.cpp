@@ -351,9 +351,12 @@ bool write_compared_value(const Expr& value, const ComparandCasts& casts, Span p
 // of a value that is a literal under casts and signs, the same value written
 // twice; each comparison refused as a comparison of its own would be.
 bool between_as_comparisons(const Expr::Between& e, const RenderContext& ctx) {
-  const Dialect source = *ctx.options.source, target = ctx.options.dialect;
-  if (!target_arithmetic_facts(source).between_bounds_apart || e.bounds->symmetric || !comparisons_differ(ctx) ||
+  // (the value's form first: most BETWEENs are of a column)
+  if (std::holds_alternative<Expr::Column>(e.expr->v) ||
       !std::holds_alternative<Expr::Literal>(under_casts_and_signs(*e.expr).v))
+    return false;
+  const Dialect source = *ctx.options.source, target = ctx.options.dialect;
+  if (!target_arithmetic_facts(source).between_bounds_apart || e.bounds->symmetric || !comparisons_differ(ctx))
     return false;
   // (not a BETWEEN written as it stands or cast as one, which has the
   // source's truth)
