@@ -22,7 +22,6 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/operator_codes.h"
 
