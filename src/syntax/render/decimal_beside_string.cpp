@@ -20,18 +20,7 @@ namespace {
 using value_row_parts::span_text;
 using value_row_parts::string_literal;
 using value_row_parts::engines_differ;
-
-// `e` under its signs, and whether they negate it.
-const Expr& under_signs_counted(const Expr& e, bool& negative) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-    if (u == nullptr || (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus)) break;
-    negative ^= u->op == UnaryOperator::Minus;
-    at = u->expr.get();
-  }
-  return *at;
-}
+using value_row_parts::under_signs_counted;
 
 // The number of the decimal `e` as the text shows it, as a decimal's text:
 // a literal of digits and a point under signs, or a cast of one or of an

@@ -121,21 +121,10 @@ std::optional<std::string> literal_number(const Literal& l, SourceText source_te
 std::optional<double> shown_exact_double(Dialect source, const Expr& e, SourceText source_text, int& width) {
   width = 0;
   bool negative = false;
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-    if (u == nullptr || (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus)) break;
-    negative ^= u->op == UnaryOperator::Minus;
-    at = u->expr.get();
-  }
+  const Expr* at = &under_signs_counted(e, negative);
   const auto* cast = std::get_if<Expr::Cast>(&at->v);
   if (cast != nullptr && cast->try_cast) return std::nullopt;
-  if (cast != nullptr)
-    for (at = cast->expr.get(); const auto* u = std::get_if<Expr::UnaryOp>(&at->v);) {
-      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
-      negative ^= u->op == UnaryOperator::Minus;
-      at = u->expr.get();
-    }
+  if (cast != nullptr) at = &under_signs_counted(*cast->expr, negative);
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   const std::optional<std::string> number = l != nullptr ? literal_number(l->literal, source_text) : std::nullopt;
   const std::optional<std::string> held = number ? exact_double_digits(*number) : std::nullopt;
