@@ -3,6 +3,8 @@ of: each row runs on both engines where they run here (sqlite3, duckdb, and a Po
 names by PGHOST; the postgres rows skip without it); a mysql source is judged by the value its rules give.
 """
 
+import decimal
+
 import pytest
 
 from helpers import transpile_refusal, transpiled
@@ -226,6 +228,36 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
     written_with_sources_value(source, target, sql, text, postgres_runs)
 
 
+# duckdb's remainder of a number beside a float is of the two floats (a 4-byte float's beside an integer or a
+# decimal), exact; its cast of a double to a DECIMAL is of the double's binary digits (1e20 as DECIMAL(38,10) is
+# 100000000000000001988.4624838656, a double 1e20 again beside 1e1). postgres has no remainder of a float, and its
+# literal of an exponent is exact: where a float holds each number the text shows, a cast is written as the exact
+# number, whose numeric remainder is duckdb's to the last digit; a number the float rounds is refused
+@pytest.mark.parametrize("sql, text", [
+    ("SELECT CAST(1e20 AS decimal(38,10)) % 1e1, CAST(1e1 AS double precision) % 1e1",
+     "SELECT 100000000000000000000 % 1e1, 10 % 1e1"),
+    ("SELECT CAST(128 AS real) % 1e1, -CAST(2.5e0 AS float8) % 2, 7 % CAST(2.5 AS double)",
+     "SELECT 128 % 1e1, -2.5 % 2, 7 % 2.5"),
+    ("SELECT CAST(-0.5 AS float4) % 0.25, CAST(3000000000 AS float) % CAST(7 AS bigint)",
+     "SELECT -0.5 % 0.25, 3000000000 % 7"),
+    ("SELECT CAST(16777217 AS real) % 1e1", None),
+    ("SELECT CAST(16777217 AS integer) % CAST(2.5 AS real)", None),
+    ("SELECT CAST(0.1 AS real) % 7", None),
+])
+def test_duckdbs_remainder_of_floats_a_float_holds_is_postgres_numeric_remainder(sql, text, postgres_runs):
+    duckdb = pytest.importorskip("duckdb")
+    if text is None:
+        assert transpile_refusal(sql, "duckdb", "postgres") == \
+            f"postgres has no remainder of a float: `{sql[len('SELECT '):]}` at bytes 7..{len(sql)}"
+        return
+    assert transpiled(sql, "duckdb", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    want = duckdb.connect().execute(sql).fetchall()
+    assert [[decimal.Decimal(v) for v in row] for row in rows] == [[decimal.Decimal(v) for v in row] for row in want]
+
+
 # mysql's integer literal past 2^63 - 1 is an unsigned BIGINT, its bit operations' result the unsigned 64 bits;
 # duckdb's is a HUGEINT, positive, whose operations give the same number but a left shift past 64 bits
 @pytest.mark.parametrize("sql, value", [
@@ -378,10 +410,11 @@ MONEY = "has no type of the values of postgres's built-in type"
     ("mysql", "sqlite", "SELECT 7 >> -1", SHIFTED, "`7 >> -1` at bytes 7..14"),
     ("sqlite", "mysql", "SELECT 6 << -1", SHIFTED, "`6 << -1` at bytes 7..14"),
     # postgres's cast of a string to its type of literals is the literal an operator resolves: '7' <= 10 is true
-    # there, sqlite's text '7' after '10'
-    ("postgres", "sqlite", "SELECT CAST('7' AS unknown) BETWEEN '7' AND 10",
+    # there, sqlite's text '7' after '10'; of SYMMETRIC, each bound read both ways (its plain BETWEEN is written as
+    # two comparisons, each bound read on its own)
+    ("postgres", "sqlite", "SELECT CAST('7' AS unknown) BETWEEN SYMMETRIC '7' AND 10",
      "compares the string with the number otherwise than the source engine (as text, or as the number it spells)",
-     "`CAST('7' AS unknown) BETWEEN '7' AND 10` at bytes 7..46"),
+     "`CAST('7' AS unknown) BETWEEN SYMMETRIC '7' AND 10` at bytes 7..56"),
     # a bit string whose value the result shows
     ("postgres", "duckdb", "SELECT COUNT(DISTINCT CAST('' AS bit varying) >> 1)", EMPTY_BITS,
      "`CAST('' AS bit varying)` at bytes 22..45"),

@@ -44,7 +44,7 @@ REFUSAL_ROWS = [
      "170141183460469231731687303715884105727: `int128` at bytes 37..43"),
     ("duckdb", "sqlite", "SELECT CAST(9223372036854775807 AS uhugeint) << 2",
      "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `uhugeint` at bytes 35..43"),
-    ("mysql", "sqlite", "SELECT CAST(-128 AS UNSIGNED) = 7",
+    ("mysql", "sqlite", "SELECT CAST(-128 AS UNSIGNED) = 9223372036854775807",
      "sqlite has no unsigned integer type, and CAST(-1 AS UNSIGNED) wraps around to 18446744073709551615 in "
      "mysql: `UNSIGNED` at bytes 20..28"),
     ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS UNSIGNED) + 1",

@@ -107,6 +107,9 @@ MEANING_ROW_CASES = {
                                 "CAST(2.5 AS DOUBLE PRECISION) - '7'"),
     "RightDecimalBesideString": ("duckdb", "postgres", "SELECT '7' - 2.5, '7' % 2.5",
                                  "SELECT '7' - CAST(2.5 AS DOUBLE PRECISION), 7 % 2.5"),
+    "LeftRemainderOfDoubles": ("duckdb", "postgres", "SELECT CAST(1e20 AS DECIMAL(38,10)) % 1e1, CAST(128 AS REAL) % 7",
+                               "SELECT 100000000000000000000 % 1e1, 128 % 7"),
+    "RightRemainderOfDoubles": ("duckdb", "postgres", "SELECT 1e1 % CAST(4 AS DOUBLE)", "SELECT 1e1 % 4"),
     "RightRemainderOfFraction": ("sqlite", "duckdb", "SELECT 7 % 2.5, 7 % -1.5", "SELECT 7 % TRUNC(2.5), 7 % TRUNC(-1.5)"),
     "OperandAsFloat": ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1, x * 0.1 FROM t",
                        "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),
@@ -133,6 +136,8 @@ MEANING_ROW_CASES = {
     "StringBesideNumberIn": ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", Refused(
         "duckdb compares the string with the number otherwise than the source engine (as text, or as the number it "
         "spells): `'3' IN (3, 4)` at bytes 7..20")),
+    "BetweenAsComparisons": ("postgres", "sqlite", "SELECT CAST('7' AS unknown) NOT BETWEEN '10' AND 10",
+                             "SELECT (CAST('7' AS TEXT) < '10' OR CAST(CAST('7' AS TEXT) AS INTEGER) > 10)"),
     "StringBesideNumberBetween": ("sqlite", "postgres", "SELECT '3' BETWEEN 2 AND 10", Refused(
         "postgres compares the string with the number otherwise than the source engine (as text, or as the number it "
         "spells): `'3' BETWEEN 2 AND 10` at bytes 7..27")),

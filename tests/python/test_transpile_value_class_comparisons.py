@@ -220,6 +220,14 @@ COMPARED = [
     ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS bytea), 'abc')", "SELECT NULLIF(CAST(0 AS BIGINT), NULL)"),
     ("sqlite", "postgres", "SELECT NULLIF(16777217, 'abc'), NULLIF(7, 'true') / 2",
      "SELECT NULLIF(16777217, NULL), NULLIF(7, NULL) / 2"),
+    # postgres's BETWEEN is its two comparisons, each bound resolved with the value on its own: '7' >= '10' as text
+    # (true) and 7 <= 10 as integers (true), where sqlite's one reading of the value compares the integer 7 with
+    # both (false): the two comparisons of the literal, each as a comparison of its own is written
+    ("postgres", "sqlite", "SELECT CAST('7' AS unknown) BETWEEN '10' AND 10, '7' NOT BETWEEN '10' AND 10, "
+     "CAST('7' AS unknown) BETWEEN '7' AND 10",
+     "SELECT (CAST('7' AS TEXT) >= '10' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10), "
+     "('7' < '10' OR CAST('7' AS INTEGER) > 10), "
+     "(CAST('7' AS TEXT) >= '7' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10)"),
 ]
 
 
@@ -308,3 +316,27 @@ def test_a_value_compared_with_a_string_as_text_and_with_a_number_as_one_is_refu
     # (0): no one cast of it gives both
     assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7.0)", "mysql", "sqlite") == (
         f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7.0)` at bytes 7..38")
+
+
+# mysql's cast to UNSIGNED wraps a negative integer around to it plus 2^64 (CAST(-128 AS UNSIGNED) is
+# 18446744073709551488, by its documented rule), and keeps one from 2^63: past every number below 2^53, which
+# sqlite's saturated BIGINT of the wrapped digits (9223372036854775807) is too, so a comparison, an IN or a BETWEEN of
+# it alone with such numbers has mysql's truth there; beside a number near it, or in arithmetic, it is refused
+@pytest.mark.parametrize("sql, text, rows", [
+    ("SELECT CAST(-1 AS UNSIGNED) <> 2.5, CAST(-128 AS UNSIGNED) > 0, NOT CAST(-129 AS UNSIGNED) IN (1e1, 7), "
+     "CAST(-1 AS UNSIGNED INTEGER) BETWEEN -3 AND 10, CAST(9223372036854775808 AS UNSIGNED) = -3",
+     "SELECT CAST(18446744073709551615 AS BIGINT) <> 2.5, CAST(18446744073709551488 AS BIGINT) > 0, "
+     "NOT CAST(18446744073709551487 AS BIGINT) IN (1e1, 7), CAST(18446744073709551615 AS BIGINT) BETWEEN -3 AND 10, "
+     "CAST(9223372036854775808 AS BIGINT) = -3",
+     [(1, 1, 1, 0, 0)]),
+    ("SELECT 1 WHERE CAST(-128 AS UNSIGNED) >= 3000000000",
+     "SELECT 1 WHERE CAST(18446744073709551488 AS BIGINT) >= 3000000000", [(1,)]),
+    ("SELECT CAST(-128 AS UNSIGNED) = 9223372036854775807", None, None),
+    ("SELECT CAST(-128 AS UNSIGNED) + 1 > 0", None, None),
+])
+def test_mysqls_wrapped_unsigned_compared_with_small_numbers(sql, text, rows):
+    if text is None:
+        assert transpile_refusal(sql, "mysql", "sqlite").startswith("sqlite has no unsigned integer type")
+        return
+    assert transpiled(sql, "mysql", "sqlite") == text
+    assert rows_on("sqlite", text, False) == tool.normal_rows(rows)

@@ -179,10 +179,15 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF('t', TRUE)", BOOLEAN_READ, "`NULLIF('t', TRUE)` at bytes 7..24"),
     ("sqlite", "postgres", "SELECT NULLIF('f', TRUE)", BOOLEAN_READ, "`NULLIF('f', TRUE)` at bytes 7..24"),
     ("duckdb", "sqlite", "SELECT NULLIF(TRUE, 't')", TEXT_BESIDE_TRUTH, "`NULLIF(TRUE, 't')` at bytes 7..24"),
+    # duckdb's = of a NULL on its left is NULL beside any operand, but its CASE of a typed text's NULL beside a
+    # number binds no type ("Cannot mix values of type INTEGER_LITERAL and VARCHAR")
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS bpchar) ELSE 2 END = 7", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN CAST(NULL AS bpchar) ELSE 2 END = 7` at bytes 7..63"),
     # sqlite's COALESCE of an integer past 2^53 beside a float is the integer, divided as one; duckdb's the double
-    # that rounds it (9.223372036854776e18, past its BIGINT's range)
-    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 2", BRANCHES_ONE_FRACTION,
-     "`COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 2` at bytes 7..63"),
+    # that rounds it (9.223372036854776e18, past its BIGINT's range), whose quotient below 2^53 keeps a fraction
+    # (30.744573456182586, sqlite's 30)
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 3000000000000000",
+     BRANCHES_ONE_FRACTION, "`COALESCE(NULL, CAST(92233720368547758 AS long), 1e1) / 3000000000000000` at bytes 7..78"),
 ]
 
 

@@ -843,6 +843,10 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(123.4 AS string) ELSE NULL END = 7",
      "SELECT CAST(CAST(COALESCE(NULL, CAST(-7.5 AS VARCHAR), '7') AS NUMERIC) AS BIGINT) = -8, "
      "CAST(CAST(CASE WHEN 1 > 0 THEN CAST(123.4 AS TEXT) ELSE NULL END AS NUMERIC) AS BIGINT) = 7"),
+    # ... and so is its = or <> whose left operand is one, a CASE whose branch taken is one too (7 = CAST(NULL AS
+    # BLOB) fails there, "Unimplemented type for cast (INTEGER -> BLOB)")
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS blob) ELSE 'abc' END = 7, CAST(NULL AS blob) <> 2.5",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BYTEA) ELSE 'abc' END = 7, CAST(NULL AS BYTEA) <> 2.5"),
 ]
 
 
@@ -926,3 +930,22 @@ def test_mysqls_string_of_digits_shifted_is_its_64_bit_integer(sql, text, value,
         pytest.skip("no PostgreSQL server (PGHOST)")
     (rows,) = tool.postgres_batch([text])
     assert [tuple(row) for row in rows] == [(value,)]
+
+
+# sqlite's COALESCE or CASE of an integer past 2^53 beside a float is the integer, its division truncated
+# (4611686018427387903); duckdb's the double that rounds it, past its BIGINT, whose plain quotient of 2^53 or more
+# has no fraction to drop: the double of the integer, one value to the double's rounding (as the sweep judges it)
+@pytest.mark.parametrize("sql, text", [
+    ("SELECT COALESCE(NULL, CAST(9223372036854775807 AS long), 1e1) / 2",
+     "SELECT COALESCE(NULL, CAST(9223372036854775807 AS BIGINT), 1e1) / 2"),
+    ("SELECT COALESCE(NULL, CAST(9223372036854775807 AS uint64), 1e1) / -1024",
+     "SELECT COALESCE(NULL, CAST(9223372036854775807 AS BIGINT), 1e1) / -1024"),
+    ("SELECT CASE WHEN 1 > 0 THEN 92233720368547758 ELSE 2.5e0 END / 3",
+     "SELECT CASE WHEN 1 > 0 THEN 92233720368547758 ELSE 2.5e0 END / 3"),
+])
+def test_sqlites_wide_integer_branch_over_a_small_divisor_is_duckdbs_double_quotient(sql, text):
+    pytest.importorskip("duckdb")
+    assert transpiled(sql, "sqlite", "duckdb") == text
+    want = tool.sqlite_rows(sql)
+    assert isinstance(want[0][0], int)
+    assert tool.same_rows(tool.duckdb_rows(text), want)

@@ -60,9 +60,10 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT 7 % 0.5", REMAINDER, "`7 % 0.5` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT CAST(2.345 AS DECIMAL) % 2", REMAINDER,
      "`CAST(2.345 AS DECIMAL) % 2` at bytes 7..33"),
-    # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
-    ("duckdb", "postgres", "SELECT 15 % CAST(2 AS REAL)", "has no remainder of a float",
-     "`15 % CAST(2 AS REAL)` at bytes 7..27"),
+    # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes); duckdb's of a float beside an
+    # integer is of 4-byte floats, which round 16777217 (its CAST(2 AS REAL) that holds both is postgres's 2)
+    ("duckdb", "postgres", "SELECT 16777217 % CAST(2 AS REAL)", "has no remainder of a float",
+     "`16777217 % CAST(2 AS REAL)` at bytes 7..33"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
     ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
     # sqlite's integer past 18 digits, its largest (duckdb: an error)

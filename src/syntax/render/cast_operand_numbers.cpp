@@ -12,15 +12,10 @@
 
 namespace korvel {
 
-namespace {
-
-// mysql's cast to UNSIGNED (of the word alone or of UNSIGNED INTEGER) of a
-// negative integer literal under its minus: the integer plus 2^64.
-std::optional<std::string> wrapped_unsigned_64(Dialect source, Dialect target, const Expr::Cast& e,
-                                               SourceText source_text) {
+std::optional<std::string> wrapped_unsigned(Dialect source, const Expr::Cast& e, SourceText source_text) {
   const auto* m = std::get_if<DataType::NumericModifier>(&e.data_type->v);
   if (m == nullptr || m->signedness != Signedness::Unsigned || e.try_cast ||
-      !target_type_facts(source).unsigned_cast_wraps_64 || !target_type_facts(target).fixed_width_integers_exact)
+      !target_type_facts(source).unsigned_cast_wraps_64)
     return std::nullopt;
   if (m->element.get() != nullptr && !std::holds_alternative<DataType::Integer>(m->element->v)) return std::nullopt;
   bool negative = false;
@@ -38,6 +33,14 @@ std::optional<std::string> wrapped_unsigned_64(Dialect source, Dialect target, c
   return std::to_string(UINT64_MAX - magnitude + 1);
 }
 
+namespace {
+// mysql's cast to UNSIGNED of a negative integer literal, for a target whose
+// unsigned integers hold their range exactly.
+std::optional<std::string> wrapped_unsigned_64(Dialect source, Dialect target, const Expr::Cast& e,
+                                               SourceText source_text) {
+  if (!target_type_facts(target).fixed_width_integers_exact) return std::nullopt;
+  return wrapped_unsigned(source, e, source_text);
+}
 }  // namespace
 
 std::optional<std::string> cast_literal_operand(Dialect source, Dialect target, const Expr::Cast& e,

@@ -28,4 +28,9 @@ namespace korvel {
 std::optional<std::string> cast_literal_operand(Dialect source, Dialect target, const Expr::Cast& e,
                                                 SourceText source_text);
 
+// mysql's cast to UNSIGNED (of the word alone or of UNSIGNED INTEGER) of a
+// negative integer literal under its minus: the integer plus 2^64; nothing
+// of another.
+std::optional<std::string> wrapped_unsigned(Dialect source, const Expr::Cast& e, SourceText source_text);
+
 }  // namespace korvel

@@ -826,7 +826,15 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
 std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
                                                            const RenderContext& ctx, RenderOut& out) {
   const std::optional<std::string> text = cast_literal_operand(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  return text ? std::optional<bool>(out.put(*text)) : std::nullopt;
+  if (text) return out.put(*text);
+  // (mysql's unsigned of a negative integer compared alone with small
+  // numbers, for a target of signed integers alone: the wrapped integer,
+  // whose saturated BIGINT is past them as it is; within_bigint.h)
+  if (target_type_facts(ctx.options.dialect).integers_keep_sign)
+    if (std::optional<std::string> wrapped = wrapped_unsigned(*ctx.options.source, e, ctx.source);
+        wrapped && cast_compared_with_small_numbers(out.select_item, out.condition, &e, ctx.source))
+      return out.put(*wrapped);
+  return std::nullopt;
 }
 
 // a number literal under signs cast to one of sqlite's integer names, whose

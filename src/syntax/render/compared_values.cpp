@@ -780,4 +780,34 @@ bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_t
          text;
 }
 
+namespace {
+// Whether `target`'s = or <> of `one`, a NULL the text shows, on its left is
+// NULL beside any operand (null_in_any_items): a typed NULL, or a CASE or
+// COALESCE whose other branches its binder takes beside the NULL's type,
+// string literals and NULLs (a typed text beside a number fails there:
+// "Cannot mix values of type INTEGER_LITERAL and VARCHAR").
+bool null_bound_beside_any(Dialect target, const Expr& one, SourceText source_text) {
+  if (!target_arithmetic_facts(target).null_in_any_items) return false;
+  if (is_null_literal(under_casts_and_signs(one))) return true;
+  const Expr* taken = taken_branch(one, source_text);
+  return taken != nullptr && branching_form(one, source_text) && every_branch(one, [&](const Expr& b) {
+           return &b == taken || null_literal(b) || string_literal(b) != nullptr;
+         });
+}
+}  // namespace
+
+bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
+                  SourceText source_text, bool equality_left) {
+  if (null_literal(one)) return true;
+  if (!shown_null(one, source_text)) return false;
+  // (a typed NULL is of its type to a target's binder, which fails on text
+  // beside a number, and on a string beside a number but in a comparison
+  // that reads the string as the number's type: duckdb's CAST(NULL AS
+  // TEXT) < 2.5 and CAST(NULL AS BIGINT) * 'abc'; sqlite's binds nothing)
+  if (types_by_affinity(target) || (equality_left && null_bound_beside_any(target, one, source_text))) return true;
+  if (!value_class(source, one, source_text).number()) return false;
+  if (string_literal(other) != nullptr) return compared && !target_arithmetic_facts(target).strings_take_operand_type;
+  return value_class(source, other, source_text).number();
+}
+
 }  // namespace korvel

@@ -124,5 +124,15 @@ BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text
 // (NULLIF(CAST(7 AS CHAR), 7) / 2 as NULLIF(CAST(CAST(7 AS VARCHAR) AS
 // DOUBLE PRECISION), 7) / 2).
 bool branches_read_as_doubles(Dialect source, const Expr& e, SourceText source_text);
+// Whether `one`, an operand beside `other` (of a comparison where
+// `compared`, or of NULLIF), is NULL as the text shows it (shown_null,
+// value_class.h), and so makes the operation NULL in the target too: a
+// NULL literal; a typed one where the target's binder takes it beside
+// `other` (sqlite's, or a number's beside a number or beside a string it
+// compares with; of an = or <> whose left operand `one` is, where
+// `equality_left`, duckdb's beside anything: null_in_any_items;
+// compared_values.cpp).
+bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
+                  SourceText source_text, bool equality_left = false);
 
 }  // namespace korvel

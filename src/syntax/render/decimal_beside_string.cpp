@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/double_held.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
@@ -19,18 +20,7 @@ namespace {
 using value_row_parts::span_text;
 using value_row_parts::string_literal;
 using value_row_parts::engines_differ;
-
-// `e` under its signs, and whether they negate it.
-const Expr& under_signs_counted(const Expr& e, bool& negative) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-    if (u == nullptr || (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus)) break;
-    negative ^= u->op == UnaryOperator::Minus;
-    at = u->expr.get();
-  }
-  return *at;
-}
+using value_row_parts::under_signs_counted;
 
 // The number of the decimal `e` as the text shows it, as a decimal's text:
 // a literal of digits and a point under signs, or a cast of one or of an
@@ -98,29 +88,6 @@ std::optional<std::string> shown_string_number(const Expr& e, SourceText source_
       digits.find('.') != digits.rfind('.'))
     return std::nullopt;
   return std::string(d);
-}
-
-// The exact digits of the double nearest the decimal number `number`
-// (correctly rounded, as the source's casts to a double are), nothing past
-// a double's range or of more digits than a literal here takes.
-std::optional<std::string> exact_double_digits(const std::string& number) {
-  const double v = std::strtod(number.c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  int exponent = 0;
-  std::frexp(v, &exponent);
-  // (the last of a double's 53 bits is 2^(exponent - 53): as many digits
-  // after the point)
-  const int digits = exponent >= 53 ? 0 : 53 - exponent;
-  if (digits > 80) return std::nullopt;
-  char text[512];
-  std::snprintf(text, sizeof text, "%.*f", digits, v);
-  std::string out(text);
-  if (out.find('.') != std::string::npos) {
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-  }
-  if (out == "-0") out = "0";
-  return out;
 }
 
 }  // namespace

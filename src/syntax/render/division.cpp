@@ -212,7 +212,9 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose
   // branch taken is one, the integer division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
-    if (integer_branch_past_double(source, target, operand, source_text)) return true;
+    // (of a quotient past 2^53, the target's fractional division's)
+    if (integer_branch_past_double(source, target, operand, source_text))
+      return &operand != e.left.get() || !branch_quotient_past_double(source, target, e, source_text);
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
     // (a NULL taken, of any cast, is NULL divided in every engine)
@@ -227,7 +229,8 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
 
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   return decimal_division_fractional(source, target, e) || nullif_division_fractional(source, target, e, source_text) ||
-         branch_division_fractional(source, target, e, source_text);
+         branch_division_fractional(source, target, e, source_text) ||
+         branch_quotient_past_double(source, target, e, source_text);
 }
 
 bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
@@ -669,7 +672,8 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
                              target_arithmetic_facts(target).integer_sum == IntegerSum::BelowBigint &&
                              ascii_iequals(bare_name_text(call->call->name, source_text), "sum");
   return visibly_integer(source, operand, source_text) &&
-         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && other_integer;
+         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && other_integer &&
+         !branch_quotient_past_double(source, target, e, source_text);
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,

@@ -13,6 +13,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/decimal_beside_string.h"
 #include "syntax/render/division.h"
+#include "syntax/render/double_held.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
@@ -521,6 +522,36 @@ bool OperandMeaningWhen::RightRemainderOfFraction(const Expr::BinaryOp& e, const
 bool OperandMeaningPrinter::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                      const RenderContext& ctx, RenderOut& out) {
   return truncated_remainder_operand(*e.right, ctx, out);
+}
+
+// an operand of a remainder of doubles, as the exact number of its double
+// (double_held.h)
+namespace {
+// Whether the `right` operand of the remainder `e` is written so: out of
+// line, as the flattened rows' test of every operation asks it
+[[gnu::noinline]] bool remainder_of_doubles(const Expr::BinaryOp& e, bool right, const RenderContext& ctx) {
+  return remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, right, ctx.source).has_value();
+}
+}  // namespace
+// (the operator and the target's fact first, inline: most operations are
+// no remainder)
+bool OperandMeaningWhen::LeftRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                const RenderContext& ctx) {
+  return e.op.code == opcode::Modulo && target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
+         remainder_of_doubles(e, false, ctx);
+}
+bool OperandMeaningPrinter::LeftRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                   const RenderContext& ctx, RenderOut& out) {
+  return out.put(*remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, false, ctx.source));
+}
+bool OperandMeaningWhen::RightRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx) {
+  return e.op.code == opcode::Modulo && target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
+         remainder_of_doubles(e, true, ctx);
+}
+bool OperandMeaningPrinter::RightRemainderOfDoubles(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  return out.put(*remainder_double_digits(*ctx.options.source, ctx.options.dialect, e, true, ctx.source));
 }
 
 namespace {

@@ -344,7 +344,57 @@ bool write_compared_value(const Expr& value, const ComparandCasts& casts, Span p
   return p.out.put_words(keyword);
 }
 
+// The BETWEEN `e` as its two comparisons, each bound read with the value on
+// its own as the source's engine reads it (TargetArithmeticFacts::
+// between_bounds_apart), where the target's BETWEEN of the three, or the
+// one cast of the value it takes for both bounds, would compare otherwise;
+// of a value that is a literal under casts and signs, the same value written
+// twice; each comparison refused as a comparison of its own would be.
+bool between_as_comparisons(const Expr::Between& e, const RenderContext& ctx) {
+  // (the value's form first: most BETWEENs are of a column)
+  if (std::holds_alternative<Expr::Column>(e.expr->v) ||
+      !std::holds_alternative<Expr::Literal>(under_casts_and_signs(*e.expr).v))
+    return false;
+  const Dialect source = *ctx.options.source, target = ctx.options.dialect;
+  if (!target_arithmetic_facts(source).between_bounds_apart || e.bounds->symmetric || !comparisons_differ(ctx))
+    return false;
+  // (not a BETWEEN written as it stands or cast as one, which has the
+  // source's truth)
+  if (!compared_bound_refusal(e, ctx) && !(between_casts(e, ctx).mixed && !bounds_alike(e, ctx))) return false;
+  for (const bool low : {true, false}) {
+    const Expr& bound = low ? *e.bounds->low : *e.bounds->high;
+    const bool negated = e.bounds->negated;
+    const OperatorCode op{low ? (negated ? opcode::Lt : opcode::GtEq) : (negated ? opcode::Gt : opcode::LtEq)};
+    const std::reference_wrapper<const Expr> one[] = {bound};
+    if (bytes_compared_refusal(source, target, op, *e.expr, bound, ctx.source) ||
+        bytes_beside_number_refusal(source, target, *e.expr, bound, ctx.source) ||
+        compared_refusal(source, target, *e.expr, bound, true, ctx.source) || text_beside_boolean(*e.expr, one, ctx))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ExpressionMeaningWhen::BetweenAsComparisons(const Expr::Between& e, const RenderContext& ctx) {
+  return between_as_comparisons(e, ctx);
+}
+bool ExpressionMeaningPrinter::BetweenAsComparisons(const Expr::Between& e, const MeaningWriter& p) {
+  const BetweenBounds& b = *e.bounds;
+  const BindingPower power = row_or_compare(p.f, prec::COMPARE);
+  p.out.put('(');
+  for (const bool low : {true, false}) {
+    const Expr& bound = low ? *b.low : *b.high;
+    const ComparandCast value = item_cast(*e.expr, bound, true, p.ctx);
+    KORVEL_RENDER_TRY(render_comparand(*e.expr, value, p.ctx, p.out));
+    p.out.put(low ? (b.negated ? " < " : " >= ") : (b.negated ? " > " : " <= "));
+    const ComparandCast own = beside_value(bound, item_cast(bound, *e.expr, true, p.ctx), value, p.ctx);
+    if (own != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(bound, own, p.ctx, p.out));
+    else KORVEL_RENDER_TRY(render_substituted_operand_before(bound, power, !low ? ")" : b.negated ? " OR" : " AND", p));
+    if (low) p.out.put(b.negated ? " OR " : " AND ");
+  }
+  return p.out.put(')');
+}
 
 // sqlite's '3' IN (3, 4), refused where the target reads the string otherwise
 bool ExpressionMeaningWhen::StringBesideNumberIn(const Expr::InList& e, const RenderContext& ctx) {

@@ -854,7 +854,8 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   // cast of SIGNED's type is the same number
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
   if (fixed != nullptr && !fixed->signed_ && target_type_facts(ctx.options.dialect).integers_keep_sign) {
-    if (shown_cast_within_bigint(p.out, &type, true, ctx.source) || shown_cast_truth_kept(p.out, &type, ctx.source))
+    if (shown_cast_within_bigint(p.out, &type, true, ctx.source) || shown_cast_truth_kept(p.out, &type, ctx.source) ||
+        shown_cast_compared_past_bigint(p.out, &type, ctx.source))
       return render_data_type(DataType{DataType::BigInt{std::nullopt, t->meta}}, ctx, p.out);
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});

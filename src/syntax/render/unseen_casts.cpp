@@ -1,6 +1,8 @@
 // Whether a cast's value reaches a select item's result (unseen_casts.h).
 #include "syntax/render/unseen_casts.h"
 
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "syntax/render/boolean_text.h"
@@ -165,6 +167,53 @@ bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of
                b != nullptr && (b->op.code == opcode::And || b->op.code == opcode::Or) && count + 2 <= MOST) {
       places[count++] = {b->left.get(), true};
       places[count++] = {b->right.get(), true};
+    }
+  }
+  return false;
+}
+
+namespace {
+// A number literal under signs below 2^53 away from 0, or NULL.
+bool small_number_or_null(const Expr& e, SourceText source) {
+  const Expr& at = under_signs(e);
+  const auto* l = std::get_if<Expr::Literal>(&at.v);
+  if (l == nullptr) return false;
+  if (std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return &at == &e;
+  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))
+    return false;
+  const std::optional<double> v =
+      value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, source), false);
+  return v && std::fabs(*v) < 9007199254740992.0;
+}
+}  // namespace
+
+bool cast_compared_with_small_numbers(const Expr* item, const Expr* condition, const void* of, SourceText source) {
+  const auto is_cast = [of](const Expr& e) { return static_cast<const void*>(std::get_if<Expr::Cast>(&e.v)) == of; };
+  constexpr size_t MOST = 16;
+  const Expr* places[MOST];
+  size_t count = 0;
+  if (item != nullptr) places[count++] = item;
+  if (condition != nullptr) places[count++] = condition;
+  while (count > 0) {
+    const Expr* at = places[--count];
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Not) {
+      places[count++] = u->expr.get();
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&at->v)) {
+      if ((b->op.code == opcode::And || b->op.code == opcode::Or) && count + 2 <= MOST) {
+        places[count++] = b->left.get();
+        places[count++] = b->right.get();
+      } else if (is_comparison(b->op) && ((is_cast(*b->left) && small_number_or_null(*b->right, source)) ||
+                                          (is_cast(*b->right) && small_number_or_null(*b->left, source)))) {
+        return true;
+      }
+    } else if (const auto* in = std::get_if<Expr::InList>(&at->v); in != nullptr && is_cast(*in->expr)) {
+      for (const Expr& x : in->items->list)
+        if (!small_number_or_null(x, source)) return false;
+      return true;
+    } else if (const auto* between = std::get_if<Expr::Between>(&at->v); between != nullptr && is_cast(*between->expr)) {
+      return small_number_or_null(*between->bounds->low, source) && small_number_or_null(*between->bounds->high, source);
     }
   }
   return false;

@@ -42,4 +42,11 @@ bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_
 // (`of` the cast's node or its payload)
 bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of);
 
+// Whether the cast `of` (its payload) is compared alone, by a comparison,
+// an IN or a BETWEEN, with numbers the text shows below 2^53 away from 0
+// (and NULLs): the select item's or the condition's comparison itself, or
+// one under NOT, AND and OR. A number from 2^63 on is past every one of
+// them, in sqlite's saturated BIGINT of it as in mysql's unsigned integer.
+bool cast_compared_with_small_numbers(const Expr* item, const Expr* condition, const void* of, SourceText source);
+
 }  // namespace korvel

@@ -63,6 +63,19 @@ inline bool text_cast_for_no_comparison(const TargetArithmeticFacts& s, const Ta
          !s.compares_text_with_number_as_doubles && string_literal(operand) == nullptr;
 }
 
+// `e` under its signs, and whether they negate it (`negative` flipped by
+// each minus).
+inline const Expr& under_signs_counted(const Expr& e, bool& negative) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+    if (u == nullptr || (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus)) break;
+    negative ^= u->op == UnaryOperator::Minus;
+    at = u->expr.get();
+  }
+  return *at;
+}
+
 // The literal `e` is under one minus sign at most, and whether the sign is
 // there; null for another form.
 inline const Literal* literal_under_minus(const Expr& e, bool& negative) {

@@ -664,20 +664,6 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   return std::nullopt;
 }
 
-bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
-                  SourceText source_text) {
-  if (null_literal(one)) return true;
-  if (!shown_null(one, source_text)) return false;
-  // (a typed NULL is of its type to a target's binder, which fails on text
-  // beside a number, and on a string beside a number but in a comparison
-  // that reads the string as the number's type: duckdb's CAST(NULL AS
-  // TEXT) < 2.5 and CAST(NULL AS BIGINT) * 'abc'; sqlite's binds nothing)
-  if (types_by_affinity(target)) return true;
-  if (!value_class(source, one, source_text).number()) return false;
-  if (string_literal(other) != nullptr) return compared && !target_arithmetic_facts(target).strings_take_operand_type;
-  return value_class(source, other, source_text).number();
-}
-
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
@@ -743,7 +729,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // (beside NULL, an operation and a comparison are NULL in every engine:
   // CAST(-7.5 AS DECIMAL) % NULL, CAST(NULL AS REAL) < 'abc', a CASE whose
   // branch taken is NULL; but the % of a float a target has none of)
-  if ((null_operand(source, target, *e.left, *e.right, compares, source_text) ||
+  if ((null_operand(source, target, *e.left, *e.right, compares, source_text,
+                    e.op.code == opcode::Eq || e.op.code == opcode::NotEq) ||
        null_operand(source, target, *e.right, *e.left, compares, source_text)) &&
       !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
     return std::nullopt;
@@ -847,10 +834,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   if (e.op.code == opcode::Modulo && t.remainder_of_no_float && !s.remainder_of_no_float) {
     // the target's class of the text written: sqlite's REAL is postgres's
     // DOUBLE PRECISION, its 2.5 postgres's numeric
-    // (and a DECIMAL written as its double, decimal_cast_as_double)
+    // (and a DECIMAL written as its double, decimal_cast_as_double; but a
+    // float written as its exact number, remainder_double_digits)
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float) &&
-          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text) &&
+          !remainder_double_digits(source, target, e, operand == e.right.get(), source_text))
         return Refusal::RemainderOfFloat;
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (decimal_cast_as_double(source, target, *operand, source_text) &&

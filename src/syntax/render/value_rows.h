@@ -243,14 +243,6 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
 // nothing otherwise.
 std::optional<std::string_view> saturated_integer(Dialect source, const Expr& e, SourceText source_text,
                                                   bool float_casts);
-// Whether `one`, an operand beside `other` (of a comparison where
-// `compared`, or of NULLIF), is NULL as the text shows it (shown_null,
-// value_class.h), and so makes the operation NULL in the target too: a
-// NULL literal; a typed one where the target's binder takes it beside
-// `other` (sqlite's, or a number's beside a number or beside a string it
-// compares with).
-bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
-                  SourceText source_text);
 
 // Whether `target`'s cast `e` of a string literal that is no plain number
 // reads a number of it, where an engine's cast fails on others: postgres's

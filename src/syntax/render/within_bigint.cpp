@@ -170,4 +170,19 @@ bool shown_cast_truth_kept(const RenderOut& out, const void* of, SourceText sour
          cast_value_unseen(out.select_item != nullptr ? out.select_item : out.condition, cast->expr.get(), source);
 }
 
+bool shown_cast_compared_past_bigint(const RenderOut& out, const void* of, SourceText source) {
+  const Expr::Cast* cast = out.shown_cast;
+  if (cast == nullptr || static_cast<const void*>(cast->data_type.get()) != of) return false;
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(*cast->expr, negative);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->kind.v)) return false;
+  const std::string_view digits = value_row_parts::span_text(l->meta.span, source);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const bool past = negative ? digits.find_first_not_of('0') != std::string_view::npos &&
+                                   (digits.size() < 19 || (digits.size() == 19 && digits <= "9223372036854775808"))
+                             : (digits.size() == 19 && digits >= "9223372036854775808") ||
+                                   (digits.size() == 20 && digits <= "18446744073709551615");
+  return past && cast_compared_with_small_numbers(out.select_item, out.condition, cast, source);
+}
+
 }  // namespace korvel

@@ -33,4 +33,12 @@ bool shown_cast_within_bigint(const RenderOut& out, const void* of, bool from_ze
 // it (NOT CAST(-128 AS UNSIGNED) is false in mysql and sqlite).
 bool shown_cast_truth_kept(const RenderOut& out, const void* of, SourceText source);
 
+// ... and whether it is an integer literal the source's unsigned cast makes
+// 2^63 or more (a negative one of up to 2^63 wrapped around, one from 2^63
+// below 2^64), compared alone with numbers below 2^53
+// (cast_compared_with_small_numbers): past every one of them in the
+// target's saturated BIGINT too (mysql's CAST(-128 AS UNSIGNED) = 7 is 0,
+// > 0 is 1).
+bool shown_cast_compared_past_bigint(const RenderOut& out, const void* of, SourceText source);
+
 }  // namespace korvel

@@ -201,6 +201,11 @@ struct alignas(16) TargetArithmeticFacts {
   // true, 12 BETWEEN 'abc' AND 10 false), where postgres's literal fails as
   // it is read
   bool decided_predicate_passes_failing_casts;
+  // a BETWEEN is its two comparisons, each bound resolved with the value
+  // on its own (postgres: CAST('7' AS unknown) BETWEEN '10' AND 10 compares
+  // the text '7' with '10' and the integer 7 with 10, true), where others
+  // take the three in one type
+  bool between_bounds_apart;
   // an operation of constants beside NULL, an AND beside FALSE or an OR
   // beside TRUE, is folded to its value ahead of its other operand's
   // failing cast (duckdb: CAST(1e20 AS DECIMAL(3,0)) % NULL is NULL,
@@ -266,7 +271,9 @@ struct alignas(16) TargetArithmeticFacts {
   // an IN whose value is a NULL constant is NULL whatever its items, of
   // types its binder compares with the value's or not (duckdb:
   // CAST(NULL AS TIME) IN ('abc', 7) is NULL, where a TIME beside 7 binds no
-  // comparison)
+  // comparison); so is an = or <> whose left operand is one (CAST(NULL AS
+  // BLOB) = 7, a CASE whose branch taken is one), though 7 = CAST(NULL AS
+  // BLOB) and CAST(NULL AS BLOB) < 7 fail
   bool null_in_any_items;
 
   BooleanText boolean_text;

@@ -383,6 +383,15 @@ enum class OperatorPlace : uint8_t { Apart, Link };
   X(RightRemainderOfFraction, Right, \
     "sqlite's 7 % 2.5 (1.0)", "7 % TRUNC(2.5) (duckdb, postgres)", \
     "the divisor likewise, where the text shows it 1 or more away from 0 (sqlite's remainder by 0 is NULL)") \
+  X(LeftRemainderOfDoubles, Left, \
+    "duckdb's CAST(1e20 AS DECIMAL(38, 10)) % 1e1, CAST(128 AS REAL) % 1e1 (of two doubles: 0.0, 8.0)", \
+    "100000000000000000000 % 1e1, 128 % 1e1 (postgres)", \
+    "the source's remainder of a number beside a double is of the two doubles, exact; the target has no remainder " \
+    "of a float and its literal of an exponent is an exact numeric: where the text shows both numbers and a double " \
+    "holds each, a cast is written as the exact number of its double, whose numeric remainder is the source's " \
+    "(render/double_held.h)") \
+  X(RightRemainderOfDoubles, Right, \
+    "duckdb's 1e1 % CAST(4 AS DOUBLE)", "1e1 % 4 (postgres)", "the divisor likewise") \
   X(LeftDecimalBesideString, Left, \
     "duckdb's CAST(9223372036854775807 AS DECIMAL(38, 10)) - '7', CAST(0.3 AS DECIMAL(5, 2)) % '0.1' (DOUBLEs: " \
     "9.223372036854776e+18, 0.09999999999999998)", \
@@ -542,6 +551,13 @@ enum class TruthMeaning : uint8_t {
     "sqlite's '3' IN (3, 4) (0: a string never equals a number)", "refused (duckdb's and postgres's true)", \
     "each item is compared with the value as by `=`, which the target's engine does otherwise of a string and a " \
     "number (render/value_rows.h); no text of it gives the source's truth") \
+  X(BetweenAsComparisons, Between, \
+    "postgres's CAST('7' AS unknown) BETWEEN '10' AND 10 (true: '7' >= '10' as text, 7 <= 10 as integers)", \
+    "(CAST('7' AS TEXT) >= '10' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10) (sqlite); NOT BETWEEN as " \
+    "(v < low OR v > high)", \
+    "the source's BETWEEN is its two comparisons, each bound resolved with the value on its own, where the " \
+    "target's takes one reading of the value for both: each comparison written as one of its own, of a value " \
+    "that is a literal under casts and signs (written twice, it is the same value)") \
   X(StringBesideNumberBetween, Between, \
     "sqlite's '3' BETWEEN 2 AND 10 (0)", "refused (duckdb's and postgres's true)", \
     "each bound is compared with the value likewise") \
