@@ -4,6 +4,7 @@
 #include "syntax/match.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/ast/binary_operator.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -25,9 +26,8 @@ std::optional<bool> string_read_as_boolean(Dialect source, std::string_view text
       return std::nullopt;
     }
     case BooleanStrings::WordPrefixes: {
-      auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-      while (!body.empty() && blank(body.front())) body.remove_prefix(1);
-      while (!body.empty() && blank(body.back())) body.remove_suffix(1);
+      while (!body.empty() && ascii_blank(body.front())) body.remove_prefix(1);
+      while (!body.empty() && ascii_blank(body.back())) body.remove_suffix(1);
       const std::string_view w = lowered(body);
       if (w.empty()) return std::nullopt;
       // a prefix of a word, at least `least` characters long (o alone is on or off)

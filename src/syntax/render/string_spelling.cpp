@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/literal_text.h"
 
 namespace korvel {
 
 namespace {
 
-bool is_gap_space(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\n' || c == '\r'; }
 bool is_word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -274,7 +274,7 @@ std::optional<Reading> read_literal(std::string_view text, const StringLiteralSy
   while (i < text.size()) {
     bool newline = false;
     size_t k = i;
-    while (k < text.size() && is_gap_space(text[k])) {
+    while (k < text.size() && ascii_blank(text[k])) {
       newline = newline || text[k] == '\n' || text[k] == '\r';
       ++k;
     }
@@ -358,9 +358,9 @@ std::optional<std::string> literal_text_without_comments(std::string_view text, 
       continue;
     }
     commented = true;
-    while (!out.empty() && is_gap_space(out.back())) out.pop_back();
+    while (!out.empty() && ascii_blank(out.back())) out.pop_back();
     i = after;
-    while (i < text.size() && is_gap_space(text[i])) ++i;
+    while (i < text.size() && ascii_blank(text[i])) ++i;
     if (!out.empty() && i < text.size()) out.push_back(' ');
   }
   if (!commented) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
@@ -119,15 +120,11 @@ std::optional<std::string> shown_text_cast_text(Dialect dialect, const Expr& e, 
   return cast_text(dialect, e, source, true);
 }
 
-namespace {
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-}  // namespace
-
 std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_view d, TextNumberPlace place) {
   const TextRule rule = text_rule(source);
   if (rule == TextRule::None) return std::nullopt;
   size_t i = 0;
-  while (i < d.size() && blank(d[i])) ++i;
+  while (i < d.size() && ascii_blank(d[i])) ++i;
   const size_t start = i;
   if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
     // (sqlite's bit operators: the integer of the leading digits, within
@@ -178,7 +175,7 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
     }
   }
   bool whole_text = true;
-  for (size_t k = end; k < d.size(); ++k) whole_text = whole_text && blank(d[k]);
+  for (size_t k = end; k < d.size(); ++k) whole_text = whole_text && ascii_blank(d[k]);
   n.leads = !whole_text;
   const std::string number(d.substr(start, end - start));
   const bool integer_form = !point && !exponent;

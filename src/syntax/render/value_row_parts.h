@@ -45,7 +45,7 @@ inline std::optional<double> text_double(std::string_view text) {
 // Whether `c` is a blank C's isspace takes, which the engines' readers of a
 // number skip (sqlite's leading ones, postgres's around it): a space, a tab,
 // a line's end, a form feed, a vertical tab.
-inline bool c_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+inline bool c_space(char c) { return ascii_blank(c); }
 
 inline const Literal* string_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);

@@ -10,6 +10,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -80,7 +81,6 @@ uint64_t edge_parens(const P& payload, Span span, bool at_end) {
   return n;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // `at` moved back over `n` opening parentheses (`forward`: on over closing
 // ones) and the blanks and comments between them; nothing where another
@@ -90,7 +90,7 @@ std::optional<uint32_t> past_parens(SourceText source, uint32_t at, uint64_t n, 
   for (; n > 0; --n) {
     for (;;) {
       if (forward) {
-        while (at < size && blank(source[at])) ++at;
+        while (at < size && ascii_blank(source[at])) ++at;
         if (at + 1 < size && source[at] == '-' && source[at + 1] == '-') {
           while (at < size && source[at] != '\n') ++at;
           continue;
@@ -102,7 +102,7 @@ std::optional<uint32_t> past_parens(SourceText source, uint32_t at, uint64_t n, 
           continue;
         }
       } else {
-        while (at > 0 && blank(source[at - 1])) --at;
+        while (at > 0 && ascii_blank(source[at - 1])) --at;
         if (at >= 2 && source[at - 1] == '/' && source[at - 2] == '*') {
           const size_t open = source.substr(0, at - 2).rfind("/*");
           if (open == std::string_view::npos) return std::nullopt;

@@ -9,6 +9,13 @@ namespace korvel {
 constexpr char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Whether `c` is a blank of the C locale: space, tab, line feed, carriage
+// return, form feed or vertical tab (what strtod and the engines' number
+// readers skip).
+constexpr bool ascii_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
 // Whether `a` and `b` are equal when A-Z and a-z are not told apart.
 constexpr bool ascii_iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
