@@ -392,6 +392,11 @@ MONEY = "has no type of the values of postgres's built-in type"
     # sqlite's shift by a negative count, of a string's integer too, shifts the other way (24), the others' not (0)
     ("sqlite", "duckdb", "SELECT 6 >> '-2.5'", SHIFTED, "`6 >> '-2.5'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 6 >> '-2'", SHIFTED, "`6 >> '-2'` at bytes 7..16"),
+    # ... and its text's 64-bit integer shifted past the top (-4) or from a negative number (-28), which duckdb's
+    # checked shift refuses
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775807 AS text) << 2", SHIFTED,
+     "`CAST(9223372036854775807 AS text) << 2` at bytes 7..45"),
+    ("sqlite", "duckdb", "SELECT CAST(-7 AS varchar(3)) << 2", SHIFTED, "`CAST(-7 AS varchar(3)) << 2` at bytes 7..34"),
     # sqlite's integer of a float past 2^63 is its largest (9223372036854775807 | 0, % 7 0.0), the others' fails or
     # is of the float (1.0); postgres has no remainder of a double
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 7", ROUNDED,

@@ -261,8 +261,9 @@ def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(sql, target
      "SELECT 0.5e0 - 1, -7e0, SUM(7e0), 7e0 / -3"),
     ("mysql", "postgres", "SELECT CAST('.5' AS CHAR) - 1, AVG(CAST('100' AS CHAR))",
      "SELECT CAST(0.5 AS DOUBLE PRECISION) - 1, AVG(CAST(100 AS DOUBLE PRECISION))"),
-    # a remainder of a fraction is of its integer part in sqlite, a text beside a time no number: as they stand
-    ("sqlite", "duckdb", "SELECT CAST('.5' AS TEXT) % 2", "SELECT CAST('.5' AS TEXT) % 2"),
+    # sqlite's remainder of a fraction is of the integer of its leading digits (0.0); a text beside a time is no
+    # number: as it stands
+    ("sqlite", "duckdb", "SELECT CAST('.5' AS TEXT) % 2, CAST('-2.5' AS TEXT) % 2", "SELECT 0 % 2, -2 % 2"),
     ("mysql", "postgres", "SELECT CAST(NULL AS TIME) + CAST('7' AS CHAR)",
      "SELECT CAST(NULL AS TIME) + CAST('7' AS VARCHAR)"),
 ])

@@ -459,6 +459,35 @@ WRITTEN += [
      "SELECT CAST(100 AS BIGINT) << 2, CAST(2 AS BIGINT) >> 1, 1 & 7, 7 | 7, CAST(1 AS BIGINT) << 3, 0 | 0, "
      "CAST(100 AS BIGINT) << 40, -2 | 0, 7 & 3")
     for target in ("duckdb", "postgres")]
+# ... of 19 digits too, and past 64 bits the nearest 64-bit integer; of a number made text, its text's: a REAL's
+# (1e1 is '10.0', 1.5e-7 '1.5e-07', 2^64 '1.84467440737096e+19'), the least integer's digits, as a BIGINT there
+WRITTEN += [
+    ("sqlite", target, "SELECT CAST(-9223372036854775808 AS character varying(3)) >> 1, "
+     "CAST(18446744073709551616 AS varchar(3)) << 2, CAST(1e1 AS text) >> 1, CAST(1.5e-7 AS char) << 2, "
+     "CAST(-9223372036854775808 AS text) | 0, CAST('-99999999999999999999' AS text) >> 1, CAST(1e20 AS nchar) & 7",
+     "SELECT CAST(-9223372036854775808 AS BIGINT) >> 1, CAST(1 AS BIGINT) << 2, CAST(10 AS BIGINT) >> 1, "
+     "CAST(1 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | 0, CAST(-9223372036854775808 AS BIGINT) >> 1, "
+     "1 & 7")
+    for target in ("duckdb", "postgres")]
+# ... and its +, - or * of such text's integer past 64 bits, a REAL: of the integers' doubles, the text's cast to one
+WRITTEN += [
+    ("sqlite", "postgres", "SELECT CAST(-9223372036854775808 AS char) * 2, 2 * CAST(-9223372036854775808 AS text), "
+     "CAST(9223372036854775807 AS varchar(3)) + 1",
+     "SELECT CAST(CAST(-9223372036854775808 AS VARCHAR) AS DOUBLE PRECISION) * 2, "
+     "CAST(2 AS DOUBLE PRECISION) * CAST(-9223372036854775808 AS BIGINT), "
+     "CAST(CAST(9223372036854775807 AS VARCHAR) AS DOUBLE PRECISION) + 1"),
+    ("sqlite", "duckdb", "SELECT CAST(-9223372036854775808 AS char) * 2, CAST(9223372036854775807 AS varchar(3)) + 1",
+     "SELECT CAST(CAST(-9223372036854775808 AS CHAR) AS DOUBLE PRECISION) * 2, "
+     "CAST(CAST(9223372036854775807 AS VARCHAR(3)) AS DOUBLE PRECISION) + 1"),
+]
+# ... and its remainder of text that is no integer, the integers' of the leading digits ('123.4' % 2 is 1.0, 7 %
+# '2.5' 1.0; of 0 NULL)
+WRITTEN += [
+    ("sqlite", target, "SELECT CAST('123.4' AS national char) % 2, CAST(1.5e-7 AS char) % -3, "
+     "CAST(100.0 AS nvarchar) % 3000000000, CAST(2.345 AS text) % 0, 7 % CAST('2.5' AS text), "
+     "CAST('-12.7' AS text) % 5, CAST(18446744073709551616 AS text) % 7",
+     "SELECT 123 % 2, 1 % -3, 100 % 3000000000, 2 % NULLIF(0, 0), 7 % 2, -12 % 5, 1 % 7")
+    for target in ("duckdb", "postgres")]
 
 # A float made text that each engine writes alike: the shortest digits of a literal's double (of its 4-byte float
 # the same), up to 15; with an exponent, of two digits or more ('1.5e-07'), of one where neither is sqlite

@@ -174,7 +174,9 @@ template <OperandSide side>
          text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
          beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
                        ctx.source) &&
-         (e.op.code != opcode::Modulo || remainder_beside_whole(right ? *e.left : *e.right, ctx));
+         (e.op.code != opcode::Modulo || remainder_beside_whole(right ? *e.left : *e.right, ctx)) &&
+         // (an integer past 64 bits is the source's REAL, written by that row)
+         (right || !OperandMeaningWhen::OverflowAsFloat(e, WrittenOperator{}, ctx));
 }
 }  // namespace
 
@@ -337,6 +339,16 @@ std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText
     __int128 v = 0;
     for (const char c : n->digits) v = v * 10 + (c - '0');
     return n->negative ? -v : v;
+  }
+  // (and a cast to text of an integer's digits alone, which the engine's
+  // arithmetic reads as that integer: sqlite's CAST(-9223372036854775808 AS
+  // TEXT), whose cast to a double the target reads too)
+  if (const auto* c = std::get_if<Expr::Cast>(&e.v); c != nullptr && text_rule(dialect) == TextRule::LeadingNumber &&
+                                                      type_word_class(dialect, *c->data_type, source).kind ==
+                                                          WordClass::Text) {
+    const std::optional<TextNumber> n = shown_text_number(dialect, e, source, TextNumberPlace::Operand);
+    if (!n || !n->integer || !n->plain) return std::nullopt;
+    return n->whole;
   }
   const Expr& inner = under_casts_and_signs(e);
   const auto* l = std::get_if<Expr::Literal>(&inner.v);

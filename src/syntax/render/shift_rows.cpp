@@ -11,6 +11,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -119,6 +120,17 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
     }
   }
   const bool left = e.op.code == opcode::BitwiseShiftLeft;
+  // a cast to text the source's bit operators take as the 64-bit integer of
+  // its leading digits (sqlite's CAST(9223372036854775807 AS TEXT) << 2 is
+  // -4), written as the target's BIGINT of it by a count within 64 bits
+  // (text_arithmetic.h)
+  if (source_bits == 0 && *count >= 0 && *count < 64 && std::holds_alternative<Expr::Cast>(e.left->v))
+    if (const std::optional<TextNumber> n = shown_text_number(source, *e.left, text, TextNumberPlace::Shifted);
+        n && n->integer) {
+      const std::optional<int64_t> meant = shifted(s, 64, n->whole, *count, left);
+      return meant && shifted(t, 64, n->whole, *count, left) != meant ? std::optional<Refusal>(Refusal::ShiftOtherwise)
+                                                                      : std::nullopt;
+    }
   // the number shifted: a literal, or one cast to the integer type, which
   // is written as the target's type of the source's width (its one
   // integer's, sqlite's 64 bits)

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -181,8 +182,10 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
                       target_arithmetic_facts(*ctx.options.source).zero_division == ZeroDivision::Null &&
                       target_arithmetic_facts(ctx.options.dialect).zero_division != ZeroDivision::Null;
   if (nullif) out.put("NULLIF(");
-  if (n.integer && place == TextNumberPlace::Shifted) {
-    // (sqlite's integer is of 64 bits, which the target's shift keeps)
+  if (n.integer && (place == TextNumberPlace::Shifted || n.whole == INT64_MIN)) {
+    // (sqlite's integer is of 64 bits, which the target's shift keeps; the
+    // least of them, whose digits under a minus are a wider number in the
+    // target, as its BIGINT too)
     out.put("CAST(");
     out.put(std::to_string(n.whole));
     out.put(" AS BIGINT)");

@@ -127,13 +127,13 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
   while (i < d.size() && ascii_blank(d[i])) ++i;
   const size_t start = i;
   if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
-    // (sqlite's bit operators: the integer of the leading digits, within
-    // 18 of them; mysql's are left as they stand)
+    // (sqlite's bit operators: the integer of the leading digits, past 64
+    // bits the nearest 64-bit one, as strtoll gives: '99999999999999999999'
+    // is 9223372036854775807; mysql's are left as they stand)
     if (rule != TextRule::LeadingNumber) return std::nullopt;
     size_t j = start < d.size() && (d[start] == '+' || d[start] == '-') ? start + 1 : start;
     const size_t first = j;
     while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
-    if (j - first > 18) return std::nullopt;
     TextNumber n;
     n.integer = true;
     if (j > first) n.whole = std::strtoll(std::string(d.substr(start, j - start)).c_str(), nullptr, 10);
@@ -198,11 +198,12 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
   // sqlite's SUM takes an integer only of text that is one whole, its AVG
   // a REAL always
   if ((place == TextNumberPlace::Sum && !whole_text) || place == TextNumberPlace::Average) n.integer = false;
-  // (a remainder of a fraction is of its integer part in sqlite, of the
-  // number elsewhere; the least integer negated is no integer)
+  // (sqlite's remainder of text that is no integer is of the integer of its
+  // leading digits, as its bit operators read them: '123.4' % 2 is 1.0,
+  // '1.5e-07' % -3 1.0, whose value the integers' remainder is)
   if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) && !n.integer &&
       rule == TextRule::LeadingNumber)
-    return std::nullopt;
+    return text_number_of_characters(source, d, TextNumberPlace::Bits);
   // (the least integer negated is sqlite's REAL 2^63)
   if (place == TextNumberPlace::Negated && n.integer && n.whole == INT64_MIN) n.integer = false;
   return n;
@@ -245,11 +246,16 @@ std::optional<TextNumber> affinity_text_number(Dialect source, const Expr::Cast&
                      !(negative && written == "9223372036854775808") &&
                      written.find_first_not_of("0123456789") == std::string_view::npos);
   const std::optional<double> x = real ? literal_double(l->literal, written, false) : std::nullopt;
-  if (!x || !std::isfinite(*x) || place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor ||
-      place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted)
-    return std::nullopt;
+  if (!x || !std::isfinite(*x)) return std::nullopt;
   char digits[40];
   std::snprintf(digits, sizeof digits, "%.15g", negative ? -*x : *x);
+  if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted || place == TextNumberPlace::Remainder ||
+      place == TextNumberPlace::RemainderDivisor) {
+    // (its bit operators and remainder read the text's leading digits:
+    // '1.0e+20' is 1, '1.5e-07' 1, '10.0' 10, of which the point and zero
+    // sqlite adds to digits alone change none)
+    return text_number_of_characters(source, digits, TextNumberPlace::Bits);
+  }
   TextNumber n;
   n.value = std::strtod(digits, nullptr);
   return n;
