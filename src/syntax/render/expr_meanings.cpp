@@ -463,18 +463,17 @@ namespace {
 // binder gives no common type with it: Text or Bytes (of a cast, not a
 // string literal); Unknown otherwise.
 // A string literal takes the taken branch's type in the target, and a NULL
-// (under casts too) any type or its own: neither needs a cast. Bytes of a
-// COALESCE alone (`bytes`), whose class is the taken argument's
-// (value_class), so that the rows of bytes made text or compared see them;
-// a CASE's is of its several branches.
+// (under casts too) any type or its own: neither needs a cast. The class
+// of either form is then its taken bytes' (value_class), so that the rows of
+// bytes made text or compared see them.
 template <class Each>
-ValueKind taken_text_kind(const Expr* taken, bool bytes, const Each& each, const RenderContext& ctx) {
+ValueKind taken_text_kind(const Expr* taken, const Each& each, const RenderContext& ctx) {
   // (a string literal taken is read as the others' type, as the rows of
   // string branches write it: CASE WHEN 1 > 0 THEN '7' ELSE 0 END = 7)
   if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr) return ValueKind::Unknown;
   const Dialect source = *ctx.options.source;
   const ValueKind kind = value_class(source, *taken, ctx.source).kind;
-  if (kind != ValueKind::Text && (kind != ValueKind::Bytes || !bytes)) return ValueKind::Unknown;
+  if (kind != ValueKind::Text && kind != ValueKind::Bytes) return ValueKind::Unknown;
   bool other = false;
   each([&](const Expr& b) {
     if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return;
@@ -507,12 +506,11 @@ void each_branch_of(const FunctionCall& call, const F& f) {
 const Expr* taken_of(const CaseExpr& c, SourceText source) { return taken_case_branch(c, source); }
 const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken_coalesce_argument(call, source); }
 // The branch the CASE or COALESCE `form` takes and its class the others are
-// written as (taken_text_kind; bytes of a COALESCE alone)
+// written as (taken_text_kind)
 template <class Form>
 std::pair<const Expr*, ValueKind> taken_text(const Form& form, const RenderContext& ctx) {
   const Expr* taken = taken_of(form, ctx.source);
-  constexpr bool bytes = std::is_same_v<Form, FunctionCall>;
-  return {taken, taken_text_kind(taken, bytes, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
+  return {taken, taken_text_kind(taken, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
 }
 
 }  // namespace

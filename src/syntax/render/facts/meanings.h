@@ -572,11 +572,14 @@ enum class TruthMeaning : uint8_t {
     "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
   X(TakenTextBranch, Case, \
-    "sqlite's CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END ('7')", \
-    "CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END (postgres, duckdb)", \
+    "sqlite's CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END ('7'), CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) " \
+    "ELSE 2 END (the bytes of '7')", \
+    "CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END, CASE WHEN 1 > 0 THEN CAST('7' AS BYTEA) " \
+    "ELSE CAST(CAST(2 AS TEXT) AS BYTEA) END (postgres, duckdb)", \
     "sqlite gives the branch taken as it is, text beside a number; the target gives the branches one type and " \
     "finds none of text and a number (\"CASE types numeric and text cannot be matched\"): where the text shows " \
-    "the branch taken, each other branch, never taken, is written as the target's TEXT of it") \
+    "the branch taken, each other branch, never taken, is written as the target's TEXT of it, of bytes taken the " \
+    "bytes of that TEXT (the CASE's value is then those bytes, made text, compared or divided as theirs)") \
   X(TakenTextArgument, Function, \
     "sqlite's COALESCE(NULL, CAST(7 AS TEXT), 2.5), COALESCE(NULL, CAST('7' AS BLOB), 0) (the bytes of '7')", \
     "COALESCE(NULL, CAST(7 AS TEXT), CAST(2.5 AS TEXT)), COALESCE(NULL, CAST('7' AS BYTEA), " \
