@@ -172,6 +172,9 @@ MEANING_ROW_CASES = {
                             "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE CAST('a' AS BLOB) END"),
     "StringArgumentAsBytes": ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7')",
                               "SELECT COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB))"),
+    "BytesAggregateAsHex": ("sqlite", "postgres", "SELECT MIN(CAST(100.0 AS mediumblob)), MAX(CAST('' AS blob))",
+                            "SELECT decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), "
+                            "decode(MAX(encode(CAST('' AS BYTEA), 'hex') COLLATE \"C\"), 'hex')"),
     "BooleanAggregateAsInteger": ("duckdb", "postgres", "SELECT SUM(2 > 1), MAX(1 < 2), MIN(2 = 2)",
                                   "SELECT SUM(CAST(2 > 1 AS INTEGER)), bool_or(1 < 2), bool_and(2 = 2)"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "

@@ -834,6 +834,16 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT SUM(CAST(7 AS bool)), MAX(1 < 2) || '', MIN(CAST(0 AS boolean)), SUM(1 < 2) / 2",
      "SELECT SUM(CAST(CAST(7 AS BOOLEAN) AS INTEGER)), bool_or(1 < 2) || '', bool_and(CAST(0 AS BOOLEAN)), "
      "SUM(CAST(1 < 2 AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    # ... nor MIN or MAX of bytes: the least or the greatest of their hexadecimal text under the C collation,
+    # decoded, orders as the source's bytes do (the first byte apart, a prefix first), NULL of none
+    ("sqlite", "postgres", "SELECT MIN(CAST(100.0 AS mediumblob)), MAX(CAST(1.5e-7 AS longblob)) || '', "
+     "MIN(CAST(NULL AS blob))",
+     "SELECT decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), "
+     "convert_from(decode(MAX(encode(CAST('1.5e-07' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), 'UTF8') || '', "
+     "decode(MIN(encode(CAST(NULL AS BYTEA), 'hex') COLLATE \"C\"), 'hex')"),
+    ("duckdb", "postgres", "SELECT MIN(CAST('ab' AS BLOB)), MAX(CAST('\\xFF' AS BLOB))",
+     "SELECT decode(MIN(encode(CAST('ab' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), "
+     "decode(MAX(encode(CAST('\\xFF' AS BYTEA), 'hex') COLLATE \"C\"), 'hex')"),
     ("sqlite", "postgres", "SELECT MAX(1 < 2) || '', MIN(2 < 1), SUM(1 < 2)",
      "SELECT MAX(CAST(1 < 2 AS INTEGER)) || '', MIN(CAST(2 < 1 AS INTEGER)), SUM(CAST(1 < 2 AS INTEGER))"),
     # duckdb's bit operators take its integers past 64 bits, which postgres writes as a NUMERIC its take not: of a

@@ -530,12 +530,21 @@ bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const 
   return render_coalesce_casting(*e.call, taken_type_of_others(taken, kind, p.ctx), p);
 }
 
-bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+namespace {
+// The bare name of `call` where it is a plain call of one argument written
+// for another dialect (an aggregate's whose argument a row rewrites); empty
+// otherwise.
+std::string_view plain_one_argument_name(const FunctionCall& call, const RenderContext& ctx) {
   if (call.args.size() != 1 || call.wildcard || call.quantifier || call.filter || call.over || call.within_group ||
       call.separator || call.null_treatment || call.window_tail || !call.order_by.empty() || call.name.size() != 1 ||
       call.args[0].name || call.args[0].variadic || !ctx.for_other_dialect())
-    return false;
-  const std::string_view name = bare_name_text(call.name, ctx.source);
+    return {};
+  return bare_name_text(call.name, ctx.source);
+}
+}  // namespace
+
+bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+  const std::string_view name = plain_one_argument_name(call, ctx);
   return (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
          shown_boolean_operand(call.args[0].value, ctx);
 }
@@ -553,6 +562,18 @@ bool ExpressionMeaningPrinter::BooleanAggregateAsInteger(const Expr::Function& e
   p.out.put(ascii_iequals(name, "min") ? "bool_and(" : "bool_or(");
   KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
   return p.out.put(')');
+}
+
+bool bytes_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+  const std::string_view name = plain_one_argument_name(call, ctx);
+  return (ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
+         value_class(*ctx.options.source, call.args[0].value, ctx.source).is(ValueKind::Bytes);
+}
+bool ExpressionMeaningPrinter::BytesAggregateAsHex(const Expr::Function& e, const MeaningWriter& p) {
+  const FunctionCall& call = *e.call;
+  p.out.put(ascii_iequals(bare_name_text(call.name, p.ctx.source), "min") ? "decode(MIN(encode(" : "decode(MAX(encode(");
+  KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
+  return p.out.put(", 'hex') COLLATE \"C\"), 'hex')");
 }
 
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {

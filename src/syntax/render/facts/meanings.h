@@ -619,6 +619,12 @@ enum class TruthMeaning : uint8_t {
     "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
     "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
     "MIN or MAX of the INTEGER the source's of a truth that is its integer") \
+  X(BytesAggregateAsHex, Function, \
+    "sqlite's MIN(CAST(100.0 AS BLOB)), duckdb's MAX(CAST('ab' AS BLOB))", \
+    "decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex') (postgres)", \
+    "the target has no MIN or MAX of bytes; their lowercase hexadecimal text, two digits a byte in the order of the " \
+    "bytes' values, orders as the bytes do under the C collation (a prefix first), and its MIN or MAX decoded is the " \
+    "least or the greatest bytes, NULL of none") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \
