@@ -155,8 +155,10 @@ MEANING_ROW_CASES = {
                       "SELECT NOT CAST(CAST('t' AS VARCHAR) AS BOOLEAN) WHERE CAST(CAST(1 < 2 AS VARCHAR) AS BOOLEAN)"),
     "NumberAsTruth": ("sqlite", "postgres", "SELECT x FROM t WHERE CAST(x AS INTEGER) OR NOT 0.5",
                       "SELECT x FROM t WHERE CAST(x AS BIGINT) <> 0 OR NOT 0.5 <> 0"),
-    "TakenTextBranch": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END",
-                        "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END"),
+    "TakenTextBranch": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END, "
+                        "CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE 2 END",
+                        "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END, "
+                        "CASE WHEN 1 > 0 THEN CAST('7' AS BYTEA) ELSE CAST(CAST(2 AS TEXT) AS BYTEA) END"),
     "TakenTextArgument": ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS TEXT), 2.5), IFNULL(X'41', 0)",
                           "SELECT COALESCE(NULL, CAST(7 AS TEXT), CAST(2.5 AS TEXT)), "
                           "COALESCE(X'41', CAST(CAST(0 AS TEXT) AS BYTEA))"),
@@ -170,6 +172,9 @@ MEANING_ROW_CASES = {
                             "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE CAST('a' AS BLOB) END"),
     "StringArgumentAsBytes": ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7')",
                               "SELECT COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB))"),
+    "BytesAggregateAsHex": ("sqlite", "postgres", "SELECT MIN(CAST(100.0 AS mediumblob)), MAX(CAST('' AS blob))",
+                            "SELECT decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), "
+                            "decode(MAX(encode(CAST('' AS BYTEA), 'hex') COLLATE \"C\"), 'hex')"),
     "BooleanAggregateAsInteger": ("duckdb", "postgres", "SELECT SUM(2 > 1), MAX(1 < 2), MIN(2 = 2)",
                                   "SELECT SUM(CAST(2 > 1 AS INTEGER)), bool_or(1 < 2), bool_and(2 = 2)"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "

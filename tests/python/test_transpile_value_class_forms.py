@@ -806,6 +806,20 @@ WRITTEN = [
      "SELECT COALESCE(NULL, CAST('1e3' AS BYTEA), CAST(CAST(2.5 AS TEXT) AS BYTEA)), convert_from(COALESCE(NULL, "
      "CAST('7' AS BYTEA), CAST(CAST(0 AS TEXT) AS BYTEA)), 'UTF8') || '', "
      "COALESCE(CAST('x' AS BYTEA), CAST(CAST(7 AS TEXT) AS BYTEA))"),
+    # ... and a CASE's, which is then those bytes made text, compared and divided as theirs
+    ("sqlite", "postgres",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('3000000000' AS blob) ELSE 2 END, CASE WHEN 1 < 0 THEN 2.5 "
+     "WHEN 1 > 0 THEN CAST(7 AS mediumblob) ELSE TRUE END || 'x', CASE WHEN 1 > 0 THEN CAST('3' AS blob) "
+     "ELSE CAST(7 AS text) END < CAST('4' AS blob), CASE WHEN 1 < 0 THEN 7 ELSE CAST('x' AS blob) END",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('3000000000' AS BYTEA) ELSE CAST(CAST(2 AS TEXT) AS BYTEA) END, "
+     "convert_from(CASE WHEN 1 < 0 THEN CAST(CAST(2.5 AS TEXT) AS BYTEA) WHEN 1 > 0 THEN CAST('7' AS BYTEA) "
+     "ELSE CAST(CAST(TRUE AS TEXT) AS BYTEA) END, 'UTF8') || 'x', CASE WHEN 1 > 0 THEN CAST('3' AS BYTEA) "
+     "ELSE CAST(CAST(7 AS TEXT) AS BYTEA) END < CAST('4' AS BYTEA), CASE WHEN 1 < 0 THEN "
+     "CAST(CAST(7 AS TEXT) AS BYTEA) ELSE CAST('x' AS BYTEA) END"),
+    ("sqlite", "duckdb",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1e20 AS longblob) ELSE 1e1 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(FALSE AS blob) ELSE 1e1 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('1.0e+20' AS BYTEA) ELSE CAST(CAST(1e1 AS TEXT) AS BYTEA) END || '', 0 // 2"),
     # ... and a negative number beside it is compared as its text too, which differs from the text's
     ("sqlite", "postgres", "SELECT NULLIF(CAST(127 AS national character(3)), -3), NULLIF(CAST(7 AS text), -7)",
      "SELECT NULLIF(CAST(127 AS VARCHAR), CAST(-3 AS TEXT)), NULLIF(CAST(7 AS TEXT), CAST(-7 AS TEXT))"),
@@ -820,6 +834,16 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT SUM(CAST(7 AS bool)), MAX(1 < 2) || '', MIN(CAST(0 AS boolean)), SUM(1 < 2) / 2",
      "SELECT SUM(CAST(CAST(7 AS BOOLEAN) AS INTEGER)), bool_or(1 < 2) || '', bool_and(CAST(0 AS BOOLEAN)), "
      "SUM(CAST(1 < 2 AS INTEGER)) / CAST(2 AS DOUBLE PRECISION)"),
+    # ... nor MIN or MAX of bytes: the least or the greatest of their hexadecimal text under the C collation,
+    # decoded, orders as the source's bytes do (the first byte apart, a prefix first), NULL of none
+    ("sqlite", "postgres", "SELECT MIN(CAST(100.0 AS mediumblob)), MAX(CAST(1.5e-7 AS longblob)) || '', "
+     "MIN(CAST(NULL AS blob))",
+     "SELECT decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), "
+     "convert_from(decode(MAX(encode(CAST('1.5e-07' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), 'UTF8') || '', "
+     "decode(MIN(encode(CAST(NULL AS BYTEA), 'hex') COLLATE \"C\"), 'hex')"),
+    ("duckdb", "postgres", "SELECT MIN(CAST('ab' AS BLOB)), MAX(CAST('\\xFF' AS BLOB))",
+     "SELECT decode(MIN(encode(CAST('ab' AS BYTEA), 'hex') COLLATE \"C\"), 'hex'), "
+     "decode(MAX(encode(CAST('\\xFF' AS BYTEA), 'hex') COLLATE \"C\"), 'hex')"),
     ("sqlite", "postgres", "SELECT MAX(1 < 2) || '', MIN(2 < 1), SUM(1 < 2)",
      "SELECT MAX(CAST(1 < 2 AS INTEGER)) || '', MIN(CAST(2 < 1 AS INTEGER)), SUM(CAST(1 < 2 AS INTEGER))"),
     # duckdb's bit operators take its integers past 64 bits, which postgres writes as a NUMERIC its take not: of a

@@ -158,7 +158,10 @@ bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, Sou
   // target's of integers)
   // (a target of a truncated division, the quotient's spelling)
   if (!std::holds_alternative<Expr::Case>(operand.v) || !target_arithmetic_facts(source).branches_keep_their_class ||
-      !division_form(target, Quotient::Truncated) || !value_class(source, operand, source_text).may_be_fraction())
+      !division_form(target, Quotient::Truncated))
+    return false;
+  // (of bytes taken too, whose class is theirs beside a fraction's branch)
+  if (const ValueClass c = value_class(source, operand, source_text); !c.may_be_fraction() && !c.is(ValueKind::Bytes))
     return false;
   // (the branch taken is written as the target's integer of it)
   const Expr* taken = taken_branch(operand, source_text);

@@ -463,18 +463,17 @@ namespace {
 // binder gives no common type with it: Text or Bytes (of a cast, not a
 // string literal); Unknown otherwise.
 // A string literal takes the taken branch's type in the target, and a NULL
-// (under casts too) any type or its own: neither needs a cast. Bytes of a
-// COALESCE alone (`bytes`), whose class is the taken argument's
-// (value_class), so that the rows of bytes made text or compared see them;
-// a CASE's is of its several branches.
+// (under casts too) any type or its own: neither needs a cast. The class
+// of either form is then its taken bytes' (value_class), so that the rows of
+// bytes made text or compared see them.
 template <class Each>
-ValueKind taken_text_kind(const Expr* taken, bool bytes, const Each& each, const RenderContext& ctx) {
+ValueKind taken_text_kind(const Expr* taken, const Each& each, const RenderContext& ctx) {
   // (a string literal taken is read as the others' type, as the rows of
   // string branches write it: CASE WHEN 1 > 0 THEN '7' ELSE 0 END = 7)
   if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr) return ValueKind::Unknown;
   const Dialect source = *ctx.options.source;
   const ValueKind kind = value_class(source, *taken, ctx.source).kind;
-  if (kind != ValueKind::Text && (kind != ValueKind::Bytes || !bytes)) return ValueKind::Unknown;
+  if (kind != ValueKind::Text && kind != ValueKind::Bytes) return ValueKind::Unknown;
   bool other = false;
   each([&](const Expr& b) {
     if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return;
@@ -507,12 +506,11 @@ void each_branch_of(const FunctionCall& call, const F& f) {
 const Expr* taken_of(const CaseExpr& c, SourceText source) { return taken_case_branch(c, source); }
 const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken_coalesce_argument(call, source); }
 // The branch the CASE or COALESCE `form` takes and its class the others are
-// written as (taken_text_kind; bytes of a COALESCE alone)
+// written as (taken_text_kind)
 template <class Form>
 std::pair<const Expr*, ValueKind> taken_text(const Form& form, const RenderContext& ctx) {
   const Expr* taken = taken_of(form, ctx.source);
-  constexpr bool bytes = std::is_same_v<Form, FunctionCall>;
-  return {taken, taken_text_kind(taken, bytes, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
+  return {taken, taken_text_kind(taken, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
 }
 
 }  // namespace
@@ -532,12 +530,21 @@ bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const 
   return render_coalesce_casting(*e.call, taken_type_of_others(taken, kind, p.ctx), p);
 }
 
-bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+namespace {
+// The bare name of `call` where it is a plain call of one argument written
+// for another dialect (an aggregate's whose argument a row rewrites); empty
+// otherwise.
+std::string_view plain_one_argument_name(const FunctionCall& call, const RenderContext& ctx) {
   if (call.args.size() != 1 || call.wildcard || call.quantifier || call.filter || call.over || call.within_group ||
       call.separator || call.null_treatment || call.window_tail || !call.order_by.empty() || call.name.size() != 1 ||
       call.args[0].name || call.args[0].variadic || !ctx.for_other_dialect())
-    return false;
-  const std::string_view name = bare_name_text(call.name, ctx.source);
+    return {};
+  return bare_name_text(call.name, ctx.source);
+}
+}  // namespace
+
+bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+  const std::string_view name = plain_one_argument_name(call, ctx);
   return (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
          shown_boolean_operand(call.args[0].value, ctx);
 }
@@ -555,6 +562,18 @@ bool ExpressionMeaningPrinter::BooleanAggregateAsInteger(const Expr::Function& e
   p.out.put(ascii_iequals(name, "min") ? "bool_and(" : "bool_or(");
   KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
   return p.out.put(')');
+}
+
+bool bytes_aggregate(const FunctionCall& call, const RenderContext& ctx) {
+  const std::string_view name = plain_one_argument_name(call, ctx);
+  return (ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
+         value_class(*ctx.options.source, call.args[0].value, ctx.source).is(ValueKind::Bytes);
+}
+bool ExpressionMeaningPrinter::BytesAggregateAsHex(const Expr::Function& e, const MeaningWriter& p) {
+  const FunctionCall& call = *e.call;
+  p.out.put(ascii_iequals(bare_name_text(call.name, p.ctx.source), "min") ? "decode(MIN(encode(" : "decode(MAX(encode(");
+  KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
+  return p.out.put(", 'hex') COLLATE \"C\"), 'hex')");
 }
 
 bool ExpressionMeaningWhen::NullifOfEqualValues(const Expr::Function& e, const RenderContext& ctx) {

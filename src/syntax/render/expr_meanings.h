@@ -63,6 +63,11 @@ bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx);
 inline bool ExpressionMeaningWhen::BooleanAggregateAsInteger(const Expr::Function& e, const RenderContext& ctx) {
   return target_arithmetic_facts(ctx.options.dialect).aggregates_no_booleans && boolean_aggregate(*e.call, ctx);
 }
+// (BytesAggregateAsHex likewise)
+bool bytes_aggregate(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::BytesAggregateAsHex(const Expr::Function& e, const RenderContext& ctx) {
+  return target_arithmetic_facts(ctx.options.dialect).aggregates_no_bytes && bytes_aggregate(*e.call, ctx);
+}
 struct ExpressionMeaningPrinter {
 #define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, const MeaningWriter& p);
   KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)

@@ -470,6 +470,16 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       [&](const Expr::Function& f) { return function_class(dialect, *f.call, source, depth, guard); },
       [&](const Expr::Case& c) {
         Branches branches(dialect);
+        // bytes of the branch the text shows taken are the CASE's value
+        // where the engine gives each branch as it is (sqlite's CASE WHEN
+        // 1 > 0 THEN CAST('7' AS BLOB) ELSE 2 END is the bytes of '7'), as
+        // a COALESCE's taken argument is (function_class)
+        if (const Expr* taken = target_arithmetic_facts(dialect).branches_keep_their_class
+                                    ? taken_case_branch(*c.case_, source)
+                                    : nullptr) {
+          const ValueClass kind = class_at(dialect, *taken, source, depth, guard);
+          if (kind.is(ValueKind::Bytes)) return kind;
+        }
         for (const WhenClause& w : c.case_->when_clauses)
           branches.add(class_at(dialect, *w.result, source, depth, guard),
                        is_unresolved_string(dialect, *w.result, source));

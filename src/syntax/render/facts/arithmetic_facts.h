@@ -191,6 +191,10 @@ struct alignas(16) TargetArithmeticFacts {
   // exist": postgres), where duckdb's SUM counts the true values and its MIN
   // and MAX take false before true
   bool aggregates_no_booleans;
+  // has no MIN or MAX of bytes ("function min(bytea) does not exist":
+  // postgres), where the others take the least or the greatest bytes, one
+  // before another where it is less at the first byte apart or its prefix
+  bool aggregates_no_bytes;
   // arithmetic and a truth test (WHERE, NOT, AND) take a string as the
   // double its leading number spells (mysql: 'true' is 0, ' 7 ' 7, so
   // WHERE 'true' selects nothing, and '100.0' / 2 is 50 as '100' / 2 is);

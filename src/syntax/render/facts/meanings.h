@@ -572,11 +572,14 @@ enum class TruthMeaning : uint8_t {
     "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
   X(TakenTextBranch, Case, \
-    "sqlite's CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END ('7')", \
-    "CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END (postgres, duckdb)", \
+    "sqlite's CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE 2.5 END ('7'), CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) " \
+    "ELSE 2 END (the bytes of '7')", \
+    "CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE CAST(2.5 AS TEXT) END, CASE WHEN 1 > 0 THEN CAST('7' AS BYTEA) " \
+    "ELSE CAST(CAST(2 AS TEXT) AS BYTEA) END (postgres, duckdb)", \
     "sqlite gives the branch taken as it is, text beside a number; the target gives the branches one type and " \
     "finds none of text and a number (\"CASE types numeric and text cannot be matched\"): where the text shows " \
-    "the branch taken, each other branch, never taken, is written as the target's TEXT of it") \
+    "the branch taken, each other branch, never taken, is written as the target's TEXT of it, of bytes taken the " \
+    "bytes of that TEXT (the CASE's value is then those bytes, made text, compared or divided as theirs)") \
   X(TakenTextArgument, Function, \
     "sqlite's COALESCE(NULL, CAST(7 AS TEXT), 2.5), COALESCE(NULL, CAST('7' AS BLOB), 0) (the bytes of '7')", \
     "COALESCE(NULL, CAST(7 AS TEXT), CAST(2.5 AS TEXT)), COALESCE(NULL, CAST('7' AS BYTEA), " \
@@ -616,6 +619,12 @@ enum class TruthMeaning : uint8_t {
     "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
     "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
     "MIN or MAX of the INTEGER the source's of a truth that is its integer") \
+  X(BytesAggregateAsHex, Function, \
+    "sqlite's MIN(CAST(100.0 AS BLOB)), duckdb's MAX(CAST('ab' AS BLOB))", \
+    "decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex') (postgres)", \
+    "the target has no MIN or MAX of bytes; their lowercase hexadecimal text, two digits a byte in the order of the " \
+    "bytes' values, orders as the bytes do under the C collation (a prefix first), and its MIN or MAX decoded is the " \
+    "least or the greatest bytes, NULL of none") \
   X(NullifOfEqualValues, Function, \
     "duckdb's NULLIF(CAST(0 AS VARCHAR), 0), NULLIF(CAST(1 < 2 AS VARCHAR), TRUE) (NULL: the text read as the other's " \
     "type, 0 and true)", \

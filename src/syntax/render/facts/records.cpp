@@ -215,6 +215,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.strings_take_operand_type = true;
   f.compares_no_text_with_number = true;
   f.aggregates_no_booleans = true;
+  f.aggregates_no_bytes = true;
   f.between_bounds_apart = true;
   f.interval_in_words = true;
   f.subscript_needs_primary_base = true;
