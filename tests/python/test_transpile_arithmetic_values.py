@@ -34,6 +34,22 @@ WRITTEN = [
      "7 / CAST('abc' AS integer)",
      "SELECT 7 / NULLIF(CAST(0 AS BIGINT), 0), 7 % NULLIF(CAST(0 AS BIGINT), 0), 7 / NULLIF(CAST(-0.4 AS BIGINT), 0), "
      "7 / NULLIF(CAST(0 AS BIGINT), 0)"),
+    # ... so is a cast of FALSE, 0 in every engine, and SUM or MAX of one
+    ("sqlite", "postgres", "SELECT 7 / CAST(FALSE AS multipolygon), 7 % SUM(CAST(FALSE AS int)), "
+     "7 / MAX(CAST(FALSE AS real))",
+     "SELECT 7 / NULLIF(CAST(CAST(FALSE AS INTEGER) AS BIGINT), 0), 7 % NULLIF(SUM(CAST(FALSE AS INTEGER)), 0), "
+     "7 / NULLIF(MAX(CAST(CAST(FALSE AS INTEGER) AS DOUBLE PRECISION)), 0)"),
+    ("sqlite", "duckdb", "SELECT 7 / CAST(FALSE AS multipolygon), 7 % SUM(CAST(FALSE AS real)), "
+     "7 / MAX(CAST(FALSE AS int))",
+     "SELECT 7 // NULLIF(CAST(FALSE AS BIGINT), 0), 7 % NULLIF(SUM(CAST(FALSE AS DOUBLE PRECISION)), 0), "
+     "7 // NULLIF(MAX(CAST(FALSE AS INTEGER)), 0)"),
+    # mysql's division by zero is NULL too: of a cast of FALSE, of a fraction below a half its integer makes 0
+    ("mysql", "postgres", "SELECT 7 / CAST(FALSE AS SIGNED), 7 % CAST(-0.4 AS SIGNED), 7 % SUM(CAST(1.5e-7 AS SIGNED))",
+     "SELECT ROUND(CAST(7 / CAST(NULLIF(CAST(CAST(FALSE AS INTEGER) AS BIGINT), 0) AS DOUBLE PRECISION) AS NUMERIC), "
+     "4), 7 % NULLIF(CAST(-0.4 AS BIGINT), 0), 7 % NULLIF(SUM(CAST(CAST(1.5e-7 AS DOUBLE PRECISION) AS BIGINT)), 0)"),
+    ("mysql", "duckdb", "SELECT 7 / CAST(FALSE AS SIGNED), 7 % CAST(-0.4 AS SIGNED), 7 % SUM(CAST(1.5e-7 AS SIGNED))",
+     "SELECT 7 / NULLIF(CAST(FALSE AS BIGINT), 0), 7 % NULLIF(CAST(-0.4 AS BIGINT), 0), "
+     "7 % NULLIF(SUM(CAST(1.5e-7 AS BIGINT)), 0)"),
     # sqlite's bit operators take a string as its cast to INTEGER does, its leading integer ('123.4' is 123, '1e3'
     # 1, '-7.9' -7, '-0.5' 0); duckdb's binder casts it to the other operand's type (3000000123 of '123.4' |
     # 3000000000 by luck, '7.5' & 2 is 0), postgres's reads no fraction as an integer

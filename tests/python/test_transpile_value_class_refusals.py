@@ -305,6 +305,13 @@ REFUSED = [
     # duckdb's `/` is a double's, an infinity by zero (inf, and NaN of 0 / 0); postgres raises "division by zero"
     ("duckdb", "postgres", "SELECT 7 / CAST(0 AS int8)", INFINITE_QUOTIENT, "`7 / CAST(0 AS int8)` at bytes 7..26"),
     ("duckdb", "postgres", "SELECT 0 / 0.0", INFINITE_QUOTIENT, "`0 / 0.0` at bytes 7..14"),
+    # ... by a cast of FALSE, and of a fraction its integer or DECIMAL rounds to 0
+    ("duckdb", "postgres", "SELECT 7 / CAST(FALSE AS hugeint)", INFINITE_QUOTIENT,
+     "`7 / CAST(FALSE AS hugeint)` at bytes 7..33"),
+    ("duckdb", "postgres", "SELECT 7 / SUM(CAST(-0.4 AS uinteger))", INFINITE_QUOTIENT,
+     "`7 / SUM(CAST(-0.4 AS uinteger))` at bytes 7..38"),
+    ("duckdb", "postgres", "SELECT 7 / CAST(1.5e-7 AS decimal(5,2))", INFINITE_QUOTIENT,
+     "`7 / CAST(1.5e-7 AS decimal(5,2))` at bytes 7..39"),
     # (past the SMALLINT's range)
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(3 AS SMALLINT), '40000')", STRING_BRANCH,
      "`'40000'` at bytes 43..50"),

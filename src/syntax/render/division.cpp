@@ -602,6 +602,46 @@ bool truncated_to_zero(const Expr& e, SourceText source_text) {
   return true;
 }
 
+// Whether `e` is the literal FALSE.
+bool false_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  const auto* truth = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr;
+  return truth != nullptr && !truth->value;
+}
+
+// Whether a cast of `source`'s, of class `cast_class`, that rounds the
+// number literal `e` to an integer or to a DECIMAL's scale makes 0 of it: a
+// number whose magnitude is below half the scale's last digit (duckdb's and
+// mysql's CAST(0.1 AS INTEGER), CAST(1.5e-7 AS DECIMAL(5, 2)); sqlite's
+// DECIMAL keeps the number). Below a half, the integer is 0 whether the
+// cast rounds either way or truncates.
+bool rounded_to_zero(Dialect source, const ValueClass& cast_class, const Expr& cast, const Expr& e,
+                     SourceText source_text) {
+  int32_t scale = 0;
+  if (cast_class.is(ValueKind::Decimal)) {
+    // (the scale written, else the engine's default DECIMAL's)
+    const DataType::Decimal* d = decimal_cast(cast);
+    const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
+    if (d == nullptr || !decimal_cast_rounds(source)) return false;
+    if (d->precision) scale = d->scale.value_or(0);
+    else if (meant && !meant->unbounded) scale = meant->scale;
+    else return false;
+    if (scale < 0 || scale > 30) return false;
+  } else if (!cast_class.is(ValueKind::Integer)) {
+    return false;
+  }
+  bool negative = false;
+  const Literal* l = value_row_parts::literal_under_minus(e, negative);
+  if (l == nullptr ||
+      (!std::holds_alternative<LiteralKind::Decimal>(l->kind.v) && !std::holds_alternative<LiteralKind::Float>(l->kind.v)))
+    return false;
+  const std::string digits(literal_span_text(*l, source_text));
+  char* end = nullptr;
+  const double v = std::strtod(digits.c_str(), &end);
+  // (a margin below the half keeps a double's rounding of the text off it)
+  return end == digits.c_str() + digits.size() && std::fabs(v) * std::pow(10.0, scale) < 0.4999999;
+}
+
 }  // namespace
 
 bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
@@ -613,10 +653,12 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
     const ValueClass cast_class = value_class(source, under, source_text);
     if (c->try_cast || !cast_class.number()) return false;
-    if (literal_zero(*c->expr, source_text)) return true;
+    // (a zero or FALSE, whose number is 0 in every engine)
+    if (literal_zero(*c->expr, source_text) || false_literal(*c->expr)) return true;
     if (cast_class.is(ValueKind::Integer) && target_arithmetic_facts(source).integer_cast_truncates &&
         truncated_to_zero(*c->expr, source_text))
       return true;
+    if (rounded_to_zero(source, cast_class, under, *c->expr, source_text)) return true;
     // (bytes whose text the cast reads as 0: CAST(X'41' AS INT))
     if (blob_cast_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
     // (a string whose number sqlite's and mysql's casts read from its

@@ -122,9 +122,10 @@ inline bool divides(OperatorCode op) {
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
 bool literal_zero(const Expr& e, SourceText source);
 // Whether `source`'s engine computes `e` to be zero (or NULL): a literal
-// zero, its cast to a number type, a string literal whose cast to one reads
-// zero there (sqlite's CAST('0x10' AS REAL) is 0.0), or SUM, MIN, MAX, AVG
-// or TOTAL of one of them, under signs.
+// zero or FALSE cast to a number type, a string literal whose cast to one
+// reads zero there (sqlite's CAST('0x10' AS REAL) is 0.0), a fraction its
+// cast to an integer or a DECIMAL rounds or truncates to 0 (CAST(0.1 AS
+// INT)), or SUM, MIN, MAX, AVG or TOTAL of one of them, under signs.
 bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 // Whether the division `e` read in `source`, whose `/` is a double's of any
 // operands with an infinity or NaN by zero (duckdb: 7 / CAST(0 AS INT8) is
