@@ -99,6 +99,10 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT NULLIF(CAST(7 AS decimal(3,0)), '7') / 2", STRING_NUMBER,
      "`NULLIF(CAST(7 AS decimal(3,0)), '7')` at bytes 7..43"),
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
+    # a CASE whose branch taken is a NULL cast to bytes holds no bytes: its string branch beside the number is
+    # postgres's number, which 'abc' is not (its text as it stands: "operator does not exist: bytea = integer")
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS blob) ELSE 'abc' END = 7", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN CAST(NULL AS blob) ELSE 'abc' END = 7` at bytes 7..65"),
     # duckdb's IN and BETWEEN give a text beside a boolean and an integer their one type, an integer ('.5' rounded
     # to 1, equal to TRUE's 1); sqlite compares the text's characters with the integer's ('1')
     ("duckdb", "sqlite", "SELECT CAST('.5' AS varchar) IN (TRUE, 7)", STRING_NUMBER,

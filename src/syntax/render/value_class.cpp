@@ -477,8 +477,10 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
         if (const Expr* taken = target_arithmetic_facts(dialect).branches_keep_their_class
                                     ? taken_case_branch(*c.case_, source)
                                     : nullptr) {
+          // (not a NULL cast to bytes, which holds none: a COALESCE passes
+          // over it)
           const ValueClass kind = class_at(dialect, *taken, source, depth, guard);
-          if (kind.is(ValueKind::Bytes)) return kind;
+          if (kind.is(ValueKind::Bytes) && !is_null_literal(under_casts_and_signs(*taken))) return kind;
         }
         for (const WhenClause& w : c.case_->when_clauses)
           branches.add(class_at(dialect, *w.result, source, depth, guard),
