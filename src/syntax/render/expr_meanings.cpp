@@ -470,10 +470,7 @@ template <class Each>
 ValueKind taken_text_kind(const Expr* taken, const Each& each, const RenderContext& ctx) {
   // (a string literal taken is read as the others' type, as the rows of
   // string branches write it: CASE WHEN 1 > 0 THEN '7' ELSE 0 END = 7)
-  // (nor a NULL taken, cast to bytes or text: the form is NULL, of no type
-  // the others need)
-  if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr || shown_null(*taken, ctx.source))
-    return ValueKind::Unknown;
+  if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr) return ValueKind::Unknown;
   const Dialect source = *ctx.options.source;
   const ValueKind kind = value_class(source, *taken, ctx.source).kind;
   if (kind != ValueKind::Text && kind != ValueKind::Bytes) return ValueKind::Unknown;
