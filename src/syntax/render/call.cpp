@@ -26,6 +26,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/nullif_rows.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
@@ -365,12 +366,6 @@ namespace {
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 
-// Whether `e` is a literal under a minus sign.
-bool negative_literal(const Expr& e) {
-  const auto* u = std::get_if<Expr::UnaryOp>(&e.v);
-  return u != nullptr && u->op == UnaryOperator::Minus && std::holds_alternative<Expr::Literal>(u->expr->v);
-}
-
 // A literal argument of the NULLIF `call` written as the source compares
 // it; nothing for another call or argument.
 [[gnu::noinline]] std::optional<bool> render_nullif_literal(const FunctionCall& call, const FunctionArg& arg,
@@ -415,8 +410,9 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   // (and its first, a string literal the source reads as of unknown:
   // unknown_argument_of_integers)
   // (a negative number too, -3, as the source compares it)
+  bool negative = false;
   if (call.args.size() == 2 && ctx.for_other_dialect() &&
-      (std::holds_alternative<Expr::Literal>(arg.value.v) || negative_literal(arg.value))) [[unlikely]]
+      value_row_parts::literal_under_minus(arg.value, negative) != nullptr) [[unlikely]]
     if (std::optional<bool> written = render_nullif_literal(call, arg, ctx, out)) return *written;
   if (std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect() &&
       string_branch_unread(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) [[unlikely]]
