@@ -312,6 +312,11 @@ REFUSED = [
      "`7 / SUM(CAST(-0.4 AS uinteger))` at bytes 7..38"),
     ("duckdb", "postgres", "SELECT 7 / CAST(1.5e-7 AS decimal(5,2))", INFINITE_QUOTIENT,
      "`7 / CAST(1.5e-7 AS decimal(5,2))` at bytes 7..39"),
+    # (of any length of digits)
+    ("duckdb", "postgres",
+     "SELECT 7 / CAST(0.00000000000000000000000000000000000000000000000000000000000000000000001 AS integer)",
+     INFINITE_QUOTIENT,
+     "`7 / CAST(0.00000000000000000000000000000000000000000000000000000000000000000000001 AS integer)` at bytes 7..101"),
     # (past the SMALLINT's range)
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(3 AS SMALLINT), '40000')", STRING_BRANCH,
      "`'40000'` at bytes 43..50"),

@@ -154,11 +154,10 @@ std::optional<std::string> truncated_integer_text(Dialect source, Dialect target
                         std::holds_alternative<LiteralKind::Float>(l->kind.v)) ||
       type_word_class(source, *e.data_type, text_of).kind != WordClass::Integer)
     return std::nullopt;
-  const std::string digits(value_row_parts::span_text(l->meta.span, text_of));
-  char* end = nullptr;
-  const double v = std::strtod(digits.c_str(), &end);
+  const std::optional<double> read = value_row_parts::whole_strtod(value_row_parts::span_text(l->meta.span, text_of));
   // (past 2^62 the saturating rows decide: IntegerCastSaturated)
-  if (end != digits.c_str() + digits.size() || !(v < 4.6e18)) return std::nullopt;
+  if (!read || !(*read < 4.6e18)) return std::nullopt;
+  const double v = *read;
   // (a fraction below a half rounds to the same integer: kept as it stands;
   // but past 2^52 the double holds no fraction of the digits, and the
   // target rounds the digits: 9007199254740992.7 is 9007199254740992 there)

@@ -183,10 +183,8 @@ bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, Sou
                          !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
                          !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
       return false;
-    const std::string digits(literal_span_text(l->literal, source_text));
-    char* end = nullptr;
-    const double v = std::strtod(digits.c_str(), &end);
-    return end == digits.c_str() + digits.size() && std::fabs(v) < 9007199254740992.0;
+    const std::optional<double> v = value_row_parts::whole_strtod(literal_span_text(l->literal, source_text));
+    return v && std::fabs(*v) < 9007199254740992.0;
   }();
   return !any_branch(operand, [&](const Expr& branch) {
     if (&branch == taken) return false;
@@ -586,10 +584,8 @@ bool truncated_to_zero(const Expr& e, SourceText source_text) {
   if (l == nullptr) return false;
   const std::string_view text = literal_span_text(*l, source_text);
   if (std::holds_alternative<LiteralKind::Decimal>(l->kind.v) || std::holds_alternative<LiteralKind::Float>(l->kind.v)) {
-    const std::string digits(text);
-    char* end = nullptr;
-    const double v = std::strtod(digits.c_str(), &end);
-    return end == digits.c_str() + digits.size() && std::fabs(v) < 1;
+    const std::optional<double> v = value_row_parts::whole_strtod(text);
+    return v && std::fabs(*v) < 1;
   }
   if (!std::holds_alternative<LiteralKind::String>(l->kind.v) || negative || text.size() < 2) return false;
   std::string_view body = text.substr(1, text.size() - 2);
@@ -635,11 +631,10 @@ bool rounded_to_zero(Dialect source, const ValueClass& cast_class, const Expr& c
   if (l == nullptr ||
       (!std::holds_alternative<LiteralKind::Decimal>(l->kind.v) && !std::holds_alternative<LiteralKind::Float>(l->kind.v)))
     return false;
-  const std::string digits(literal_span_text(*l, source_text));
-  char* end = nullptr;
-  const double v = std::strtod(digits.c_str(), &end);
-  // (a margin below the half keeps a double's rounding of the text off it)
-  return end == digits.c_str() + digits.size() && std::fabs(v) * std::pow(10.0, scale) < 0.4999999;
+  // (any length of digits, as text_double reads a short text; a margin
+  // below the half keeps a double's rounding of the text off it)
+  const std::optional<double> v = value_row_parts::whole_strtod(literal_span_text(*l, source_text));
+  return v && std::fabs(*v) * std::pow(10.0, scale) < 0.4999999;
 }
 
 }  // namespace

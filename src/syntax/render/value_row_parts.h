@@ -28,17 +28,33 @@ inline std::string_view span_text(Span s, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
+// The double strtod reads of all of the text `text`, of any length (an
+// infinity too, and 0 of no text: a literal's digits read whole);
+// nothing where it stops before the end.
+inline std::optional<double> whole_strtod(std::string_view text) {
+  char held[64];
+  std::string longer;
+  const char* at = held;
+  if (text.size() < sizeof held) {
+    text.copy(held, text.size());
+    held[text.size()] = '\0';
+  } else {
+    longer.assign(text);
+    at = longer.c_str();
+  }
+  char* end = nullptr;
+  const double v = std::strtod(at, &end);
+  if (end != at + text.size()) return std::nullopt;
+  return v;
+}
+
 // The finite double the number text `text` spells, all of it (up to 63
 // characters: the literals and plain number strings the rows read);
 // nothing for another text.
 inline std::optional<double> text_double(std::string_view text) {
-  char held[64];
-  if (text.empty() || text.size() >= sizeof held) return std::nullopt;
-  text.copy(held, text.size());
-  held[text.size()] = '\0';
-  char* end = nullptr;
-  const double v = std::strtod(held, &end);
-  if (end != held + text.size() || !std::isfinite(v)) return std::nullopt;
+  if (text.empty() || text.size() >= 64) return std::nullopt;
+  const std::optional<double> v = whole_strtod(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 
@@ -170,11 +186,7 @@ inline std::optional<double> literal_double(const Literal& l, std::string_view t
   }
   if (text.empty() || text.size() > 40 || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
     return std::nullopt;
-  const std::string digits(text);
-  char* end = nullptr;
-  const double v = std::strtod(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return text_double(text);
 }
 
 inline bool null_literal(const Expr& e) {
