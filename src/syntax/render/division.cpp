@@ -598,13 +598,6 @@ bool truncated_to_zero(const Expr& e, SourceText source_text) {
   return true;
 }
 
-// Whether `e` is the literal FALSE.
-bool false_literal(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  const auto* truth = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr;
-  return truth != nullptr && !truth->value;
-}
-
 // Whether a cast of `source`'s, of class `cast_class`, that rounds the
 // number literal `e` to an integer or to a DECIMAL's scale makes 0 of it: a
 // number whose magnitude is below half the scale's last digit (duckdb's and
@@ -648,8 +641,10 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
     const ValueClass cast_class = value_class(source, under, source_text);
     if (c->try_cast || !cast_class.number()) return false;
-    // (a zero or FALSE, whose number is 0 in every engine)
-    if (literal_zero(*c->expr, source_text) || false_literal(*c->expr)) return true;
+    // (a zero or FALSE, whose number is 0 in every engine: literal_truth's
+    // false literal, FALSE or an integer 0, beside the zeros of any form)
+    if (literal_zero(*c->expr, source_text) || value_row_parts::literal_truth(*c->expr, false, source_text))
+      return true;
     if (cast_class.is(ValueKind::Integer) && target_arithmetic_facts(source).integer_cast_truncates &&
         truncated_to_zero(*c->expr, source_text))
       return true;

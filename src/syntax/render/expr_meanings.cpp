@@ -301,7 +301,7 @@ bool quotient_operand(const Expr& operand, const RenderContext& ctx, RenderOut& 
   // NULL of a division by FALSE
   if (target_arithmetic_facts(ctx.options.dialect).arithmetic_of_no_boolean &&
       target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number && shows_boolean(in_place)) {
-    const bool nullif = divisor && !literal_truth(in_place, true, ctx.source);
+    const bool nullif = divisor && !value_row_parts::literal_truth(in_place, true, ctx.source);
     out.put(nullif ? "NULLIF(CAST(" : "CAST(");
     KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
     out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)" : " AS BIGINT)");

@@ -229,7 +229,8 @@ bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ct
       !shows_boolean(operand))
     return false;
   if (t.compares_no_boolean_beside_number) return true;
-  if (side == OperandSide::Right && divides(e.op) && !literal_truth(operand, true, ctx.source)) return false;
+  if (side == OperandSide::Right && divides(e.op) && !value_row_parts::literal_truth(operand, true, ctx.source))
+    return false;
   // (nor beside a float the target takes otherwise: a 4-byte one, whose
   // arithmetic with the BIGINT is of 4 bytes there (duckdb's
   // CAST(2147483647 AS FLOAT) - 1 2147483648), of doubles in mysql; the
@@ -622,8 +623,8 @@ bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const Writt
   // 9223372036854775807 << 2 is an overflow, sqlite's 1e20 << 2 -4; by a
   // count of 0 the upper bound itself in both, the lower one refused there)
   const auto zero_count = [&] {
-    return std::holds_alternative<Expr::Literal>(e.right->v) && literal_truth(*e.right, false, ctx.source) &&
-           !shows_boolean(*e.right);
+    return std::holds_alternative<Expr::Literal>(e.right->v) &&
+           value_row_parts::literal_truth(*e.right, false, ctx.source) && !shows_boolean(*e.right);
   };
   const std::optional<std::string_view> bound =
       e.op.code == opcode::BitwiseShiftLeft &&

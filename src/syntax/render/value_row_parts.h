@@ -189,6 +189,17 @@ inline std::optional<double> literal_double(const Literal& l, std::string_view t
   return text_double(text);
 }
 
+// Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
+// 0 for false, TRUE or an integer literal but 0 for true (under no sign).
+inline bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
+  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
+}
+
 inline bool null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);

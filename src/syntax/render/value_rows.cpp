@@ -618,15 +618,6 @@ const RefusedOperationsTable refused_operations_table;
 
 }  // namespace
 
-bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  if (l == nullptr) return false;
-  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
-  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source_text);
-  return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
-}
-
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
                                                    SourceText source_text, bool equality) {
   const bool source_never = target_arithmetic_facts(source).text_never_equals_number;

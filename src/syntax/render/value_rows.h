@@ -425,8 +425,4 @@ UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, cons
 std::string unknown_type_text(Dialect source, Dialect target, UnknownReading reading, const Expr& arg,
                               SourceText source_text);
 
-// Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
-// 0 for false, TRUE or an integer literal but 0 for true (under no sign).
-bool literal_truth(const Expr& e, bool truth, SourceText source_text);
-
 }  // namespace korvel
