@@ -406,14 +406,14 @@ namespace {
 // source gives the type of bytes beside them (strings_beside_bytes), and
 // the type a branch is cast to then: the target's BLOB of such a string.
 constexpr size_t MOST_BYTES_BRANCHES = 16;
-template <class Each>
-bool strings_beside_bytes_of(const Each& each, const RenderContext& ctx) {
+template <class Form>
+bool strings_beside_bytes_of(const Form& form, const RenderContext& ctx) {
   const Expr* branches[MOST_BYTES_BRANCHES];
   size_t count = 0;
-  bool fits = true;
-  each([&](const Expr& b) {
-    if (count == MOST_BYTES_BRANCHES) fits = false;
-    else branches[count++] = &b;
+  const bool fits = value_row_parts::every_branch(form, [&](const Expr& b) {
+    if (count == MOST_BYTES_BRANCHES) return false;
+    branches[count++] = &b;
+    return true;
   });
   return fits && strings_beside_bytes(*ctx.options.source, ctx.options.dialect, std::span(branches, count), ctx.source);
 }
@@ -430,13 +430,7 @@ bool ExpressionMeaningWhen::StringBranchAsBytes(const Expr::Case& e, const Rende
   if (!target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class ||
       target_arithmetic_facts(*ctx.options.source).branches_keep_their_class)
     return false;
-  const CaseExpr& c = *e.case_;
-  return strings_beside_bytes_of(
-      [&](auto&& f) {
-        for (const WhenClause& w : c.when_clauses) f(*w.result);
-        if (c.else_result) f(*c.else_result);
-      },
-      ctx);
+  return strings_beside_bytes_of(*e.case_, ctx);
 }
 bool ExpressionMeaningPrinter::StringBranchAsBytes(const Expr::Case& e, const MeaningWriter& p) {
   return render_case_casting(*e.case_, blob_of_strings(p), p);
@@ -445,11 +439,7 @@ bool ExpressionMeaningWhen::StringArgumentAsBytes(const Expr::Function& e, const
   if (!target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class ||
       target_arithmetic_facts(*ctx.options.source).branches_keep_their_class || !plain_coalesce(*e.call, ctx.source))
     return false;
-  return strings_beside_bytes_of(
-      [&](auto&& f) {
-        for (const FunctionArg& arg : e.call->args) f(arg.value);
-      },
-      ctx);
+  return strings_beside_bytes_of(*e.call, ctx);
 }
 bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, const MeaningWriter& p) {
   return render_coalesce_casting(*e.call, blob_of_strings(p), p);
@@ -466,22 +456,21 @@ namespace {
 // (under casts too) any type or its own: neither needs a cast. The class
 // of either form is then its taken bytes' (value_class), so that the rows of
 // bytes made text or compared see them.
-template <class Each>
-ValueKind taken_text_kind(const Expr* taken, const Each& each, const RenderContext& ctx) {
+template <class Form>
+ValueKind taken_text_kind(const Expr* taken, const Form& form, const RenderContext& ctx) {
   // (a string literal taken is read as the others' type, as the rows of
   // string branches write it: CASE WHEN 1 > 0 THEN '7' ELSE 0 END = 7)
   if (taken == nullptr || value_row_parts::string_literal(*taken) != nullptr) return ValueKind::Unknown;
   const Dialect source = *ctx.options.source;
   const ValueKind kind = value_class(source, *taken, ctx.source).kind;
   if (kind != ValueKind::Text && kind != ValueKind::Bytes) return ValueKind::Unknown;
-  bool other = false;
-  each([&](const Expr& b) {
-    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return;
+  const bool alone = value_row_parts::every_branch(form, [&](const Expr& b) {
+    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return true;
     const ValueClass c = value_class(source, b, ctx.source);
-    other = other || c.number() || c.is(ValueKind::Boolean) ||
-            c.is(kind == ValueKind::Text ? ValueKind::Bytes : ValueKind::Text);
+    return !(c.number() || c.is(ValueKind::Boolean) ||
+             c.is(kind == ValueKind::Text ? ValueKind::Bytes : ValueKind::Text));
   });
-  return other ? kind : ValueKind::Unknown;
+  return alone ? ValueKind::Unknown : kind;
 }
 // ... and the cast of each other branch to that type: TEXT, the TEXT's bytes
 // of a branch but text (the target casts no number to bytes)
@@ -494,15 +483,6 @@ auto taken_type_of_others(const Expr* taken, ValueKind kind, const RenderContext
                                                                                : BranchCast{"BYTEA", "TEXT"};
   };
 }
-template <class F>
-void each_branch_of(const CaseExpr& c, const F& f) {
-  for (const WhenClause& w : c.when_clauses) f(*w.result);
-  if (c.else_result) f(*c.else_result);
-}
-template <class F>
-void each_branch_of(const FunctionCall& call, const F& f) {
-  for (const FunctionArg& arg : call.args) f(arg.value);
-}
 const Expr* taken_of(const CaseExpr& c, SourceText source) { return taken_case_branch(c, source); }
 const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken_coalesce_argument(call, source); }
 // The branch the CASE or COALESCE `form` takes and its class the others are
@@ -510,7 +490,7 @@ const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken
 template <class Form>
 std::pair<const Expr*, ValueKind> taken_text(const Form& form, const RenderContext& ctx) {
   const Expr* taken = taken_of(form, ctx.source);
-  return {taken, taken_text_kind(taken, [&](const auto& f) { each_branch_of(form, f); }, ctx)};
+  return {taken, taken_text_kind(taken, form, ctx)};
 }
 
 }  // namespace

@@ -205,18 +205,26 @@ inline bool null_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
-// Whether `pred` holds of every branch of the CASE, COALESCE or IFNULL `e`:
-// a CASE's results and its ELSE, a call's arguments.
+// Whether `pred` holds of every branch of the CASE `c`, in order: its
+// results and its ELSE (stopping at the first it does not hold of).
 template <class Pred>
-bool every_branch(const Expr& e, Pred pred) {
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (!pred(*w.result)) return false;
-    return !c->case_->else_result.has_value() || pred(*c->case_->else_result);
-  }
-  for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
+bool every_branch(const CaseExpr& c, Pred pred) {
+  for (const WhenClause& w : c.when_clauses)
+    if (!pred(*w.result)) return false;
+  return !c.else_result.has_value() || pred(*c.else_result);
+}
+// ... of the COALESCE or IFNULL `call`: its arguments.
+template <class Pred>
+bool every_branch(const FunctionCall& call, Pred pred) {
+  for (const FunctionArg& arg : call.args)
     if (!pred(arg.value)) return false;
   return true;
+}
+// ... of the CASE, COALESCE or IFNULL `e`.
+template <class Pred>
+bool every_branch(const Expr& e, Pred pred) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) return every_branch(*c->case_, pred);
+  return every_branch(*std::get<Expr::Function>(e.v).call, pred);
 }
 
 // The characters of the string literal's text `text` between its quotes,
