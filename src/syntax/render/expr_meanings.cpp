@@ -456,6 +456,11 @@ namespace {
 // (under casts too) any type or its own: neither needs a cast. The class
 // of either form is then its taken bytes' (value_class), so that the rows of
 // bytes made text or compared see them.
+// (the branches no cast is written of: the branch taken, a string literal,
+// which takes its type, and a NULL, of any type)
+bool kept_beside_taken(const Expr* taken, const Expr& b, const RenderContext& ctx) {
+  return &b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source);
+}
 template <class Form>
 ValueKind taken_text_kind(const Expr* taken, const Form& form, const RenderContext& ctx) {
   // (a string literal taken is read as the others' type, as the rows of
@@ -465,23 +470,12 @@ ValueKind taken_text_kind(const Expr* taken, const Form& form, const RenderConte
   const ValueKind kind = value_class(source, *taken, ctx.source).kind;
   if (kind != ValueKind::Text && kind != ValueKind::Bytes) return ValueKind::Unknown;
   const bool alone = value_row_parts::every_branch(form, [&](const Expr& b) {
-    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source)) return true;
+    if (kept_beside_taken(taken, b, ctx)) return true;
     const ValueClass c = value_class(source, b, ctx.source);
     return !(c.number() || c.is(ValueKind::Boolean) ||
              c.is(kind == ValueKind::Text ? ValueKind::Bytes : ValueKind::Text));
   });
   return alone ? ValueKind::Unknown : kind;
-}
-// ... and the cast of each other branch to that type: TEXT, the TEXT's bytes
-// of a branch but text (the target casts no number to bytes)
-auto taken_type_of_others(const Expr* taken, ValueKind kind, const RenderContext& ctx) {
-  return [taken, kind, &ctx](const Expr& b) {
-    if (&b == taken || value_row_parts::string_literal(b) != nullptr || shown_null(b, ctx.source))
-      return BranchCast{};
-    if (kind == ValueKind::Text) return BranchCast{"TEXT", {}};
-    return value_class(*ctx.options.source, b, ctx.source).is(ValueKind::Text) ? BranchCast{"BYTEA", {}}
-                                                                               : BranchCast{"BYTEA", "TEXT"};
-  };
 }
 const Expr* taken_of(const CaseExpr& c, SourceText source) { return taken_case_branch(c, source); }
 const Expr* taken_of(const FunctionCall& call, SourceText source) { return taken_coalesce_argument(call, source); }
@@ -492,6 +486,22 @@ std::pair<const Expr*, ValueKind> taken_text(const Form& form, const RenderConte
   const Expr* taken = taken_of(form, ctx.source);
   return {taken, taken_text_kind(taken, form, ctx)};
 }
+// ... written with the cast of each other branch to that type: TEXT, the
+// TEXT's bytes of a branch but text (the target casts no number to bytes)
+template <class Form>
+bool render_taken_text(const Form& form, const MeaningWriter& p) {
+  const auto [taken, kind] = taken_text(form, p.ctx);
+  const auto kept = [&](const Expr& b) { return kept_beside_taken(taken, b, p.ctx); };
+  if (kind == ValueKind::Text) return render_others_as_text(form, kept, p);
+  return render_form_casting(
+      form,
+      [&](const Expr& b) {
+        if (kept(b)) return BranchCast{};
+        return value_class(*p.ctx.options.source, b, p.ctx.source).is(ValueKind::Text) ? BranchCast{"BYTEA", {}}
+                                                                                       : BranchCast{"BYTEA", "TEXT"};
+      },
+      p);
+}
 
 }  // namespace
 
@@ -499,15 +509,13 @@ bool case_of_taken_text(const CaseExpr& c, const RenderContext& ctx) {
   return taken_text(c, ctx).second != ValueKind::Unknown;
 }
 bool ExpressionMeaningPrinter::TakenTextBranch(const Expr::Case& e, const MeaningWriter& p) {
-  const auto [taken, kind] = taken_text(*e.case_, p.ctx);
-  return render_case_casting(*e.case_, taken_type_of_others(taken, kind, p.ctx), p);
+  return render_taken_text(*e.case_, p);
 }
 bool coalesce_of_taken_text(const FunctionCall& call, const RenderContext& ctx) {
   return plain_coalesce(call, ctx.source) && taken_text(call, ctx).second != ValueKind::Unknown;
 }
 bool ExpressionMeaningPrinter::TakenTextArgument(const Expr::Function& e, const MeaningWriter& p) {
-  const auto [taken, kind] = taken_text(*e.call, p.ctx);
-  return render_coalesce_casting(*e.call, taken_type_of_others(taken, kind, p.ctx), p);
+  return render_taken_text(*e.call, p);
 }
 
 namespace {

@@ -108,6 +108,25 @@ template <class CastTo>
 bool render_coalesce_casting(const FunctionCall& call, const CastTo& cast_to, const MeaningWriter& p) {
   return render_coalesce_each(call, [&](const Expr& b) { return render_branch_casting(b, cast_to, p); }, p);
 }
+// ... of either form, by its own printer
+template <class CastTo>
+bool render_form_casting(const CaseExpr& c, const CastTo& cast_to, const MeaningWriter& p) {
+  return render_case_casting(c, cast_to, p);
+}
+template <class CastTo>
+bool render_form_casting(const FunctionCall& call, const CastTo& cast_to, const MeaningWriter& p) {
+  return render_coalesce_casting(call, cast_to, p);
+}
+// The form whose branches the source gives as they are, text beside other
+// classes, written with each branch but those `kept` (the branch taken, the
+// text, the NULLs) as the target's TEXT of it: TakenTextBranch and
+// TakenTextArgument of text taken, and the text operand rows that write the
+// other branches as TEXT (text_operands.cpp)
+template <class Form, class Kept>
+bool render_others_as_text(const Form& form, const Kept& kept, const MeaningWriter& p) {
+  return render_form_casting(
+      form, [&](const Expr& b) { return kept(b) ? std::string_view() : std::string_view("TEXT"); }, p);
+}
 
 // An expression a literal meaning row of Compared Both writes for another
 // dialect (facts/meanings.h), as the expression printer meets it: an

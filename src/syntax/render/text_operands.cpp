@@ -422,11 +422,9 @@ template <class Text>
 bool render_other_branches_as_text(const Expr& operand, Text text, const RenderContext& ctx, RenderOut& out) {
   const Expr& written = written_operand(ctx.features(), operand);
   const MeaningWriter p{ctx, out};
-  const auto cast_to = [&](const Expr& b) {
-    return value_row_parts::null_literal(b) || text(b) ? std::string_view() : std::string_view("TEXT");
-  };
-  if (const auto* c = std::get_if<Expr::Case>(&written.v)) return render_case_casting(*c->case_, cast_to, p);
-  return render_coalesce_casting(*std::get<Expr::Function>(written.v).call, cast_to, p);
+  const auto kept = [&](const Expr& b) { return value_row_parts::null_literal(b) || text(b); };
+  if (const auto* c = std::get_if<Expr::Case>(&written.v)) return render_others_as_text(*c->case_, kept, p);
+  return render_others_as_text(*std::get<Expr::Function>(written.v).call, kept, p);
 }
 // Whether a branch is text in the source: a string, or of its text class
 // (a cast to CHAR)
@@ -485,7 +483,8 @@ bool TextOperandMeaningPrinter::NumberBranchesAsText(const Expr& operand, const 
 // (of a source that gives the branch taken as it is, text the tree shows
 // taken, beside numbers and truth values the target mixes with no text)
 bool TextOperandMeaningWhen::TakenTextBranchesAsText(const Expr& operand, const RenderContext& ctx) {
-  if (!target_arithmetic_facts(*ctx.options.source).branches_keep_their_class) return false;
+  // (the engines' facts of TakenTextBranch, which writes the form elsewhere)
+  if (!taken_text_engines(ctx)) return false;
   const Expr& written = written_operand(ctx.features(), operand);
   if (!branching_form(written, ctx.source) || nullif_form(written, ctx.source)) return false;
   const Expr* taken = taken_branch(written, ctx.source);
