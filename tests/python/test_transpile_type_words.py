@@ -9,7 +9,7 @@ import pytest
 
 import korvel
 from helpers import transpiled
-from value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT, other_rows_as_it_stands, refused_in_words, rows_on
+from value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT, refused_row, rows_on
 
 
 # ---- the engines' words, written as the target's word of the same class ---------------------------------------
@@ -248,8 +248,7 @@ REFUSED = [
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
 def test_a_type_word_the_target_has_no_spelling_of_is_refused(source, target, sql, words, where, postgres_runs):
-    refused_in_words(source, target, sql, words, where)
-    assert other_rows_as_it_stands(source, target, sql, postgres_runs)
+    refused_row(source, target, sql, words, where, postgres_runs)
 
 
 # ---- names of no engine here, and sources without one --------------------------------------------------------

@@ -8,7 +8,7 @@ value or raises.
 
 import pytest
 
-from value_classes import BYTES, OTHER_NUMBER, STRING_NUMBER, TEXT, other_rows_as_it_stands, refused_in_words
+from value_classes import BYTES, OTHER_NUMBER, STRING_NUMBER, TEXT, refused_row
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
 NULLIF_BOOLEAN = "gives the NULLIF of a string and a boolean the boolean type, where the source engine keeps the " \
@@ -197,5 +197,4 @@ REFUSED = [
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where, postgres_runs):
-    refused_in_words(source, target, sql, words, where)
-    assert other_rows_as_it_stands(source, target, sql, postgres_runs)
+    refused_row(source, target, sql, words, where, postgres_runs)

@@ -6,7 +6,7 @@ import pytest
 
 from value_classes import (BOOLEAN, BRANCHES, BYTES, CAST_NUMBER, FLOAT_WIDTH, INFINITE_QUOTIENT, JOINED, NO_NUMBER, NULLIF, NUMBER_TRUTH,
                            OTHER_NUMBER, PAST_FLOAT, REMAINDER, ROUNDS, SHIFT, STRING_BRANCH, STRING_NUMBER, TEXT,
-                           TRUTH, other_rows_as_it_stands, refused_in_words, written_with_sources_value)
+                           TRUTH, refused_row, written_with_sources_value)
 
 
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
@@ -360,7 +360,4 @@ def test_a_null_divided_by_zero_is_written_for_postgres(postgres_runs):
 
 @pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
 def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where, postgres_runs):
-    refused_in_words(source, target, sql, words, where)
-    if " FROM " in sql:
-        return
-    assert other_rows_as_it_stands(source, target, sql, postgres_runs)
+    refused_row(source, target, sql, words, where, postgres_runs, rows=" FROM " not in sql)

@@ -24,6 +24,16 @@ def _lit(kind, text):
 _NULL = _lit("null", "NULL")
 
 
+# Each table's row: `sql` of mysql is written `text` for postgres, whose rows there are mysql's value of `node` by
+# its rule (or the rows `node` lists)
+def written_with_mysqls_value(sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", "postgres") == text
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    (rows,) = tool.postgres_batch([text])
+    assert [tuple(row) for row in rows] == (node if isinstance(node, list) else mysql_rule.evaluate(node))
+
+
 @pytest.mark.parametrize("sql, node, text", [
     ("SELECT CASE WHEN 1 > 0 THEN 2.5 ELSE 'abc' END = 7",
      ("bin", "=", ("case", _lit("dec", "2.5"), _lit("str", "abc")), _lit("int", "7")),
@@ -64,11 +74,7 @@ _NULL = _lit("null", "NULL")
      "SELECT CASE WHEN 1 > 0 THEN CAST(CAST(TRUE AS INTEGER) AS TEXT) ELSE 'x' END"),
 ])
 def test_mysqls_form_of_a_string_and_a_number_is_read_as_its_text(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == (node if isinstance(node, list) else mysql_rule.evaluate(node))
+    written_with_mysqls_value(sql, node, text, postgres_runs)
 
 
 # mysql's bit operators take a string of digits alone as its integer, and so a cast to text whose digits the text
@@ -90,11 +96,7 @@ def test_mysqls_form_of_a_string_and_a_number_is_read_as_its_text(sql, node, tex
      ("bin", "|", _lit("int", "7"), ("cast", _lit("int", "3000000000"), "CHAR")), "SELECT 7 | 3000000000"),
 ])
 def test_mysqls_cast_text_of_digits_under_a_bit_operator_is_its_integer(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+    written_with_mysqls_value(sql, node, text, postgres_runs)
 
 
 @pytest.mark.parametrize("sql", ["SELECT CAST(65535 AS CHAR(3)) << 62", "SELECT CAST(128 AS CHAR(3)) | -3"])
@@ -115,11 +117,7 @@ def test_mysqls_cast_text_of_digits_past_a_signed_result_is_refused(sql):
      "SELECT ROUND(CAST(7 AS NUMERIC(1000, 4)) / NULLIF(CAST(FALSE AS INTEGER), 0), 4)"),
 ])
 def test_mysqls_quotient_beside_a_truth_value_divides_its_integer(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+    written_with_mysqls_value(sql, node, text, postgres_runs)
 
 
 # mysql's remainder of text is the remainder of its double, of which postgres has none; of a whole double below 2^53
@@ -137,11 +135,7 @@ def test_mysqls_quotient_beside_a_truth_value_divides_its_integer(sql, node, tex
      "SELECT 3000000000 % NULLIF(0, 0)"),
 ])
 def test_mysqls_remainder_of_text_of_a_whole_double_is_the_integers(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+    written_with_mysqls_value(sql, node, text, postgres_runs)
 
 
 # mysql's bit operators take a whole double as its integer (1e1 is the DOUBLE 10 there); postgres reads the literal as
@@ -155,11 +149,7 @@ def test_mysqls_remainder_of_text_of_a_whole_double_is_the_integers(sql, node, t
      "SELECT 4294967296 | CAST(2.5e1 AS BIGINT)"),
 ])
 def test_mysqls_whole_double_literal_under_a_bit_operator_is_its_integer(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+    written_with_mysqls_value(sql, node, text, postgres_runs)
 
 
 # mysql's text beside a truth value in arithmetic is its double beside the truth's integer 1 or 0: postgres's double
@@ -174,11 +164,7 @@ def test_mysqls_whole_double_literal_under_a_bit_operator_is_its_integer(sql, no
      "SELECT CAST(TRUE AS INTEGER) - CAST(0.5 AS DOUBLE PRECISION)"),
 ])
 def test_mysqls_text_beside_a_truth_value_in_arithmetic_is_its_double(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+    written_with_mysqls_value(sql, node, text, postgres_runs)
 
 
 # ... beside a string of an integer's digits, that integer there, which postgres reads of the literal too
@@ -189,8 +175,4 @@ def test_mysqls_text_beside_a_truth_value_in_arithmetic_is_its_double(sql, node,
      "SELECT '6' & 12"),
 ])
 def test_mysqls_cast_text_of_digits_beside_a_string_of_digits_is_its_integer(sql, node, text, postgres_runs):
-    assert transpiled(sql, "mysql", "postgres") == text
-    if not postgres_runs:
-        pytest.skip("no PostgreSQL server (PGHOST)")
-    (rows,) = tool.postgres_batch([text])
-    assert [tuple(row) for row in rows] == mysql_rule.evaluate(node)
+    written_with_mysqls_value(sql, node, text, postgres_runs)

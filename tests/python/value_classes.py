@@ -49,6 +49,15 @@ def other_rows_as_it_stands(source, target, sql, postgres_runs):
         return True
 
 
+# A row of a refusal table: transpile refuses `sql` of `source` for `target` in the refusal's `words`, quoting the
+# source `where`, and the source's text as it stands gives the target another value than the source's, or none
+# (judged where `rows`)
+def refused_row(source, target, sql, words, where, postgres_runs, rows=True):
+    refused_in_words(source, target, sql, words, where)
+    if rows:
+        assert other_rows_as_it_stands(source, target, sql, postgres_runs)
+
+
 # sqlite's text of a float (15 significant digits, a point and a zero where they have none) in each target's call
 # of it, around the double it is written as (FloatAsFifteenDigits)
 POSTGRES_FLOAT_TEXT = ("replace(regexp_replace(CAST(CAST(CAST({} AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), "
