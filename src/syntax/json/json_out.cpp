@@ -69,9 +69,12 @@ const bool HAVE_AVX2 = machine_has_avx2();
 // escaping or to end, and advances both past it; the bytes past the run may
 // be stored too, so dst needs room for all of [p, end). Eight bytes first
 // (the runs between the characters of text that is not ASCII are mostly
-// shorter), then sixty-four at a time with AVX2 where 256 or more are left,
-// thirty-two, sixteen and eight: each block stored first, then kept up to
-// its first byte that needs a closer look.
+// shorter), then thirty-two, and only past those sixty-four at a time with
+// AVX2 where 256 or more are left (a text of short lines, each line break
+// escaped, ends most runs within the first forty bytes, and the wide copy's
+// call would cost each of them more than it saves), then thirty-two,
+// sixteen and eight: each block stored first, then kept up to its first
+// byte that needs a closer look.
 [[gnu::always_inline]] inline void copy_plain_run(const unsigned char*& p, const unsigned char* end, char*& dst) {
   const auto advance = [&p, &dst](size_t n) {
     p += n;
@@ -88,16 +91,10 @@ const bool HAVE_AVX2 = machine_has_avx2();
     return special == 0;
   };
   if (end - p >= 8 && !plain_word()) return;
-#if defined(KORVEL_JSON_AVX2)
-  if (end - p >= 256 && HAVE_AVX2) {
-    advance(copy_plain_avx2(p, static_cast<size_t>(end - p), dst));
-    // (with sixty-four bytes or more left it stopped at a byte that needs
-    // escaping; with fewer, the blocks below look at the rest)
-    if (end - p >= 64) return;
-  }
-#endif
 #if defined(__SSE2__)
-  while (end - p >= 32) {
+  // Whether the thirty-two bytes at p are plain: p and dst past them if so,
+  // else past those before the first one that is not.
+  const auto plain_pair = [&p, &dst, &advance]() {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), a);
@@ -108,9 +105,24 @@ const bool HAVE_AVX2 = machine_has_avx2();
     if (__builtin_expect(_mm_movemask_epi8(_mm_or_si128(flag_a, flag_b)) != 0, 0)) {
       advance(static_cast<size_t>(
           __builtin_ctz(unsigned(_mm_movemask_epi8(flag_a)) | unsigned(_mm_movemask_epi8(flag_b)) << 16)));
-      return;
+      return false;
     }
     advance(32);
+    return true;
+  };
+  if (end - p >= 32 && !plain_pair()) return;
+#endif
+#if defined(KORVEL_JSON_AVX2)
+  if (end - p >= 256 && HAVE_AVX2) {
+    advance(copy_plain_avx2(p, static_cast<size_t>(end - p), dst));
+    // (with sixty-four bytes or more left it stopped at a byte that needs
+    // escaping; with fewer, the blocks below look at the rest)
+    if (end - p >= 64) return;
+  }
+#endif
+#if defined(__SSE2__)
+  while (end - p >= 32) {
+    if (!plain_pair()) return;
   }
   if (end - p >= 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
