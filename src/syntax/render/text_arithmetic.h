@@ -53,6 +53,12 @@ bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOu
 // (mysql), is a whole number below 2^53: its remainder is the remainder of
 // that integer, where the target has no remainder of a double.
 bool whole_text_double(Dialect source, const Expr& e, SourceText source_text);
+// ... whether `e`, beside text in a remainder that the source takes as
+// doubles (mysql), is exact there: such text (a fraction's written as its
+// exact digits), or a literal of a fraction or a float (under signs) whose
+// double is the number written (1e1, 10.0, 2.5; not 0.1), whose remainder
+// is the target's remainder of the exact numbers, as fmod's is.
+bool exact_remainder_operand(Dialect source, const Expr& e, SourceText source_text);
 
 // The place of the argument of the call `call` (`method`: of a receiver)
 // where it is a SUM or AVG of one argument that the source takes as a

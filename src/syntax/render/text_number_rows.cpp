@@ -13,6 +13,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
@@ -325,6 +326,12 @@ std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, cons
       l != nullptr && string_truth_value(source, target, span_text(l->meta.span, text)).has_value())
     return std::nullopt;
   if (const std::optional<std::string> shown = shown_cast_text(source, e, text)) {
+    // (a cast whose number the tree shows is written as that number's
+    // truth, TextNumberAsTruth, where the target reads no number of text)
+    const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+    if (string_literal(e) == nullptr && !t.arithmetic_reads_digit_strings && !t.reads_strings_as_leading_double &&
+        shown_text_number(source, e, text, TextNumberPlace::Operand))
+      return std::nullopt;
     const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
     if (read && *read == (leading_double(*shown) != 0)) return std::nullopt;
     return Refusal::StringAsTruth;
