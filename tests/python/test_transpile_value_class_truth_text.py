@@ -7,7 +7,7 @@ the environment names by PGHOST (the rows skip without them).
 
 import pytest
 
-from helpers import transpiled
+from helpers import transpile_refusal, transpiled
 from value_classes import mysql_rule, tool
 
 
@@ -135,7 +135,8 @@ def test_mysqls_text_of_digits_past_64_bits_and_of_null_is_read_as_mysql_reads_i
 
 # mysql's remainder of text is the remainder of its double (fmod's, exact), of which postgres has none: of a fraction
 # beside an exact number (an integer, a truth value, 1e1, 2.5 whose double is the number written), postgres's NUMERIC
-# remainder of the fraction's exact digits, the same number; duckdb's remainder of the double
+# remainder of the fraction's exact digits (of a whole double past 2^53 too), the same number; duckdb's remainder of
+# the double
 @pytest.mark.parametrize("sql, node, postgres, duckdb", [
     ("SELECT CAST(2.345 AS CHAR(3)) % 2", ("bin", "%", ("cast", _lit("dec", "2.345"), "CHAR(3)"), _lit("int", "2")),
      "SELECT 2.29999999999999982236431605997495353221893310546875 % 2", "SELECT 2.3e0 % 2"),
@@ -148,8 +149,36 @@ def test_mysqls_text_of_digits_past_64_bits_and_of_null_is_read_as_mysql_reads_i
     ("SELECT CAST(123.4 AS CHAR) % TRUE", ("bin", "%", ("cast", _lit("dec", "123.4"), "CHAR"), _lit("bool", "TRUE")),
      "SELECT 123.400000000000005684341886080801486968994140625 % CAST(TRUE AS INTEGER)",
      "SELECT 123.4e0 % CAST(TRUE AS BIGINT)"),
+    ("SELECT CAST(18446744073709551616 AS CHAR) % 7",
+     ("bin", "%", ("cast", _lit("int", "18446744073709551616"), "CHAR"), _lit("int", "7")),
+     "SELECT 18446744073709551616 % 7", "SELECT 1.8446744073709552e+19 % 7"),
     ("SELECT CAST('007' AS CHAR(3)) % 1e1", ("bin", "%", ("cast", _lit("str", "007"), "CHAR(3)"), _lit("dbl", "1e1")),
      "SELECT 7 % 1e1", None),
 ])
 def test_mysqls_remainder_of_a_fraction_of_text_is_the_exact_remainder(sql, node, postgres, duckdb, postgres_runs):
     judged(sql, node, {"postgres": postgres, "duckdb": duckdb}, postgres_runs)
+
+
+# mysql's bit operators take a string of digits under a sign as that integer, its two's complement where negative: a
+# cast to text whose signed digits the tree shows (cut to CHAR(n): CAST(-2147483649 AS CHAR(3)) is '-21') is that
+# integer in the target, where the result is one of 63 bits (else refused: mysql's is unsigned)
+@pytest.mark.parametrize("sql, node, postgres, duckdb", [
+    ("SELECT CAST(-2147483649 AS CHAR(3)) & 3000000000",
+     ("bin", "&", ("cast", _lit("int", "-2147483649"), "CHAR(3)"), _lit("int", "3000000000")),
+     "SELECT -21 & 3000000000", "SELECT -21 & 3000000000"),
+    ("SELECT CAST('-7' AS CHAR(3)) & TRUE", ("bin", "&", ("cast", _lit("str", "-7"), "CHAR(3)"), _lit("bool", "TRUE")),
+     "SELECT -7 & CAST(TRUE AS INTEGER)", "SELECT -7 & CAST(TRUE AS BIGINT)"),
+    ("SELECT CAST(-128 AS CHAR(3)) & '7'", ("bin", "&", ("cast", _lit("int", "-128"), "CHAR(3)"), _lit("str", "7")),
+     "SELECT -12 & '7'", "SELECT -12 & '7'"),
+    ("SELECT CAST(-32769 AS CHAR(3)) | NULL", ("bin", "|", ("cast", _lit("int", "-32769"), "CHAR(3)"), _NULL),
+     "SELECT -32 | NULL", "SELECT -32 | NULL"),
+])
+def test_mysqls_cast_text_of_signed_digits_under_a_bit_operator_is_its_integer(sql, node, postgres, duckdb,
+                                                                              postgres_runs):
+    judged(sql, node, {"postgres": postgres, "duckdb": duckdb}, postgres_runs)
+
+
+@pytest.mark.parametrize("sql", ["SELECT CAST(-7 AS CHAR(3)) << 2", "SELECT CAST(-1 AS CHAR(3)) | 1"])
+def test_mysqls_cast_text_of_negative_digits_past_a_signed_result_is_refused(sql):
+    for target in ("postgres", "duckdb"):
+        assert "unsigned" in transpile_refusal(sql, "mysql", target)

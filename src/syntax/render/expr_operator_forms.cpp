@@ -139,8 +139,8 @@ bool count_within_width(const Expr& count, const RenderContext& ctx) {
   if (const std::optional<TextNumber> n =
           shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
     return n->whole >= 0 && n->whole < 64;
-  if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
-    return *digits < 64;
+  if (const std::optional<int64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
+    return *digits >= 0 && *digits < 64;
   const auto* l = std::get_if<Expr::Literal>(&count.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
   const std::string_view digits = literal_span_text(l->literal, ctx.source);

@@ -120,7 +120,7 @@ namespace {
 // The exact decimal digits of the double `x` (every double is a fraction of
 // a power of 2, whose decimal ends), of 60 decimals at most; nothing past.
 std::optional<std::string> exact_decimal_digits(double x) {
-  char digits[1200];
+  char digits[1500];
   std::snprintf(digits, sizeof digits, "%.1100f", x);
   std::string text(digits);
   const size_t point = text.find('.');
@@ -131,11 +131,14 @@ std::optional<std::string> exact_decimal_digits(double x) {
   return text;
 }
 // The exact digits of the double mysql reads of text `e` the tree shows
-// where it is no whole number: the remainder of that fraction is exact
+// where it is no whole number below 2^53 (whole_text_double's): the
+// remainder of that fraction, or of that integer past 2^53, is exact
 // (fmod's), as the target's remainder of its NUMERIC of the same digits is.
 std::optional<std::string> fraction_text_digits(Dialect source, const Expr& e, SourceText source_text) {
   const std::optional<TextNumber> n = shown_text_number(source, e, source_text, TextNumberPlace::Operand);
-  if (!n || n->integer || !std::isfinite(n->value) || n->value == std::trunc(n->value)) return std::nullopt;
+  if (!n || n->integer || !std::isfinite(n->value) ||
+      (n->value == std::trunc(n->value) && std::fabs(n->value) < 9007199254740992.0))
+    return std::nullopt;
   return exact_decimal_digits(n->value);
 }
 }  // namespace
@@ -227,7 +230,7 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
   if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
     // (the integer of mysql's digits, a shifted one as the target's 64-bit
     // integer its shift keeps)
-    if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, e, ctx.source)) {
+    if (const std::optional<int64_t> digits = shown_text_digits(*ctx.options.source, e, ctx.source)) {
       const bool shifted = place == TextNumberPlace::Shifted;
       if (shifted) out.put("CAST(");
       out.put(std::to_string(*digits));

@@ -24,12 +24,14 @@
 namespace korvel {
 using namespace value_row_parts;
 
-std::optional<uint64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text) {
+std::optional<int64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text) {
   if (text_rule(source) != TextRule::LeadingDouble || !std::holds_alternative<Expr::Cast>(e.v)) return std::nullopt;
   const std::optional<std::string> text = shown_text_cast_text(source, e, source_text);
-  if (!text || text->empty() || text->size() > 18 || text->find_first_not_of("0123456789") != std::string::npos)
+  const size_t sign = text && !text->empty() && (text->front() == '-' || text->front() == '+') ? 1 : 0;
+  if (!text || text->size() == sign || text->size() > 18 + sign ||
+      text->find_first_not_of("0123456789", sign) != std::string::npos)
     return std::nullopt;
-  return std::strtoull(text->c_str(), nullptr, 10);
+  return std::strtoll(text->c_str(), nullptr, 10);
 }
 
 namespace {
@@ -72,7 +74,9 @@ bool shows_negative(const Expr& e, SourceText source) {
 // for another operand.
 std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
   // (a cast to text of a length, whose digits the text shows cut)
-  if (const std::optional<uint64_t> digits = shown_text_digits(dialect, e, source)) return digits;
+  // (a negative one's two's complement, as the bit operators take it)
+  if (const std::optional<int64_t> digits = shown_text_digits(dialect, e, source))
+    return static_cast<uint64_t>(*digits);
   const Expr* at = &e;
   bool negative = false;
   for (int depth = 0; depth < 16; ++depth) {
