@@ -154,12 +154,7 @@ bool count_within_width(const Expr& count, const RenderContext& ctx) {
 // 0.09999999999999962), but one whose double is the number written (1e1,
 // 2.5), whose remainder beside an exact fraction is exact too
 bool remainder_beside_whole(const Expr& other, const RenderContext& ctx) {
-  if (text_rule(*ctx.options.source) != TextRule::LeadingDouble ||
-      !target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
-    return true;
-  return value_row_parts::null_literal(other) || shows_boolean(other) ||
-         value_class(*ctx.options.source, other, ctx.source).is(ValueKind::Integer) ||
-         exact_remainder_operand(*ctx.options.source, other, ctx.source);
+  return remainder_beside_exact(*ctx.options.source, ctx.options.dialect, other, ctx.source);
 }
 // Whether the operand of `side` is text written as its number beside a
 // number (of a bit operator too, a shift's of a count both take alike).

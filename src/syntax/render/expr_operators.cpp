@@ -486,6 +486,12 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
+    // (text the source's arithmetic reads as a number no row writes:
+    // text_arithmetic.h; asked of such a source alone)
+    if (ctx.options.source_text_numbers && is_arithmetic(e.op)) [[unlikely]]
+      if (const std::optional<Refusal> refusal =
+              text_number_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+        return refuse_operation(e, *refusal, ctx, out);
     if (operation_kinds_refused(ctx.options.refused_operations, e.op)) {
       if (const std::optional<Refusal> refusal =
               operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]

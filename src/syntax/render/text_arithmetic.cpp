@@ -176,6 +176,47 @@ bool exact_remainder_operand(Dialect source, const Expr& e, SourceText source_te
   return exact && *exact == digits;
 }
 
+bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).remainder_of_no_float)
+    return true;
+  return value_row_parts::null_literal(other) || shows_boolean(other) ||
+         value_class(source, other, source_text).is(ValueKind::Integer) ||
+         exact_remainder_operand(source, other, source_text);
+}
+
+std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                           SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).arithmetic_binds_no_strings)
+    return std::nullopt;
+  for (int side = 0; side < 2; ++side) {
+    const bool right = side == 1;
+    const Expr& one = right ? *e.right : *e.left;
+    const Expr& other = right ? *e.left : *e.right;
+    const auto* cast = std::get_if<Expr::Cast>(&one.v);
+    if (cast == nullptr || cast->try_cast ||
+        type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+      continue;
+    const std::optional<TextNumberPlace> beside = operand_or_bits_place(e.op, !right);
+    if (!beside || !beside_number(source, other, *beside, source_text)) continue;
+    if (shown_text_number(source, one, source_text, TextNumberPlace::Operand)) {
+      if (e.op.code == opcode::Modulo && !remainder_beside_exact(source, target, other, source_text))
+        return Refusal::RemainderOfFloat;
+      continue;
+    }
+    if (unshown_text_number(source, target, one, source_text)) return Refusal::StringAsNoNumber;
+  }
+  return std::nullopt;
+}
+
+bool unshown_text_number(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  return cast != nullptr && !cast->try_cast && text_rule(source) == TextRule::LeadingDouble &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings &&
+         type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text &&
+         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, e, source_text) &&
+         truth_made_text(source, e, source_text) == nullptr;
+}
+
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || ctx.redacted() ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
