@@ -291,7 +291,12 @@ namespace {
 }  // namespace
 
 std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out) {
-  const std::optional<Refusal> refusal = prefix_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  // (mysql's sign of text the tree shows no number of: text_arithmetic.h)
+  const std::optional<Refusal> refusal =
+      e.op != UnaryOperator::Minus ? prefix_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)
+      : unshown_text_number(*ctx.options.source, ctx.options.dialect, *e.expr, ctx.source)
+          ? std::optional<Refusal>(Refusal::StringAsNoNumber)
+          : std::nullopt;
   if (!refusal) [[likely]] return std::nullopt;
   const Span span = balanced_span(ctx.source, e.meta.span);
   return out.fail(RenderFailure{refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "syntax/meta_of.h"
-#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/compared_values.h"
@@ -963,9 +962,6 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
     return boolean_text_truth_kept(source, target, *e.expr, source_text) != nullptr
                ? std::nullopt
                : condition_refusal(source, target, *e.expr, source_text);
-  // (mysql's sign of text the tree shows no number of: text_arithmetic.h)
-  if (e.op == UnaryOperator::Minus && unshown_text_number(source, target, *e.expr, source_text))
-    return Refusal::StringAsNoNumber;
   if (string_literal(*e.expr) == nullptr) return std::nullopt;
   // (postgres's literal of unknown type takes the operator's number)
   if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&
