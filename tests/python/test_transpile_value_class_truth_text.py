@@ -80,6 +80,8 @@ def judged(sql, node, texts, postgres_runs):
      "SELECT CAST(1 < 2 AS INTEGER) | 2", "SELECT CAST(1 < 2 AS INTEGER) | 2"),
     ("SELECT CAST(1 < 2 AS CHAR) % -3", ("bin", "%", _truth_text(), _lit("int", "-3")),
      "SELECT CAST(1 < 2 AS INTEGER) % -3", "SELECT CAST(1 < 2 AS INTEGER) % -3"),
+    ("SELECT CAST(1 < 2 AS CHAR) % 2.5", ("bin", "%", _truth_text(), _lit("dec", "2.5")),
+     "SELECT CAST(1 < 2 AS INTEGER) % 2.5", "SELECT CAST(1 < 2 AS INTEGER) % 2.5"),
 ])
 def test_mysqls_truth_value_made_text_is_read_as_its_integer(sql, node, postgres, duckdb, postgres_runs):
     judged(sql, node, {"postgres": postgres, "duckdb": duckdb}, postgres_runs)
@@ -198,6 +200,7 @@ NO_FLOAT_REMAINDER = "has no remainder of a float"
     ("duckdb", "SELECT -CAST(a AS CHAR)", NO_NUMBER, "`-CAST(a AS CHAR)` at bytes 7..23"),
     ("postgres", "SELECT CAST(7 AS CHAR) % 0.1", NO_FLOAT_REMAINDER, "`CAST(7 AS CHAR) % 0.1` at bytes 7..28"),
     ("postgres", "SELECT CAST(2.3 AS CHAR) % 0.1", NO_FLOAT_REMAINDER, "`CAST(2.3 AS CHAR) % 0.1` at bytes 7..30"),
+    ("postgres", "SELECT CAST(1 < 2 AS CHAR) % 0.1", NO_FLOAT_REMAINDER, "`CAST(1 < 2 AS CHAR) % 0.1` at bytes 7..32"),
 ])
 def test_mysqls_text_taken_as_a_number_the_tree_shows_no_number_of_is_refused(target, sql, words, where):
     assert transpile_refusal(sql, "mysql", target) == f"{target} {words}: {where}"

@@ -198,7 +198,8 @@ std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const
       continue;
     const std::optional<TextNumberPlace> beside = operand_or_bits_place(e.op, !right);
     if (!beside || !beside_number(source, other, *beside, source_text)) continue;
-    if (shown_text_number(source, one, source_text, TextNumberPlace::Operand)) {
+    if (shown_text_number(source, one, source_text, TextNumberPlace::Operand) ||
+        truth_made_text(source, one, source_text) != nullptr) {
       if (e.op.code == opcode::Modulo && !remainder_beside_exact(source, target, other, source_text))
         return Refusal::RemainderOfFloat;
       continue;
