@@ -304,12 +304,13 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     # ... and the other way: sqlite's 1 << 63 is -9223372036854775808, mysql's 9223372036854775808
     ("sqlite", "mysql", "SELECT 1 << 63", f"mysql {BITS_PAST}: `1 << 63` at bytes 7..14"),
     # mysql's truth test of a string is of its leading number ('true' is 0: WHERE CAST('true' AS CHAR) selects
-    # nothing), the target's reads a boolean word (true), or refuses the string
-    ("mysql", "duckdb", "SELECT 1 WHERE CAST('true' AS CHAR)", f"duckdb {TRUTH}: `CAST('true' AS CHAR)` at bytes 15..35"),
-    ("mysql", "postgres", "SELECT 1 WHERE CAST('t' AS CHAR(3))",
-     f"postgres {TRUTH}: `CAST('t' AS CHAR(3))` at bytes 15..35"),
-    ("mysql", "duckdb", "SELECT CAST('yes' AS CHAR) AND 1", f"duckdb {TRUTH}: `CAST('yes' AS CHAR) AND 1` at bytes 7..32"),
-    ("mysql", "postgres", "SELECT NOT CAST('true' AS CHAR)", f"postgres {TRUTH}: `NOT CAST('true' AS CHAR)` at bytes 7..31"),
+    # nothing), the target's reads a boolean word (true), or refuses the string: of a column's text, whose number
+    # the tree does not show (test_transpile_value_class_truth_text.py: the number's truth where it does)
+    ("mysql", "duckdb", "SELECT 1 WHERE CAST(a AS CHAR)", f"duckdb {TRUTH}: `CAST(a AS CHAR)` at bytes 15..30"),
+    ("mysql", "postgres", "SELECT 1 WHERE CAST(a AS CHAR(3))",
+     f"postgres {TRUTH}: `CAST(a AS CHAR(3))` at bytes 15..33"),
+    ("mysql", "duckdb", "SELECT CAST(a AS CHAR) AND 1", f"duckdb {TRUTH}: `CAST(a AS CHAR) AND 1` at bytes 7..28"),
+    ("mysql", "postgres", "SELECT NOT CAST(a AS CHAR)", f"postgres {TRUTH}: `NOT CAST(a AS CHAR)` at bytes 7..26"),
     # ... and its comparison of a string with a boolean of the string's number with 1 or 0 ('yes' = TRUE is 0)
     ("mysql", "duckdb", "SELECT 1 WHERE 'yes' = TRUE", f"duckdb {BOOLEAN}: `'yes' = TRUE` at bytes 15..27"),
     # its CAST(double AS CHAR) is the shortest digits, '100' and '10'; sqlite's and duckdb's '100.0' and '10.'

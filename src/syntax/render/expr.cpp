@@ -207,7 +207,9 @@ struct ExprPrinter {
         out.insert_blank(at);
       return true;
     }
-    if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus) && ctx.for_other_dialect()) [[unlikely]] {
+    if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus ||
+         (e.op == UnaryOperator::Minus && ctx.options.source_text_numbers)) &&
+        ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> refused = refuse_prefix_for_target(e, ctx, out)) return *refused;
       if (e.op == UnaryOperator::Not) KORVEL_RENDER_TRY(keep_boolean_text_truth(*e.expr, ctx, out));
     }

@@ -139,8 +139,8 @@ bool count_within_width(const Expr& count, const RenderContext& ctx) {
   if (const std::optional<TextNumber> n =
           shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
     return n->whole >= 0 && n->whole < 64;
-  if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
-    return *digits < 64;
+  if (const std::optional<int64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
+    return *digits >= 0 && *digits < 64;
   const auto* l = std::get_if<Expr::Literal>(&count.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
   const std::string_view digits = literal_span_text(l->literal, ctx.source);
@@ -151,14 +151,10 @@ bool count_within_width(const Expr& count, const RenderContext& ctx) {
 // (whole_text_double), is a whole number too where the target has no
 // remainder of a double: an integer, a truth value, NULL, or such text; not
 // a fraction, which mysql's remainder takes as a double (7 % 0.1 there is
-// 0.09999999999999962)
+// 0.09999999999999962), but one whose double is the number written (1e1,
+// 2.5), whose remainder beside an exact fraction is exact too
 bool remainder_beside_whole(const Expr& other, const RenderContext& ctx) {
-  if (text_rule(*ctx.options.source) != TextRule::LeadingDouble ||
-      !target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
-    return true;
-  return value_row_parts::null_literal(other) || shows_boolean(other) ||
-         value_class(*ctx.options.source, other, ctx.source).is(ValueKind::Integer) ||
-         whole_text_double(*ctx.options.source, other, ctx.source);
+  return remainder_beside_exact(*ctx.options.source, ctx.options.dialect, other, ctx.source);
 }
 // Whether the operand of `side` is text written as its number beside a
 // number (of a bit operator too, a shift's of a count both take alike).

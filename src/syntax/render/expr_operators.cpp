@@ -23,6 +23,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_numbers.h"
+#include "syntax/render/truth_text_numbers.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/written_parens.h"
 
@@ -290,7 +291,12 @@ namespace {
 }  // namespace
 
 std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out) {
-  const std::optional<Refusal> refusal = prefix_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  // (mysql's sign of text the tree shows no number of: text_arithmetic.h)
+  const std::optional<Refusal> refusal =
+      e.op != UnaryOperator::Minus ? prefix_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)
+      : unshown_text_number(*ctx.options.source, ctx.options.dialect, *e.expr, ctx.source)
+          ? std::optional<Refusal>(Refusal::StringAsNoNumber)
+          : std::nullopt;
   if (!refusal) [[likely]] return std::nullopt;
   const Span span = balanced_span(ctx.source, e.meta.span);
   return out.fail(RenderFailure{refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
@@ -399,8 +405,10 @@ bool text_of_truth_word(const Expr& e, SourceText source) {
 
 // text the source's truth test reads as its number, the tree showing the
 // number (a cast of a literal to a text type; a literal is the literals'
-// row's), for a target whose truth test reads no number of text; not the
-// text of 0 or 1, whose word the target reads as the same truth
+// row's) or that it is a truth value's digits (truth_text_numbers.h), for a
+// target whose truth test reads no number of text; not the text of 0 or 1
+// where the target's truth test reads its word as the same truth (duckdb's;
+// postgres's takes no text)
 bool TruthMeaningWhen::TextNumberAsTruth(const Expr& e, const RenderContext& ctx) {
   if (!ctx.options.source_text_numbers || std::holds_alternative<Expr::Literal>(e.v)) return false;
   const Dialect source = *ctx.options.source;
@@ -410,12 +418,18 @@ bool TruthMeaningWhen::TextNumberAsTruth(const Expr& e, const RenderContext& ctx
     return false;
   // (bytes too, which no target here reads as a truth: blob_numbers.h)
   const ValueClass c = value_class(source, e, ctx.source);
-  if (!(c.is(ValueKind::Text) && !text_of_truth_word(e, ctx.source)) && !c.is(ValueKind::Bytes)) return false;
-  return shown_text_number(source, e, ctx.source, TextNumberPlace::Operand).has_value();
+  if (!(c.is(ValueKind::Text) && !(!t.truth_of_booleans_only && text_of_truth_word(e, ctx.source))) &&
+      !c.is(ValueKind::Bytes))
+    return false;
+  return shown_text_number(source, e, ctx.source, TextNumberPlace::Operand).has_value() ||
+         truth_made_text(source, e, ctx.source) != nullptr;
 }
-// the number <> 0
+// the number <> 0 (of a truth value made text, its integer)
 bool TruthMeaningPrinter::TextNumberAsTruth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(write_text_number(e, TextNumberPlace::Operand, ctx, out));
+  if (const Expr* truth = truth_made_text(*ctx.options.source, e, ctx.source))
+    KORVEL_RENDER_TRY(write_truth_text_number(*truth, TextNumberPlace::Bits, ctx, out));
+  else
+    KORVEL_RENDER_TRY(write_text_number(e, TextNumberPlace::Operand, ctx, out));
   out.put(' ');
   out.put_words(binary_operator_text(OperatorCode{opcode::NotEq}, ctx));
   return out.put(" 0");
@@ -477,6 +491,12 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
+    // (text the source's arithmetic reads as a number no row writes:
+    // text_arithmetic.h; asked of such a source alone)
+    if (ctx.options.source_text_numbers && is_arithmetic(e.op)) [[unlikely]]
+      if (const std::optional<Refusal> refusal =
+              text_number_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+        return refuse_operation(e, *refusal, ctx, out);
     if (operation_kinds_refused(ctx.options.refused_operations, e.op)) {
       if (const std::optional<Refusal> refusal =
               operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]

@@ -91,8 +91,9 @@ inline bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, Ren
 }
 
 // The refusal of a prefix operation `e` whose value the target computes
-// otherwise (value_rows.h: sqlite's NOT 'true', postgres's +'3'), quoting
-// it; nothing where the target gives the source's value.
+// otherwise (value_rows.h: sqlite's NOT 'true', postgres's +'3'; mysql's
+// -CAST(x AS CHAR), text_arithmetic.h), quoting it; nothing where the target
+// gives the source's value.
 std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out);
 
 // The operator text `text` written for the operation `e`; false, with a

@@ -15,6 +15,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/text_number_rows.h"
+#include "syntax/render/truth_text_numbers.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -42,7 +43,9 @@ bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, Sou
          // (a string of an integer's digits beside mysql's bit operator,
          // that integer there, which the target reads of the literal too)
          ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
-          text_rule(source) == TextRule::LeadingDouble && string_of_plain_integer(other, source_text));
+          text_rule(source) == TextRule::LeadingDouble && string_of_plain_integer(other, source_text)) ||
+         // (a truth value made text, its integer there: truth_text_numbers.h)
+         truth_made_text(source, other, source_text) != nullptr;
 }
 
 namespace {
@@ -113,28 +116,132 @@ bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOu
   return out.put(')');
 }
 
+namespace {
+// The exact decimal digits of the double `x` (every double is a fraction of
+// a power of 2, whose decimal ends), of 60 decimals at most; nothing past.
+std::optional<std::string> exact_decimal_digits(double x) {
+  char digits[1500];
+  std::snprintf(digits, sizeof digits, "%.1100f", x);
+  std::string text(digits);
+  const size_t point = text.find('.');
+  if (point == std::string::npos) return std::nullopt;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  if (text.size() > point + 61) return std::nullopt;
+  return text;
+}
+// The exact digits of the double mysql reads of text `e` the tree shows
+// where it is no whole number below 2^53 (whole_text_double's): the
+// remainder of that fraction, or of that integer past 2^53, is exact
+// (fmod's), as the target's remainder of its NUMERIC of the same digits is.
+std::optional<std::string> fraction_text_digits(Dialect source, const Expr& e, SourceText source_text) {
+  const std::optional<TextNumber> n = shown_text_number(source, e, source_text, TextNumberPlace::Operand);
+  if (!n || n->integer || !std::isfinite(n->value) ||
+      (n->value == std::trunc(n->value) && std::fabs(n->value) < 9007199254740992.0))
+    return std::nullopt;
+  return exact_decimal_digits(n->value);
+}
+}  // namespace
+
 bool whole_text_double(Dialect source, const Expr& e, SourceText source_text) {
   const std::optional<TextNumber> n = shown_text_number(source, e, source_text, TextNumberPlace::Operand);
   return n && std::fabs(n->value) < 9007199254740992.0 && n->value == std::trunc(n->value);
+}
+
+bool exact_remainder_operand(Dialect source, const Expr& e, SourceText source_text) {
+  if (whole_text_double(source, e, source_text) || fraction_text_digits(source, e, source_text)) return true;
+  // (under signs, which change no exactness)
+  const Expr* at = &e;
+  for (int depth = 0; depth < 16; ++depth) {
+    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+    if (u == nullptr || (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus)) break;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  if (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))
+    return false;
+  const std::string_view written = value_row_parts::span_text(l->literal.meta.span, source_text);
+  const std::optional<double> x = value_row_parts::literal_double(l->literal, written, false);
+  if (!x || std::fabs(*x) >= 9007199254740992.0) return false;
+  // (a whole one; a fraction of no exponent whose exact digits are the
+  // digits written, trailing zeros apart)
+  if (*x == std::trunc(*x)) return true;
+  if (written.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+  std::string digits(written.front() == '.' ? "0" : "");
+  digits += written;
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const std::optional<std::string> exact = exact_decimal_digits(*x);
+  return exact && *exact == digits;
+}
+
+bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).remainder_of_no_float)
+    return true;
+  return value_row_parts::null_literal(other) || shows_boolean(other) ||
+         value_class(source, other, source_text).is(ValueKind::Integer) ||
+         exact_remainder_operand(source, other, source_text);
+}
+
+std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                           SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).arithmetic_binds_no_strings)
+    return std::nullopt;
+  for (int side = 0; side < 2; ++side) {
+    const bool right = side == 1;
+    const Expr& one = right ? *e.right : *e.left;
+    const Expr& other = right ? *e.left : *e.right;
+    const auto* cast = std::get_if<Expr::Cast>(&one.v);
+    if (cast == nullptr || cast->try_cast ||
+        type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+      continue;
+    const std::optional<TextNumberPlace> beside = operand_or_bits_place(e.op, !right);
+    if (!beside || !beside_number(source, other, *beside, source_text)) continue;
+    if (shown_text_number(source, one, source_text, TextNumberPlace::Operand) ||
+        truth_made_text(source, one, source_text) != nullptr) {
+      if (e.op.code == opcode::Modulo && !remainder_beside_exact(source, target, other, source_text))
+        return Refusal::RemainderOfFloat;
+      continue;
+    }
+    if (unshown_text_number(source, target, one, source_text)) return Refusal::StringAsNoNumber;
+  }
+  return std::nullopt;
+}
+
+bool unshown_text_number(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  return cast != nullptr && !cast->try_cast && text_rule(source) == TextRule::LeadingDouble &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings &&
+         type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text &&
+         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, e, source_text) &&
+         truth_made_text(source, e, source_text) == nullptr;
 }
 
 bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || ctx.redacted() ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return false;
+  const Dialect source = *ctx.options.source;
+  // (a NULL made text is NULL in every place; a truth value made text the
+  // target's integer of it, truth_text_numbers.h)
+  if (text_rule(source) != TextRule::None &&
+      (null_text(source, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
+       truth_made_text(source, e, ctx.source) != nullptr))
+    return true;
   // (a double's remainder the target may have none of, but of whole
-  // doubles, which its remainder of integers is)
+  // doubles, which its remainder of integers is, and of a fraction beside
+  // them, which its remainder of the fraction's exact NUMERIC is)
   if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
       text_rule(*ctx.options.source) == TextRule::LeadingDouble &&
       target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float)
-    return whole_text_double(*ctx.options.source, e, ctx.source);
+    return whole_text_double(*ctx.options.source, e, ctx.source) ||
+           fraction_text_digits(*ctx.options.source, e, ctx.source).has_value();
   // (mysql's bit operators read a string of digits alone as that integer)
   if ((place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) &&
       text_rule(*ctx.options.source) == TextRule::LeadingDouble)
     return shown_text_digits(*ctx.options.source, e, ctx.source).has_value();
   const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
-    return true;
   const std::optional<TextNumber> n = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!n)
     return (place == TextNumberPlace::Operand || place == TextNumberPlace::Dividend ||
@@ -160,10 +267,12 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 // The number's text in the target: an integer's digits, a double's
 // shortest digits that read back as it, as a double literal.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
+  if (const Expr* truth = truth_made_text(*ctx.options.source, e, ctx.source)) [[unlikely]]
+    return write_truth_text_number(*truth, place, ctx, out);
   if (place == TextNumberPlace::Bits || place == TextNumberPlace::Shifted) {
     // (the integer of mysql's digits, a shifted one as the target's 64-bit
     // integer its shift keeps)
-    if (const std::optional<uint64_t> digits = shown_text_digits(*ctx.options.source, e, ctx.source)) {
+    if (const std::optional<int64_t> digits = shown_text_digits(*ctx.options.source, e, ctx.source)) {
       const bool shifted = place == TextNumberPlace::Shifted;
       if (shifted) out.put("CAST(");
       out.put(std::to_string(*digits));
@@ -193,8 +302,12 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
     out.put(std::to_string(n.whole));
   } else if ((place == TextNumberPlace::Remainder || place == TextNumberPlace::RemainderDivisor) &&
              target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float) {
-    // (a whole double, whose remainder is the integers')
-    out.put(std::to_string(static_cast<int64_t>(n.value)));
+    // (a whole double, whose remainder is the integers'; a fraction's exact
+    // digits, 2.29999999999999982236431605997495353221893310546875 of '2.3')
+    if (const std::optional<std::string> exact = fraction_text_digits(*ctx.options.source, text, ctx.source))
+      out.put(*exact);
+    else
+      out.put(std::to_string(static_cast<int64_t>(n.value)));
   } else {
     const std::string digits = shortest_digits(n.value);
     const std::string_view text(digits);

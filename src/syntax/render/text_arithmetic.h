@@ -14,6 +14,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/context.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/vocab/operator_code.h"
 #include "syntax/vocab/source_text.h"
@@ -53,6 +54,32 @@ bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOu
 // (mysql), is a whole number below 2^53: its remainder is the remainder of
 // that integer, where the target has no remainder of a double.
 bool whole_text_double(Dialect source, const Expr& e, SourceText source_text);
+// Whether `other`, beside text in a remainder (mysql's, of doubles), is a
+// number whose remainder with the text's the target's remainder of exact
+// numbers is (postgres has none of a double): NULL, a truth value, an
+// integer, or exact_remainder_operand's; true for a target with a
+// remainder of doubles.
+bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, SourceText source_text);
+
+// The refusal of the operation `e` of text a source reads as a number
+// (mysql's leading double) beside a number, for a target that binds no text
+// there, where no row writes the text's number: a cast to a character type
+// whose text the tree does not show (CAST(x AS CHAR) + 1: StringAsNoNumber),
+// or a remainder of shown text beside an inexact number (CAST(7 AS CHAR) %
+// 0.1, whose double fmod postgres has none of: RemainderOfFloat); nothing
+// otherwise.
+std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                           SourceText source_text);
+// ... whether `e` is such a cast whose text the tree does not show, for
+// such a target (of a sign's operand too: -CAST(x AS CHAR)).
+bool unshown_text_number(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
+// ... whether `e`, beside text in a remainder that the source takes as
+// doubles (mysql), is exact there: such text (a fraction's written as its
+// exact digits), or a literal of a fraction or a float (under signs) whose
+// double is the number written (1e1, 10.0, 2.5; not 0.1), whose remainder
+// is the target's remainder of the exact numbers, as fmod's is.
+bool exact_remainder_operand(Dialect source, const Expr& e, SourceText source_text);
 
 // The place of the argument of the call `call` (`method`: of a receiver)
 // where it is a SUM or AVG of one argument that the source takes as a

@@ -13,6 +13,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
@@ -23,12 +24,14 @@
 namespace korvel {
 using namespace value_row_parts;
 
-std::optional<uint64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text) {
+std::optional<int64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text) {
   if (text_rule(source) != TextRule::LeadingDouble || !std::holds_alternative<Expr::Cast>(e.v)) return std::nullopt;
   const std::optional<std::string> text = shown_text_cast_text(source, e, source_text);
-  if (!text || text->empty() || text->size() > 18 || text->find_first_not_of("0123456789") != std::string::npos)
+  const size_t sign = text && !text->empty() && (text->front() == '-' || text->front() == '+') ? 1 : 0;
+  if (!text || text->size() == sign || text->size() > 18 + sign ||
+      text->find_first_not_of("0123456789", sign) != std::string::npos)
     return std::nullopt;
-  return std::strtoull(text->c_str(), nullptr, 10);
+  return std::strtoll(text->c_str(), nullptr, 10);
 }
 
 namespace {
@@ -71,7 +74,9 @@ bool shows_negative(const Expr& e, SourceText source) {
 // for another operand.
 std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
   // (a cast to text of a length, whose digits the text shows cut)
-  if (const std::optional<uint64_t> digits = shown_text_digits(dialect, e, source)) return digits;
+  // (a negative one's two's complement, as the bit operators take it)
+  if (const std::optional<int64_t> digits = shown_text_digits(dialect, e, source))
+    return static_cast<uint64_t>(*digits);
   const Expr* at = &e;
   bool negative = false;
   for (int depth = 0; depth < 16; ++depth) {
@@ -325,6 +330,12 @@ std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, cons
       l != nullptr && string_truth_value(source, target, span_text(l->meta.span, text)).has_value())
     return std::nullopt;
   if (const std::optional<std::string> shown = shown_cast_text(source, e, text)) {
+    // (a cast whose number the tree shows is written as that number's
+    // truth, TextNumberAsTruth, where the target reads no number of text)
+    const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+    if (string_literal(e) == nullptr && !t.arithmetic_reads_digit_strings && !t.reads_strings_as_leading_double &&
+        shown_text_number(source, e, text, TextNumberPlace::Operand))
+      return std::nullopt;
     const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
     if (read && *read == (leading_double(*shown) != 0)) return std::nullopt;
     return Refusal::StringAsTruth;

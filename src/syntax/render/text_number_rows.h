@@ -17,10 +17,10 @@ namespace korvel {
 
 // The integer a source whose bit operators read a string of digits as that
 // integer and leave other text as it stands (mysql) takes of the cast to
-// text `e`, where the text the tree shows is digits alone, 18 at most
-// (CAST(65535 AS CHAR(3)) is '655', CAST(1 < 2 AS CHAR) '1'); nothing
-// otherwise.
-std::optional<uint64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text);
+// text `e`, where the text the tree shows is digits alone under a sign, 18
+// at most (CAST(65535 AS CHAR(3)) is '655', CAST(-2147483649 AS CHAR(3))
+// '-21'); nothing otherwise.
+std::optional<int64_t> shown_text_digits(Dialect source, const Expr& e, SourceText source_text);
 
 // The refusal of the bit operation `e` of unsigned 64 bits in one engine and
 // signed in the other where the two give other numbers (UnsignedBits,

@@ -180,8 +180,10 @@ std::optional<TextNumber> text_number_of_characters(Dialect source, std::string_
   const std::string number(d.substr(start, end - start));
   const bool integer_form = !point && !exponent;
   // digits past a double's 15 are read otherwise by one engine's parser
-  // and another's; past 64 bits an integer's digits are sqlite's REAL
-  if (significant > (integer_form ? 19 : 15)) return std::nullopt;
+  // and another's; past 64 bits an integer's digits are sqlite's REAL (its
+  // own reading of them). mysql reads any digits as their nearest double,
+  // which the shortest digits written for the target read back as
+  if (rule == TextRule::LeadingNumber && significant > (integer_form ? 19 : 15)) return std::nullopt;
   n.value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(n.value)) return std::nullopt;
   if (n.integer && integer_form) {

@@ -322,11 +322,14 @@ enum class OperatorPlace : uint8_t { Apart, Link };
 // clang-format off
 #define KORVEL_OPERAND_MEANINGS(X) \
   X(LeftTextAsNumber, Left, \
-    "sqlite's CAST('-7' AS CHAR) * 2, CAST(-1 AS TEXT) + 1, 'abc' + 1; mysql's CAST('.5' AS CHAR) - 1", \
-    "-7 * 2, -1 + 1, 0 + 1; 0.5e0 - 1 (duckdb), CAST(0.5 AS DOUBLE PRECISION) - 1 (postgres)", \
+    "sqlite's CAST('-7' AS CHAR) * 2, CAST(-1 AS TEXT) + 1, 'abc' + 1; mysql's CAST('.5' AS CHAR) - 1, " \
+    "CAST(a < b AS CHAR) | 2", \
+    "-7 * 2, -1 + 1, 0 + 1; 0.5e0 - 1 (duckdb), CAST(0.5 AS DOUBLE PRECISION) - 1 (postgres), " \
+    "CAST(a < b AS INTEGER) | 2", \
     "the source's arithmetic reads text as the number that leads it (sqlite's integer or REAL by its form, 0 " \
     "where none leads; mysql's double); the target's binds no text there (duckdb: \"No function matches\"), and " \
-    "the number of a text the tree shows is the same value (render/text_arithmetic.h)") \
+    "the number of a text the tree shows is the same value, as the integer of a truth value made text is (its " \
+    "'1' or '0': render/text_arithmetic.h, render/truth_text_numbers.h)") \
   X(RightTextAsNumber, Right, \
     "sqlite's 7 / CAST('2' AS TEXT), 7 / CAST('abc' AS TEXT); a sign's and SUM's or AVG's text: " \
     "-CAST('-7' AS CHAR), SUM(CAST('007' AS CHAR(3)))", \
@@ -498,8 +501,9 @@ enum class PrefixMeaning : uint8_t {
     "boolean alone, whose NULL is that truth (before the numbers: sqlite's WHERE CAST(NULL AS UNKNOWN) too)") \
   X(TextNumberAsTruth, \
     "sqlite's WHERE CAST(' 7 ' AS TEXT), NOT CAST('0x10' AS TEXT), WHERE CAST('123.4' AS BLOB); mysql's " \
-    "CAST('.5' AS CHAR) AND x (true, true, true, the truth of 0.5)", \
-    "WHERE 7 <> 0, NOT 0 <> 0, WHERE 123.4e0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb)", \
+    "CAST('.5' AS CHAR) AND x (true, true, true, the truth of 0.5), WHERE CAST(a < b AS CHAR) ('1', '0' or NULL)", \
+    "WHERE 7 <> 0, NOT 0 <> 0, WHERE 123.4e0 <> 0 (duckdb, postgres), 0.5e0 <> 0 AND x (duckdb), " \
+    "WHERE CAST(a < b AS INTEGER) <> 0 (postgres)", \
     "the source's truth test takes text, and bytes as their text, as the number its arithmetic reads of it, true " \
     "where that is not 0; the target's reads a boolean word of text (duckdb: \"Could not convert string ' 7 ' to " \
     "BOOL\") and none of bytes, or takes none: the number's comparison with 0, of text or bytes the tree shows the " \
