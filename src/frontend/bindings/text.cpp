@@ -580,8 +580,11 @@ void StrStorage::clear_unhanded(size_t dirty) {
   zero_written_pages(data_ + written, dirty - written);
 }
 
-void StrStorage::note_heap_outgrown() {
-  release_free_heap_pages();
+void StrStorage::note_heap_outgrown(size_t left) {
+  // (a block as small as the heap serves to any caller is kept, warm, for
+  // the next one: given back, the next call's text faulted its pages in
+  // again)
+  if (left >= MAPPED_BUFFER_MIN) release_free_heap_pages();
   // (never one short of the size large buffers are mapped at: a text far
   // past a short estimate, as a huge indentation's, would have every short
   // text after it mapped)
@@ -663,11 +666,12 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   }
   const bool leaves_heap = str_ != nullptr && !mapped_ && always_mapped(room);
   const bool first = str_ == nullptr;
+  const size_t left = capacity_;  // (the heap's block, where the text leaves it)
   if (first) first_room_ = room;
   char* data = first ? start(room, first_want_) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
-  if (leaves_heap) note_heap_outgrown();
+  if (leaves_heap) note_heap_outgrown(left);
   // resize offers a str taking huge pages only up to the huge page it
   // faulted in (a fresh mapping) or what was offered before (a remapped
   // one), which may fall short of what the writer must write now: it is
@@ -708,8 +712,8 @@ char* StrStorage::resize(size_t want) {
   // A block mapped afresh asks for huge pages past what was written in it
   // (the str's fields, or the text it was copied from in the heap); grown
   // by remapping, it keeps what it asked where it takes huge pages, and
-  // asks anew past its old end where it does not (it never asked, or its
-  // pages turned dear). One made in the kept result has that result's
+  // asks anew where it does not (it never asked, or its pages turned dear),
+  // once its text passes the huge page its old end lies in. One made in the kept result has that result's
   // pages, and asks once it is grown by remapping past the length it was
   // first asked at: a page faulted in at once past them could go unused (a
   // text as long as the last fits them), and one made at that result's own
@@ -759,7 +763,6 @@ char* StrStorage::resize(size_t want) {
   // (or the thread has none to make it in): it is faulted in a huge page at
   // a time where that pays.
   offered_ = capacity_;
-  uintptr_t faulted = 0;  // the end of the huge pages faulted in
   // A new str asks for none until its text passes its first small pages
   // (HUGE_ASKED_AFTER): an estimate may run far past its text (a few bytes
   // rendered from a source of comments), and a trial made at once would
@@ -768,26 +771,32 @@ char* StrStorage::resize(size_t want) {
   // for none until its text passes that one: a page a trial faulted in at
   // once would be most of its memory, and the text needs one only where it
   // outgrows its estimate. Until then it is offered small pages, and asks
-  // once its text needs more (offer).
+  // once its text needs more (offer). A str grown into a fresh mapping (from the heap, or a mapped one that
+  // took small pages) asks for none until its text passes the huge page its
+  // written part ends in: it is grown to its whole estimate however little
+  // its text outgrew the last block (a document of 120 KB from a short
+  // source went from 100 KB of heap to 34 MB), and a trial made at once
+  // would fault in the huge page after that one, and make the one it ends
+  // in huge, for a text that mostly ends short of either (0.5-4 ms a call
+  // where its work is 0.1). The trial is made where the text needs that
+  // page (offer), the one after what was written, which a large text
+  // reaches at once.
   const bool small = expected_ <= SIZE_MAX / 2 && small_text(data_, expected_ + width_);
-  if (mapped_ && fresh_mapping && made) {
+  if (mapped_ && fresh_mapping) {
     huge_later_ = true;
     huge_ = false;
-    const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-    const uintptr_t until = small ? (base / HUGE_PAGE + 2) * HUGE_PAGE : base - written_before + HUGE_ASKED_AFTER;
+    const uintptr_t base = reinterpret_cast<uintptr_t>(data_), start = reinterpret_cast<uintptr_t>(str_);
+    uintptr_t until = (start + written_before) / HUGE_PAGE * HUGE_PAGE + HUGE_PAGE;
+    if (made) until = small ? (base / HUGE_PAGE + 2) * HUGE_PAGE : base - written_before + HUGE_ASKED_AFTER;
     offered_ = std::min(static_cast<size_t>(until - base), capacity_);
-  } else if (mapped_ && fresh_mapping) {
-    huge_saved_ = 0;
-    faulted = advise_huge_range(str_, overhead + want, written_before, &huge_saved_);
-    huge_ = faulted != 0;
   }
   if (mapped_ && huge_) {
     // Offered a huge page at a time, each faulted in ahead of the text and
     // timed (offer), and short of the huge page of the final zero.
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
     const uintptr_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE;
-    const size_t ahead = fresh_mapping ? static_cast<size_t>(faulted - base) : offered_before;
-    if (last > base) offered_ = std::min(ahead, static_cast<size_t>(last - base));
+    // (a remapped one, which kept what it asked: a fresh mapping waits)
+    if (last > base) offered_ = std::min(offered_before, static_cast<size_t>(last - base));
     // (the page the old final zero kept small would be faulted in 4 KB at
     // a time as the text crosses it)
     const uintptr_t old_last = (reinterpret_cast<uintptr_t>(data_) + grown_from) / HUGE_PAGE * HUGE_PAGE;
@@ -919,8 +928,9 @@ PyObject* StrStorage::release_wide() {
   // estimate as large starts in mapped pages.
   if (room > capacity_ && !mapped_) {
     PyObject* out = str_from_utf8(data_, used_);
+    const size_t left = capacity_;
     drop();
-    if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
+    if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown(left);
     return out;
   }
   if (room > capacity_) resize(room);
