@@ -168,8 +168,9 @@ constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
 // The room a str of the kind of `maxchar` asks for when it needs `want`
 // bytes: from the size large buffers are mapped at on, enough for its block
 // to be mapped, unless the heap serves it (a size met before, no larger than
-// HEAP_SERVED_MAX).
-size_t str_room(size_t want, Py_UCS4 maxchar) {
+// HEAP_SERVED_MAX). One `growing` in the heap is not made in the kept
+// result: it would be copied into a fresh mapping, the kept result let go.
+size_t str_room(size_t want, Py_UCS4 maxchar, bool growing = false) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
   // An estimate near the heap's cap (one cut to it) is made in the result
   // kept mapped, where there is one, rather than let it go for the heap:
@@ -183,7 +184,11 @@ size_t str_room(size_t want, Py_UCS4 maxchar) {
   // (one of another kind cannot be made in: a str mapped afresh instead
   // would be mapped on every call of results of two kinds in turn)
   if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
-  if (result_kept(maxchar) && kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
+  // A str growing in the heap stays there where the heap serves its size:
+  // it cannot grow into the kept result, and sent past the heap it would be
+  // copied into a fresh mapping of 34 MB, cut to its end, on every call of
+  // a document of some 300 KB from a short source.
+  if (!growing && result_kept(maxchar) && kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
@@ -308,6 +313,16 @@ bool small_text(const void* text, size_t bytes) {
   return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
 }
 
+// Before a large str the heap serves is made or grown to `bytes`: the kept
+// result is let go first, not held beside it, unless it is short beside it:
+// the next call of that result's size would map it afresh (a short text of
+// a long estimate between longer ones), and holding it raises the call's
+// peak little.
+void let_go_kept_beside(size_t bytes, Py_UCS4 maxchar) {
+  if (bytes >= MAPPED_BUFFER_MIN && kept_result_bytes() > bytes / KEPT_BESIDE_HEAP_SHARE)
+    Py_XDECREF(take_kept_result(maxchar));
+}
+
 // The length new_str makes the kept result at when it is to keep its own.
 constexpr size_t OWN_LENGTH = SIZE_MAX;
 
@@ -335,12 +350,8 @@ PyObject* new_str(size_t& units, Py_UCS4 maxchar, size_t bytes, size_t& written,
       Py_DECREF(str);
       note_kept_result_taken(nullptr);  // (its pages set aside, if any, are not for a str mapped afresh)
     }
-  } else if (bytes >= MAPPED_BUFFER_MIN) {
-    // a large str the heap serves: the kept result is let go first, not
-    // held beside it, unless it is short beside it: the next call of that
-    // result's size would map it afresh (a short text of a long estimate
-    // between longer ones), and holding it raises the call's peak little
-    if (kept_result_bytes() > bytes / KEPT_BESIDE_HEAP_SHARE) Py_XDECREF(take_kept_result(maxchar));
+  } else {
+    let_go_kept_beside(bytes, maxchar);
   }
   return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
 }
@@ -655,7 +666,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   if (str_ == nullptr && want <= SIZE_MAX / width_) want *= width_;
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
-  size_t room = str_room(want, maxchar_);
+  size_t room = str_room(want, maxchar_, str_ != nullptr && !mapped_);
   if (str_ == nullptr) {
     first_want_ = want;
     // An estimate as large as one whose text outgrew the heap before starts
@@ -738,8 +749,10 @@ char* StrStorage::resize(size_t want) {
     written_before += capacity_;
     text_before = written_before;
     // A text leaving the heap is copied into a block mapped for it: the
-    // kept result is let go first, not held beside both.
+    // kept result is let go first, not held beside both; one growing in
+    // the heap lets it go as a large str the heap makes does.
     if (!mapped_ && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
+    else if (!mapped_) let_go_kept_beside(want, maxchar_);
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
       throw std::bad_alloc();  // the str and its data are as they were
     }
