@@ -92,8 +92,10 @@ class CallerStorage final : public OutputStorage {
 
  private:
   // The longest estimate written into the buffer: a text this short is
-  // copied into its str in less time than a round trip to make the str.
-  static constexpr size_t BUFFERED_MAX = size_t(256) << 10;
+  // copied into its str in less time than a round trip to make the str
+  // (an estimate runs to about twice its text: a document of 150 KB, of a
+  // 350 KB estimate, paid a round trip a call dearer than the copy).
+  static constexpr size_t BUFFERED_MAX = size_t(512) << 10;
   struct Grow {
     StrStorage& str;
     size_t used, min_capacity, capacity;
