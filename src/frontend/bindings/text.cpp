@@ -720,15 +720,16 @@ char* StrStorage::resize(size_t want) {
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && mapped_ && offered_ < capacity_ ? capacity_ : 0;
   const size_t offered_before = offered_;
-  // A block mapped afresh asks for huge pages past what was written in it
-  // (the str's fields, or the text it was copied from in the heap); grown
-  // by remapping, it keeps what it asked where it takes huge pages, and
-  // asks anew where it does not (it never asked, or its pages turned dear),
-  // once its text passes the huge page its old end lies in. One made in the kept result has that result's
-  // pages, and asks once it is grown by remapping past the length it was
-  // first asked at: a page faulted in at once past them could go unused (a
-  // text as long as the last fits them), and one made at that result's own
-  // length grows to that first length at once, where it was made before.
+  // A block mapped afresh asks for huge pages once its text passes what
+  // was written in it (the str's fields, or the text it was copied from in
+  // the heap: see below); grown by remapping, it keeps what it asked where
+  // it takes huge pages, and asks anew where it does not (it never asked,
+  // or its pages turned dear), once its text passes the huge page its old
+  // end lies in. One made in the kept result has that result's pages, and
+  // asks once it is grown by remapping past the length it was first asked
+  // at: a page faulted in at once past them could go unused (a text as long
+  // as the last fits them), and one made at that result's own length grows
+  // to that first length at once, where it was made before.
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   const bool made = str_ == nullptr;
@@ -783,17 +784,17 @@ char* StrStorage::resize(size_t want) {
   // expected to end within the huge page after the one it starts in asks
   // for none until its text passes that one: a page a trial faulted in at
   // once would be most of its memory, and the text needs one only where it
-  // outgrows its estimate. Until then it is offered small pages, and asks
-  // once its text needs more (offer). A str grown into a fresh mapping (from the heap, or a mapped one that
-  // took small pages) asks for none until its text passes the huge page its
-  // written part ends in: it is grown to its whole estimate however little
-  // its text outgrew the last block (a document of 120 KB from a short
-  // source went from 100 KB of heap to 34 MB), and a trial made at once
-  // would fault in the huge page after that one, and make the one it ends
-  // in huge, for a text that mostly ends short of either (0.5-4 ms a call
-  // where its work is 0.1). The trial is made where the text needs that
-  // page (offer), the one after what was written, which a large text
-  // reaches at once.
+  // outgrows its estimate. A str grown into a fresh mapping (from the heap,
+  // or a mapped one that took small pages) asks for none until its text
+  // passes the huge page its written part ends in: it is grown to its whole
+  // estimate however little its text outgrew the last block (a document of
+  // 120 KB, of a size the heap had not served, went from 100 KB to 34 MB),
+  // and a trial made at once faulted in the huge page after that one and
+  // made the one it ends in huge, for a text that mostly ends short of
+  // either (0.5-4 ms a call whose work took 0.1). Until then each is offered
+  // small pages, and asks once its text needs more (offer): a grown one
+  // tries the huge page after what was written, which a large text reaches
+  // at once.
   const bool small = expected_ <= SIZE_MAX / 2 && small_text(data_, expected_ + width_);
   if (mapped_ && fresh_mapping) {
     huge_later_ = true;
