@@ -48,14 +48,22 @@ class CallerStorage final : public OutputStorage {
       capacity = buffer_.size();
       return buffer_.data();
     }
+    // (the writer's first ask is for its estimate, and may be given in part)
+    const bool estimate = !asked_;
     asked_ = true;
     if (str_.grows_within(min_capacity)) return str_.grow(used, min_capacity, capacity);
-    Grow g{str_, used, min_capacity, 0, nullptr};
+    Grow g{str_, used, min_capacity, 0, nullptr, estimate};
     const bool ran = run_on_waiting_caller([](void* p) {
       Grow& a = *static_cast<Grow*>(p);
       a.block = a.str.grow(a.used, a.min_capacity, a.capacity);
-      // (a str's first block may be given in part)
-      if (a.capacity < a.min_capacity) a.block = a.str.grow(a.used, a.min_capacity, a.capacity);
+      // A str's first block may be given in part: one a text needs now (moved
+      // from the buffer, or past it) is asked again for all of it. One asked
+      // at the estimate is not, as on the caller's thread: made in the kept
+      // result at that result's own length, which a text as long as the last
+      // fits, and asked again for the whole estimate, it was remapped to
+      // that and cut back on every call; the writer asks again where its
+      // first write needs more.
+      if (!a.estimate && a.capacity < a.min_capacity) a.block = a.str.grow(a.used, a.min_capacity, a.capacity);
     }, &g);
     if (!ran) internal_fault("a caller's str grown away from its caller");
     if (buffered_) {
@@ -84,12 +92,15 @@ class CallerStorage final : public OutputStorage {
 
  private:
   // The longest estimate written into the buffer: a text this short is
-  // copied into its str in less time than a round trip to make the str.
-  static constexpr size_t BUFFERED_MAX = size_t(256) << 10;
+  // copied into its str in less time than a round trip to make the str
+  // (an estimate runs to about twice its text: a document of 150 KB, of a
+  // 350 KB estimate, paid a round trip a call dearer than the copy).
+  static constexpr size_t BUFFERED_MAX = size_t(512) << 10;
   struct Grow {
     StrStorage& str;
     size_t used, min_capacity, capacity;
     char* block;
+    bool estimate;  // asked at the writer's estimate
   };
   StrStorage& str_;
   std::string& buffer_;

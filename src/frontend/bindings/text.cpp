@@ -168,8 +168,9 @@ constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
 // The room a str of the kind of `maxchar` asks for when it needs `want`
 // bytes: from the size large buffers are mapped at on, enough for its block
 // to be mapped, unless the heap serves it (a size met before, no larger than
-// HEAP_SERVED_MAX).
-size_t str_room(size_t want, Py_UCS4 maxchar) {
+// HEAP_SERVED_MAX). One `growing` in the heap is not made in the kept
+// result: it would be copied into a fresh mapping, the kept result let go.
+size_t str_room(size_t want, Py_UCS4 maxchar, bool growing = false) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
   // An estimate near the heap's cap (one cut to it) is made in the result
   // kept mapped, where there is one, rather than let it go for the heap:
@@ -183,7 +184,11 @@ size_t str_room(size_t want, Py_UCS4 maxchar) {
   // (one of another kind cannot be made in: a str mapped afresh instead
   // would be mapped on every call of results of two kinds in turn)
   if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
-  if (result_kept(maxchar) && kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
+  // A str growing in the heap stays there where the heap serves its size:
+  // it cannot grow into the kept result, and sent past the heap it would be
+  // copied into a fresh mapping of 34 MB, cut to its end, on every call of
+  // a document of some 300 KB from a short source.
+  if (!growing && result_kept(maxchar) && kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
@@ -308,6 +313,16 @@ bool small_text(const void* text, size_t bytes) {
   return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
 }
 
+// Before a large str the heap serves is made or grown to `bytes`: the kept
+// result is let go first, not held beside it, unless it is short beside it:
+// the next call of that result's size would map it afresh (a short text of
+// a long estimate between longer ones), and holding it raises the call's
+// peak little.
+void let_go_kept_beside(size_t bytes, Py_UCS4 maxchar) {
+  if (bytes >= MAPPED_BUFFER_MIN && kept_result_bytes() > bytes / KEPT_BESIDE_HEAP_SHARE)
+    Py_XDECREF(take_kept_result(maxchar));
+}
+
 // The length new_str makes the kept result at when it is to keep its own.
 constexpr size_t OWN_LENGTH = SIZE_MAX;
 
@@ -335,12 +350,8 @@ PyObject* new_str(size_t& units, Py_UCS4 maxchar, size_t bytes, size_t& written,
       Py_DECREF(str);
       note_kept_result_taken(nullptr);  // (its pages set aside, if any, are not for a str mapped afresh)
     }
-  } else if (bytes >= MAPPED_BUFFER_MIN) {
-    // a large str the heap serves: the kept result is let go first, not
-    // held beside it, unless it is short beside it: the next call of that
-    // result's size would map it afresh (a short text of a long estimate
-    // between longer ones), and holding it raises the call's peak little
-    if (kept_result_bytes() > bytes / KEPT_BESIDE_HEAP_SHARE) Py_XDECREF(take_kept_result(maxchar));
+  } else {
+    let_go_kept_beside(bytes, maxchar);
   }
   return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
 }
@@ -580,8 +591,11 @@ void StrStorage::clear_unhanded(size_t dirty) {
   zero_written_pages(data_ + written, dirty - written);
 }
 
-void StrStorage::note_heap_outgrown() {
-  release_free_heap_pages();
+void StrStorage::note_heap_outgrown(size_t left) {
+  // (a block as small as the heap serves to any caller is kept, warm, for
+  // the next one: given back, the next call's text faulted its pages in
+  // again)
+  if (left >= MAPPED_BUFFER_MIN) release_free_heap_pages();
   // (never one short of the size large buffers are mapped at: a text far
   // past a short estimate, as a huge indentation's, would have every short
   // text after it mapped)
@@ -652,7 +666,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   if (str_ == nullptr && want <= SIZE_MAX / width_) want *= width_;
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
-  size_t room = str_room(want, maxchar_);
+  size_t room = str_room(want, maxchar_, str_ != nullptr && !mapped_);
   if (str_ == nullptr) {
     first_want_ = want;
     // An estimate as large as one whose text outgrew the heap before starts
@@ -663,11 +677,12 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   }
   const bool leaves_heap = str_ != nullptr && !mapped_ && always_mapped(room);
   const bool first = str_ == nullptr;
+  const size_t left = capacity_;  // (the heap's block, where the text leaves it)
   if (first) first_room_ = room;
   char* data = first ? start(room, first_want_) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
-  if (leaves_heap) note_heap_outgrown();
+  if (leaves_heap) note_heap_outgrown(left);
   // resize offers a str taking huge pages only up to the huge page it
   // faulted in (a fresh mapping) or what was offered before (a remapped
   // one), which may fall short of what the writer must write now: it is
@@ -705,15 +720,16 @@ char* StrStorage::resize(size_t want) {
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && mapped_ && offered_ < capacity_ ? capacity_ : 0;
   const size_t offered_before = offered_;
-  // A block mapped afresh asks for huge pages past what was written in it
-  // (the str's fields, or the text it was copied from in the heap); grown
-  // by remapping, it keeps what it asked where it takes huge pages, and
-  // asks anew past its old end where it does not (it never asked, or its
-  // pages turned dear). One made in the kept result has that result's
-  // pages, and asks once it is grown by remapping past the length it was
-  // first asked at: a page faulted in at once past them could go unused (a
-  // text as long as the last fits them), and one made at that result's own
-  // length grows to that first length at once, where it was made before.
+  // A block mapped afresh asks for huge pages once its text passes what
+  // was written in it (the str's fields, or the text it was copied from in
+  // the heap: see below); grown by remapping, it keeps what it asked where
+  // it takes huge pages, and asks anew where it does not (it never asked,
+  // or its pages turned dear), once its text passes the huge page its old
+  // end lies in. One made in the kept result has that result's pages, and
+  // asks once it is grown by remapping past the length it was first asked
+  // at: a page faulted in at once past them could go unused (a text as long
+  // as the last fits them), and one made at that result's own length grows
+  // to that first length at once, where it was made before.
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   const bool made = str_ == nullptr;
@@ -734,8 +750,10 @@ char* StrStorage::resize(size_t want) {
     written_before += capacity_;
     text_before = written_before;
     // A text leaving the heap is copied into a block mapped for it: the
-    // kept result is let go first, not held beside both.
+    // kept result is let go first, not held beside both; one growing in
+    // the heap lets it go as a large str the heap makes does.
     if (!mapped_ && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
+    else if (!mapped_) let_go_kept_beside(want, maxchar_);
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
       throw std::bad_alloc();  // the str and its data are as they were
     }
@@ -759,7 +777,6 @@ char* StrStorage::resize(size_t want) {
   // (or the thread has none to make it in): it is faulted in a huge page at
   // a time where that pays.
   offered_ = capacity_;
-  uintptr_t faulted = 0;  // the end of the huge pages faulted in
   // A new str asks for none until its text passes its first small pages
   // (HUGE_ASKED_AFTER): an estimate may run far past its text (a few bytes
   // rendered from a source of comments), and a trial made at once would
@@ -767,27 +784,33 @@ char* StrStorage::resize(size_t want) {
   // expected to end within the huge page after the one it starts in asks
   // for none until its text passes that one: a page a trial faulted in at
   // once would be most of its memory, and the text needs one only where it
-  // outgrows its estimate. Until then it is offered small pages, and asks
-  // once its text needs more (offer).
+  // outgrows its estimate. A str grown into a fresh mapping (from the heap,
+  // or a mapped one that took small pages) asks for none until its text
+  // passes the huge page its written part ends in: it is grown to its whole
+  // estimate however little its text outgrew the last block (a document of
+  // 120 KB, of a size the heap had not served, went from 100 KB to 34 MB),
+  // and a trial made at once faulted in the huge page after that one and
+  // made the one it ends in huge, for a text that mostly ends short of
+  // either (0.5-4 ms a call whose work took 0.1). Until then each is offered
+  // small pages, and asks once its text needs more (offer): a grown one
+  // tries the huge page after what was written, which a large text reaches
+  // at once.
   const bool small = expected_ <= SIZE_MAX / 2 && small_text(data_, expected_ + width_);
-  if (mapped_ && fresh_mapping && made) {
+  if (mapped_ && fresh_mapping) {
     huge_later_ = true;
     huge_ = false;
-    const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-    const uintptr_t until = small ? (base / HUGE_PAGE + 2) * HUGE_PAGE : base - written_before + HUGE_ASKED_AFTER;
+    const uintptr_t base = reinterpret_cast<uintptr_t>(data_), start = reinterpret_cast<uintptr_t>(str_);
+    uintptr_t until = (start + written_before) / HUGE_PAGE * HUGE_PAGE + HUGE_PAGE;
+    if (made) until = small ? (base / HUGE_PAGE + 2) * HUGE_PAGE : base - written_before + HUGE_ASKED_AFTER;
     offered_ = std::min(static_cast<size_t>(until - base), capacity_);
-  } else if (mapped_ && fresh_mapping) {
-    huge_saved_ = 0;
-    faulted = advise_huge_range(str_, overhead + want, written_before, &huge_saved_);
-    huge_ = faulted != 0;
   }
   if (mapped_ && huge_) {
     // Offered a huge page at a time, each faulted in ahead of the text and
     // timed (offer), and short of the huge page of the final zero.
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
     const uintptr_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE;
-    const size_t ahead = fresh_mapping ? static_cast<size_t>(faulted - base) : offered_before;
-    if (last > base) offered_ = std::min(ahead, static_cast<size_t>(last - base));
+    // (a remapped one, which kept what it asked: a fresh mapping waits)
+    if (last > base) offered_ = std::min(offered_before, static_cast<size_t>(last - base));
     // (the page the old final zero kept small would be faulted in 4 KB at
     // a time as the text crosses it)
     const uintptr_t old_last = (reinterpret_cast<uintptr_t>(data_) + grown_from) / HUGE_PAGE * HUGE_PAGE;
@@ -919,8 +942,9 @@ PyObject* StrStorage::release_wide() {
   // estimate as large starts in mapped pages.
   if (room > capacity_ && !mapped_) {
     PyObject* out = str_from_utf8(data_, used_);
+    const size_t left = capacity_;
     drop();
-    if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
+    if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown(left);
     return out;
   }
   if (room > capacity_) resize(room);

@@ -105,9 +105,10 @@ class StrStorage final : public OutputStorage {
   // Hands the finished str to the caller (one made in a block mapped for it
   // kept besides, for a later call to be made in once the caller drops it).
   PyObject* hand_out();
-  // After the text left a block of the heap for mapped pages: the heap's
-  // free pages go back, and an estimate as large starts mapped from now on.
-  void note_heap_outgrown();
+  // After the text left a block of the heap of `left` bytes for mapped
+  // pages: the heap's free pages go back (where that block was a large
+  // one), and an estimate as large starts mapped from now on.
+  void note_heap_outgrown(size_t left);
 
   PyObject* str_ = nullptr;
   char* data_ = nullptr;
