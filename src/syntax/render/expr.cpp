@@ -7,6 +7,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/unheld_operations.h"
 #include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/unsigned_beside.h"
@@ -345,6 +346,9 @@ struct ExprPrinter {
         exact.wide_integers_exact = true;
         return ExprPrinter{exact, out, node, ends_run}(e);
       }
+      // (a value of a type the target holds with fewer operations, where it
+      // reaches one the target has not: unheld_operations.h)
+      KORVEL_RENDER_TRY(check_held_operations(e, ctx, out));
       if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number

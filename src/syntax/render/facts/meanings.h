@@ -824,6 +824,12 @@ enum class PredicateMeaning : uint8_t {
     "duckdb's cast gives every bit of the integer's width, or of the string, whatever the length; postgres's BIT " \
     "is BIT(1), of the integer's last bit: the target's bits of as many as the source's, of an integer whose " \
     "width the text shows") \
+  X(JsonOfNumberText, Cast, \
+    "duckdb's CAST(7 AS JSON), CAST(1 < 2 AS JSON), CAST(-7.5 AS JSON) (7, true, -7.5)", \
+    "CAST(CAST(7 AS TEXT) AS JSON) (postgres)", \
+    "duckdb's cast of a number or a boolean to JSON is the JSON text of the value; postgres casts no number or " \
+    "boolean to JSON (\"cannot cast type integer to json\"), whose JSON is read from text: the JSON of the " \
+    "target's text of the value, the same text of an integer, a boolean and a decimal literal") \
   X(BooleanLetters, Cast, \
     "postgres's CAST(1 < 2 AS name), CAST(FALSE AS name) ('t', 'f')", \
     "CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END (duckdb, sqlite)", \
