@@ -346,8 +346,7 @@ struct ExprPrinter {
         exact.wide_integers_exact = true;
         return ExprPrinter{exact, out, node, ends_run}(e);
       }
-      // (a value of a type the target holds with fewer operations, where it
-      // reaches one the target has not: unheld_operations.h)
+      // (a type the target holds with fewer operations: unheld_operations.h)
       KORVEL_RENDER_TRY(check_held_operations(e, ctx, out));
       if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
