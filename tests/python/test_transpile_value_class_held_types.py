@@ -25,6 +25,16 @@ WRITTEN = [
      "CAST(1 < 2 AS bit) || ''",
      "SELECT CAST(1 AS BIT(32)), CAST(-2147483649 AS BIT(64)) >> 1, CAST(CAST(TRUE AS INTEGER) AS BIT(8)), "
      "CAST(CAST(1 < 2 AS INTEGER) AS BIT(8)) || ''"),
+    # duckdb compares an integer or a boolean with a bit string as the bits of its width (7 = CAST(7 AS BIT) is
+    # true, 3000000000 a BIGINT's 64 bits, TRUE a byte's): postgres's bit string of that width, by = and <> and IN
+    ("SELECT CAST(2147483647 AS bit) = 2147483647, CAST(7 AS bit) <> 3000000000, CAST(1 AS bit) = TRUE, "
+     "7 = CAST(7 AS bit varying)",
+     "SELECT CAST(2147483647 AS BIT(32)) = CAST(2147483647 AS BIT(32)), CAST(7 AS BIT(32)) <> CAST(3000000000 AS "
+     "BIT(64)), CAST(1 AS BIT(32)) = CAST(CAST(TRUE AS INTEGER) AS BIT(8)), CAST(7 AS BIT(32)) = CAST(7 AS BIT(32))"),
+    ("SELECT CAST(7 AS bit) IN (3000000000, 7), CAST(-1 AS bit) IN (2, 7), CAST(7 AS bit) = CAST(7 AS smallint)",
+     "SELECT CAST(7 AS BIT(32)) IN (CAST(3000000000 AS BIT(64)), CAST(7 AS BIT(32))), CAST(-1 AS BIT(32)) IN "
+     "(CAST(2 AS BIT(32)), CAST(7 AS BIT(32))), CAST(7 AS BIT(32)) = CAST(CAST(CAST(7 AS SMALLINT) AS INTEGER) AS "
+     "BIT(16))"),
     # a bit string beside NULL, counted, and a NULL JSON taken as a truth keep postgres's operations
     ("SELECT CAST(7 AS bit varying) <> NULL, COUNT(CAST(65535 AS bit varying)), NOT CAST(NULL AS json)",
      "SELECT CAST(7 AS BIT(32)) <> NULL, COUNT(CAST(65535 AS BIT(32))), NOT CAST(NULL AS BOOLEAN)"),
@@ -58,10 +68,10 @@ REFUSED = [
      "`CASE WHEN 1 > 0 THEN CAST(7 AS json) ELSE 'abc' END` at bytes 7..58"),
     # duckdb's JSON of a double is its own text of it (10.0), postgres's another (10)
     ("SELECT CAST(1e1 AS json)", FLOAT_TEXT, "`CAST(1e1 AS json)` at bytes 7..24"),
-    # duckdb casts the integer beside a bit string to its bits (CAST(7 AS bit) = 7 is true); postgres has no
-    # bit = integer, no MAX of bits, and reads a string beside bits as bits ('7' fails)
-    ("SELECT 1 WHERE CAST(2147483647 AS bit) = 2", BITS, "`CAST(2147483647 AS bit) = 2` at bytes 15..42"),
-    ("SELECT CAST(-1 AS bit) IN (2, 7)", BITS, "`CAST(-1 AS bit) IN (2, 7)` at bytes 7..32"),
+    # postgres has no bit string beside a double (duckdb's bits of it are the double's own), no NULLIF
+    # of bits and an integer written here, no MAX of bits, and reads a string beside bits as bits ('7' fails)
+    ("SELECT 1 WHERE CAST(2147483647 AS bit) = 1e1", BITS, "`CAST(2147483647 AS bit) = 1e1` at bytes 15..44"),
+    ("SELECT NULLIF(CAST(0 AS bit), 0)", BITS, "`NULLIF(CAST(0 AS bit), 0)` at bytes 7..32"),
     ("SELECT CASE WHEN 1 > 0 THEN CAST(255 AS bit) ELSE '7' END || ''", BITS,
      "`CASE WHEN 1 > 0 THEN CAST(255 AS bit) ELSE '7' END` at bytes 7..57"),
     ("SELECT MAX(CAST(7 AS bit))", BITS, "`MAX(CAST(7 AS bit))` at bytes 7..26"),

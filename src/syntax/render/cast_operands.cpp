@@ -595,12 +595,6 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
                      shows_boolean(written_operand(ctx.features(), *e.expr)));
 }
 
-namespace {
-
-// The bytes of the integer `e` in `dialect`'s engine where the text shows
-// them: a literal's by its number under the signs (an INTEGER's within 32
-// bits, a BIGINT's past them, in every engine whose literals are 4 bytes
-// wide), a cast's by its type; 0 where not shown.
 int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
   if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
@@ -616,8 +610,6 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   const ValueClass c = value_class(dialect, e, source);
   return c.is(ValueKind::Integer) ? c.width : 0;
 }
-
-}  // namespace
 
 // an integer cast to BIT, for a target whose cast gives other bits
 // (TargetTypeFacts::bit_of_integer): the source's last bits of the target's

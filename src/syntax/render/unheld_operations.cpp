@@ -2,11 +2,14 @@
 // reaches one it has none of (unheld_operations.h).
 #include "syntax/render/unheld_operations.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "syntax/render/cast_operands.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/value_class.h"
@@ -65,6 +68,7 @@ struct Reach {
 struct Walk {
   HeldType held;
   Dialect source;
+  Dialect target;
   const Expr::Cast& cast;
   SourceText text;
   const RenderContext* ctx;
@@ -147,6 +151,11 @@ Reach Walk::at(const Expr& e, int depth) const {
     if (code == opcode::BitwiseShiftLeft || code == opcode::BitwiseShiftRight)
       return left ? Reach{Found::Value} : refused(e);
     if (!is_comparison(b->op) && !is_arithmetic(b->op)) return {Found::Done};
+    // (an integer or a boolean `=` or `<>` bits, written as the source's
+    // bits of it: ComparandCast::Bits)
+    if ((code == opcode::Eq || code == opcode::NotEq) && held_cast(left ? *b->left : *b->right) &&
+        bits_comparand_width(source, target, other, text) != 0)
+      return {Found::Done};
     if (unheld_beside(other)) return refused(e);
     return bit_operation(b->op) ? Reach{Found::Value} : Reach{Found::Done};
   }
@@ -233,8 +242,13 @@ Reach Walk::at(const Expr& e, int depth) const {
     }
     if (r.found != Found::Value) return r;
     if (found != in->expr.get() && unheld_beside(*in->expr)) return refused(e);
+    // (an item the source casts to bits beside the value's, written so:
+    // ComparandCast::Bits)
+    const bool value_bits = found == in->expr.get() && held_cast(*in->expr);
     for (const Expr& item : items)
-      if (&item != found && unheld_beside(item)) return refused(e);
+      if (&item != found && unheld_beside(item) &&
+          !(value_bits && bits_comparand_width(source, target, item, text) != 0))
+        return refused(e);
     return found == in->expr.get() && held == HeldType::Json ? refused(e) : Reach{Found::Done};
   }
   if (const auto* between = std::get_if<Expr::Between>(&e.v)) {
@@ -258,14 +272,35 @@ Reach Walk::at(const Expr& e, int depth) const {
 
 }  // namespace
 
-std::optional<Span> unheld_operation(HeldType held, Dialect source, const Expr* item, bool truth,
+std::optional<Span> unheld_operation(HeldType held, Dialect source, Dialect target, const Expr* item, bool truth,
                                      const Expr::Cast& cast, SourceText source_text, const RenderContext* ctx) {
   if (item == nullptr) return std::nullopt;
-  const Walk walk{held, source, cast, source_text, ctx};
+  const Walk walk{held, source, target, cast, source_text, ctx};
   const Reach r = walk.at(*item, 0);
   if (r.found == Found::Value && truth && held != HeldType::WideInteger) return written_span(source_text, *item);
   if (r.found == Found::Refused) return r.at;
   return std::nullopt;
+}
+
+int bits_comparand_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (!target_type_facts(target).bits_beside_bits_alone ||
+      target_type_facts(source).bit_of_integer != BitOfInteger::EveryBit || is_null_literal(operand) ||
+      string_literal(operand) != nullptr)
+    return 0;
+  if (value_class(source, operand, source_text).is(ValueKind::Boolean)) return 8;
+  const int bytes = integer_bytes(source, operand, source_text);
+  return bytes == 1 || bytes == 2 || bytes == 4 || bytes == 8 ? bytes * 8 : 0;
+}
+
+bool render_bits_comparand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const int bits = bits_comparand_width(*ctx.options.source, ctx.options.dialect, operand, ctx.source);
+  // (a narrower integer through the target's INTEGER, which its casts to
+  // BIT take: the last bits of its 32 are the narrower one's)
+  out.put(bits < 32 ? "CAST(CAST(" : "CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(bits < 32 ? " AS INTEGER) AS BIT(" : " AS BIT(");
+  out.put(std::to_string(bits));
+  return out.put("))");
 }
 
 std::optional<DataType::FixedWidthInt> fixed_width_meant(Dialect source, const DataType& type,
@@ -316,7 +351,7 @@ bool check_held_operations(const Expr::Cast& e, const RenderContext& ctx, Render
   }
   // (a NULL cast taken as a truth value is written as the target's BOOLEAN)
   const bool truth = out.select_item == out.condition && !is_null_literal(*e.expr);
-  const std::optional<Span> at = unheld_operation(held, source, out.select_item, truth, e, ctx.source, &ctx);
+  const std::optional<Span> at = unheld_operation(held, source, target, out.select_item, truth, e, ctx.source, &ctx);
   if (!at) return true;
   const Refusal refusal = held == HeldType::Json   ? Refusal::UnheldJsonOperation
                           : held == HeldType::Bits ? Refusal::UnheldBitsOperation

@@ -39,7 +39,7 @@ enum class HeldType : uint8_t {
 // reached otherwise (a call, a cast), or every use is one the target has.
 // (`ctx`, where given, tells the operands the rows of bit operators write
 // as the target's BIGINT.)
-std::optional<Span> unheld_operation(HeldType held, Dialect source, const Expr* item, bool truth,
+std::optional<Span> unheld_operation(HeldType held, Dialect source, Dialect target, const Expr* item, bool truth,
                                      const Expr::Cast& cast, SourceText source_text,
                                      const RenderContext* ctx = nullptr);
 
@@ -47,6 +47,15 @@ std::optional<Span> unheld_operation(HeldType held, Dialect source, const Expr* 
 // HUGEINT, UINT128 or INT128, UBIGINT), or nothing.
 std::optional<DataType::FixedWidthInt> fixed_width_meant(Dialect source, const DataType& type,
                                                          const SymbolResolver& resolver);
+
+// The bits of the integer or boolean `operand` a source of bit strings of
+// every bit (duckdb) casts it to beside one, for a target that compares
+// bits with bits alone: 8 of a boolean, the integer's width the text shows
+// (32 of an INTEGER literal, 64 of a BIGINT); 0 for another operand, a
+// width past 64 bits, or another pair of engines.
+int bits_comparand_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+// ... written as the target's bit string of that many bits (ComparandCast::Bits).
+bool render_bits_comparand(const Expr& operand, const RenderContext& ctx, RenderOut& out);
 
 // The cast `e` written for another dialect, refused (false, the failure in
 // `out`) where its value of a type the target holds with fewer operations

@@ -428,9 +428,10 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "render/division.h); the other number cast to the source's width gives the source's") \
   X(LeftComparedAsSource, Left, \
     "mysql's CAST(7 AS CHAR) = 7, duckdb's '7' = 7 (true: the string read as the number); sqlite's " \
-    "CAST(7 AS TEXT) = 7 (1: the number made text beside the cast's TEXT affinity)", \
+    "CAST(7 AS TEXT) = 7 (1: the number made text beside the cast's TEXT affinity); duckdb's 7 = CAST(7 AS BIT) " \
+    "(true: the integer cast to the bits of its width)", \
     "CAST(CAST(7 AS CHARACTER) AS REAL) = 7, CAST('7' AS INTEGER) = 7 (sqlite); CAST(7 AS TEXT) = CAST(7 AS TEXT) " \
-    "(duckdb, postgres)", \
+    "(duckdb, postgres); CAST(7 AS BIT(32)) = CAST(7 AS BIT(32)) (postgres)", \
     "the target compares a string with a number otherwise (sqlite: never equal; the others: as the number); the " \
     "operand cast as the source takes it gives the values the source compares: mysql's double of the text, which " \
     "sqlite's REAL of it is, a literal's number, which the engines read alike of digits alone, or the number's " \
