@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/bits_comparands.h"
 #include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
@@ -595,21 +596,6 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
                      shows_boolean(written_operand(ctx.features(), *e.expr)));
 }
 
-int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
-  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
-  if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
-    const std::optional<int64_t> n = small_integer_value(under_signs(e), source);
-    if (!target_reading_facts(dialect).integer_literals_32_bit) return 0;
-    // (past 64 bits the engine's exact integer of 16 bytes, duckdb's HUGEINT)
-    if (value_row_parts::integer_literal_past_64_bits(e, source)) return 16;
-    // (past 18 digits the literal's class tells: -9223372036854775808 is a
-    // BIGINT)
-    if (!n) return value_class(dialect, e, source).is(ValueKind::Integer) ? 8 : 0;
-    return *n <= 2147483647 ? 4 : 8;
-  }
-  const ValueClass c = value_class(dialect, e, source);
-  return c.is(ValueKind::Integer) ? c.width : 0;
-}
 
 // an integer cast to BIT, for a target whose cast gives other bits
 // (TargetTypeFacts::bit_of_integer): the source's last bits of the target's

@@ -39,12 +39,6 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
 // row's; as it stands (render_substituted_operand) where the cast is None.
 bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out);
 
-// The bytes of the integer `e` in `dialect`'s engine where the text shows
-// them: a literal's by its number under the signs (an INTEGER's within 32
-// bits, a BIGINT's past them, in every engine whose literals are 4 bytes
-// wide; 16 past 64 bits), a cast's by its type; 0 where not shown.
-int integer_bytes(Dialect dialect, const Expr& e, SourceText source);
-
 // The operand of the cast `e`, in the target's spelling of the source's
 // meaning.
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);

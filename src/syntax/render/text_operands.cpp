@@ -1,7 +1,7 @@
 // Operands made text written otherwise for another dialect: a DECIMAL's
 // text by its scale, a float's by the digits both engines write, bytes as
 // the target's text of them, a padded CHAR trimmed (cast_operands.h).
-#include "syntax/render/unheld_operations.h"
+#include "syntax/render/bits_comparand_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/text_operand_rows.h"
 

@@ -4,19 +4,16 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "syntax/render/cast_operands.h"
+#include "syntax/render/bits_comparands.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/facts/type_facts.h"
-#include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
-#include "syntax/render/within_bigint.h"
 #include "syntax/render/written_parens.h"
 #include "syntax/vocab/ascii.h"
 
@@ -135,12 +132,10 @@ Reach Walk::at(const Expr& e, int depth) const {
     if (r.found != Found::Value) return r;
     const Expr& other = left ? *b->right : *b->left;
     const auto code = b->op.code;
-    // (beside NULL the operation is NULL, written of the target's BIGINT)
-    // (or where the rows of bit operators write the operand as the target's
-    // BIGINT of it)
+    // (but where the rows of bit operators write the operand as the
+    // target's BIGINT of it)
     if (held == HeldType::WideInteger)
-      return bit_operation(b->op) && !shown_null(other, text) &&
-                     !(ctx != nullptr && operator_forms::bits_operand_as_bigint_written(*b, left, *ctx))
+      return bit_operation(b->op) && !(ctx != nullptr && operator_forms::bits_operand_as_bigint_written(*b, left, *ctx))
                  ? refused(e)
                  : Reach{Found::Done};
     if (code == opcode::StringConcat)
@@ -282,27 +277,6 @@ std::optional<Span> unheld_operation(HeldType held, Dialect source, Dialect targ
   return std::nullopt;
 }
 
-int bits_comparand_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
-  if (!target_type_facts(target).bits_beside_bits_alone ||
-      target_type_facts(source).bit_of_integer != BitOfInteger::EveryBit || is_null_literal(operand) ||
-      string_literal(operand) != nullptr)
-    return 0;
-  if (value_class(source, operand, source_text).is(ValueKind::Boolean)) return 8;
-  const int bytes = integer_bytes(source, operand, source_text);
-  return bytes == 1 || bytes == 2 || bytes == 4 || bytes == 8 ? bytes * 8 : 0;
-}
-
-bool render_bits_comparand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  const int bits = bits_comparand_width(*ctx.options.source, ctx.options.dialect, operand, ctx.source);
-  // (a narrower integer through the target's INTEGER, which its casts to
-  // BIT take: the last bits of its 32 are the narrower one's)
-  out.put(bits < 32 ? "CAST(CAST(" : "CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  out.put(bits < 32 ? " AS INTEGER) AS BIT(" : " AS BIT(");
-  out.put(std::to_string(bits));
-  return out.put("))");
-}
-
 std::optional<DataType::FixedWidthInt> fixed_width_meant(Dialect source, const DataType& type,
                                                          const SymbolResolver& resolver) {
   std::optional<DataType> meant;
@@ -333,20 +307,12 @@ bool check_held_operations(const Expr::Cast& e, const RenderContext& ctx, Render
     if (!t.bits_beside_bits_alone || s.bit_of_integer != BitOfInteger::EveryBit) return true;
     held = HeldType::Bits;
   } else {
-    // (the target's NUMERIC holds it, but a value the text shows within 64
-    // bits, which the type's printer writes as its BIGINT: within_bigint.h)
+    // (the target's NUMERIC holds it)
     if (!fixed_width_integer_held(source, target)) return true;
     const std::optional<DataType::FixedWidthInt> fixed = fixed_width_meant(source, type, ctx.resolver);
     if (!fixed) return true;
     const std::optional<DataType> holding = integer_type_holding(target, *fixed);
     if (!holding || !std::holds_alternative<DataType::Decimal>(holding->v)) return true;
-    // (a string's number is written by its own row, of the NUMERIC)
-    if (literal_or_truth(*e.expr) && string_literal(*e.expr) == nullptr) {
-      const Expr::Cast* outer = std::exchange(out.shown_cast, &e);
-      const bool within = shown_cast_within_bigint(out, nullptr, !fixed->signed_, ctx.source);
-      out.shown_cast = outer;
-      if (within) return true;
-    }
     held = HeldType::WideInteger;
   }
   // (a NULL cast taken as a truth value is written as the target's BOOLEAN)

@@ -48,15 +48,6 @@ std::optional<Span> unheld_operation(HeldType held, Dialect source, Dialect targ
 std::optional<DataType::FixedWidthInt> fixed_width_meant(Dialect source, const DataType& type,
                                                          const SymbolResolver& resolver);
 
-// The bits of the integer or boolean `operand` a source of bit strings of
-// every bit (duckdb) casts it to beside one, for a target that compares
-// bits with bits alone: 8 of a boolean, the integer's width the text shows
-// (32 of an INTEGER literal, 64 of a BIGINT); 0 for another operand, a
-// width past 64 bits, or another pair of engines.
-int bits_comparand_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
-// ... written as the target's bit string of that many bits (ComparandCast::Bits).
-bool render_bits_comparand(const Expr& operand, const RenderContext& ctx, RenderOut& out);
-
 // The cast `e` written for another dialect, refused (false, the failure in
 // `out`) where its value of a type the target holds with fewer operations
 // reaches one of them that the target has not (unheld_operation, asked of

@@ -1,6 +1,6 @@
 // The value-class rows that refuse what the target computes otherwise
 // (value_rows.h).
-#include "syntax/render/unheld_operations.h"
+#include "syntax/render/bits_comparands.h"
 #include "syntax/render/value_rows.h"
 
 #include <algorithm>
