@@ -216,6 +216,8 @@ MEANING_ROW_CASES = {
     "IntegerBits": ("postgres", "duckdb", "SELECT CAST(65535 AS BIT), CAST(-5 AS BIT(4))",
                     "SELECT CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT), "
                     "CAST(right(CAST(CAST(-5 AS BIT) AS VARCHAR), 4) AS BIT)"),
+    "JsonOfNumberText": ("duckdb", "postgres", "SELECT CAST(7 AS JSON), CAST(x > 0 AS JSON) FROM t",
+                         "SELECT CAST(CAST(7 AS TEXT) AS JSON), CAST(CAST(x > 0 AS TEXT) AS JSON) FROM t"),
     "BooleanLetters": ("postgres", "duckdb", "SELECT CAST(x > 0 AS name) FROM t",
                        "SELECT CASE x > 0 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END FROM t"),
     "NumericOfFloat": ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS STRING), CAST(-CAST(7 AS REAL) / 3 AS MONEY)",

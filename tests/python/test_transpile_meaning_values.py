@@ -31,6 +31,7 @@ TABLES = {
     "DividendAsReal": "t(x) AS (VALUES (7), (-2), (NULL))",
     "DividendAsBigint": "t(a) AS (VALUES (1), (2), (4), (NULL))",
     "BooleanThroughInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
+    "JsonOfNumberText": "t(x) AS (VALUES (1), (-1), (NULL))",
     "LeftBooleanAsInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
     "RightBooleanAsInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
     "AffinityType": "t(x) AS (VALUES (7), (2.5), (NULL))",

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/bits_comparands.h"
 #include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
@@ -595,27 +596,6 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
                      shows_boolean(written_operand(ctx.features(), *e.expr)));
 }
 
-namespace {
-
-// The bytes of the integer `e` in `dialect`'s engine where the text shows
-// them: a literal's by its number under the signs (an INTEGER's within 32
-// bits, a BIGINT's past them, in every engine whose literals are 4 bytes
-// wide), a cast's by its type; 0 where not shown.
-int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
-  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
-  if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
-    const std::optional<int64_t> n = small_integer_value(under_signs(e), source);
-    if (!target_reading_facts(dialect).integer_literals_32_bit) return 0;
-    // (past 18 digits the literal's class tells: -9223372036854775808 is a
-    // BIGINT)
-    if (!n) return value_class(dialect, e, source).is(ValueKind::Integer) ? 8 : 0;
-    return *n <= 2147483647 ? 4 : 8;
-  }
-  const ValueClass c = value_class(dialect, e, source);
-  return c.is(ValueKind::Integer) ? c.width : 0;
-}
-
-}  // namespace
 
 // an integer cast to BIT, for a target whose cast gives other bits
 // (TargetTypeFacts::bit_of_integer): the source's last bits of the target's
@@ -651,10 +631,16 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
       out.put(*bits);
       return out.put("' AS BIT)");
     }
-  if (bit == nullptr || bit->varying || e.try_cast || from == to || from == BitOfInteger::Unknown ||
-      to == BitOfInteger::Unknown)
+  // (the source's BIT VARYING of every bit is its BIT: duckdb has one bit
+  // string type)
+  if (bit == nullptr || (bit->varying && from != BitOfInteger::EveryBit) || e.try_cast || from == to ||
+      from == BitOfInteger::Unknown || to == BitOfInteger::Unknown)
     return std::nullopt;
-  const int bytes = integer_bytes(*ctx.options.source, *e.expr, ctx.source);
+  // (a boolean's bits are a byte's, duckdb's CAST(TRUE AS BIT) '00000001',
+  // the bits of its integer)
+  const int bytes = from == BitOfInteger::EveryBit && value_class(*ctx.options.source, *e.expr, ctx.source).is(ValueKind::Boolean)
+                        ? 1
+                        : integer_bytes(*ctx.options.source, *e.expr, ctx.source);
   // (a string's bits, every one in the source's BIT of any length, duckdb's
   // bit string, as many as the length in the target's, BIT being BIT(1):
   // its BIT VARYING keeps them all)
@@ -699,6 +685,27 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
   out.put(bytes < 4 ? " AS INTEGER) AS BIT(" : " AS BIT(");
   out.put(std::to_string(bytes * 8));
   return out.put("))");
+}
+
+// a number or a boolean cast to the source's JSON of its text, for a target
+// whose JSON is read from text alone: the JSON of the target's text of it,
+// of an integer, a boolean or a decimal literal, whose texts are the source's
+std::optional<bool> CallMeaningPrinter::JsonOfNumberText(const Expr::Cast& e, const Expr* recorded,
+                                                         const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<DataType::Json>(e.data_type->v) || e.try_cast) return std::nullopt;
+  const Dialect source = *ctx.options.source;
+  if (!target_type_facts(source).json_of_number_is_its_text ||
+      !target_type_facts(ctx.options.dialect).json_of_text_alone)
+    return std::nullopt;
+  const ValueClass c = value_class(source, *e.expr, ctx.source);
+  if (!c.is(ValueKind::Integer) && !c.is(ValueKind::Boolean) &&
+      !(c.is(ValueKind::Decimal) && value_row_parts::decimal_literal_under_signs(*e.expr)))
+    return std::nullopt;
+  out.put("CAST(CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" AS TEXT) AS JSON)");
 }
 
 namespace {

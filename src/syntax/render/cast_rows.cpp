@@ -339,6 +339,27 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     const Literal* string = string_literal(*e.expr);
     if (string != nullptr && span_text(string->meta.span, source_text) == "''") return Refusal::EmptyBitString;
   }
+  // a number whose bits the source's cast gives, of any type (duckdb's of a
+  // DOUBLE, a HUGEINT), where the target's takes its 4- and 8-byte integers
+  // alone (IntegerBits writes those)
+  if (std::holds_alternative<DataType::Bit>(e.data_type->v) &&
+      target_type_facts(source).bit_of_integer == BitOfInteger::EveryBit &&
+      target_type_facts(target).bit_of_integer == BitOfInteger::LastBits) {
+    const ValueClass c = value_class(source, *e.expr, source_text);
+    if (c.fraction() ||
+        (c.is(ValueKind::Integer) && (c.width > 8 || integer_literal_past_64_bits(*e.expr, source_text))))
+      return Refusal::NoBitsOfNumber;
+  }
+  // a float, or a decimal the text shows no digits of, cast to the source's
+  // JSON of its text, where the target's JSON is read from text, whose text
+  // of the number is its own (postgres's 10 of duckdb's 10.0: JsonOfNumberText
+  // writes the rest)
+  if (std::holds_alternative<DataType::Json>(e.data_type->v) && target_type_facts(source).json_of_number_is_its_text &&
+      target_type_facts(target).json_of_text_alone) {
+    const ValueClass c = value_class(source, *e.expr, source_text);
+    if (c.is(ValueKind::Float) || (c.is(ValueKind::Decimal) && !decimal_literal_under_signs(*e.expr)))
+      return Refusal::FloatTextOtherwise;
+  }
   if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
     const Literal* string = string_literal(*e.expr);
     // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a

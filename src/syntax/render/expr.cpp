@@ -7,6 +7,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/unheld_operations.h"
 #include "syntax/render/text_arithmetic.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/unsigned_beside.h"
@@ -347,6 +348,8 @@ struct ExprPrinter {
         exact.wide_integers_exact = true;
         return ExprPrinter{exact, out, node, ends_run}(e);
       }
+      // (a type the target holds with fewer operations: unheld_operations.h)
+      KORVEL_RENDER_TRY(check_held_operations(e, ctx, out));
       if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number

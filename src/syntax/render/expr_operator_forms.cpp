@@ -514,6 +514,10 @@ bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, 
 }
 }  // namespace
 
+bool bits_operand_as_bigint_written(const Expr::BinaryOp& e, bool left, const RenderContext& ctx) {
+  return left ? float_of_bits<OperandSide::Left>(e, ctx) : float_of_bits<OperandSide::Right>(e, ctx);
+}
+
 bool OperandMeaningWhen::LeftRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx) {
   return e.op.code == opcode::Modulo && target_arithmetic_facts(*ctx.options.source).remainder_of_integers &&

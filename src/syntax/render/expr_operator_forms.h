@@ -65,6 +65,12 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
                           RenderOut& out, bool recorded = false, bool ends_run = false);
 // Whether the text written for an operand begins (`at_end`: ends) with a
 // parenthesis that its source, at the operand's span, does not.
+// Whether the left operand (else the right) of the bit operation `e` is
+// written as the target's BIGINT of it by the rows of bit operators (a float
+// the text shows, a cast to an integer past 64 bits of a value the tree
+// shows within them).
+bool bits_operand_as_bigint_written(const Expr::BinaryOp& e, bool left, const RenderContext& ctx);
+
 bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx);
 
 }  // namespace korvel::operator_forms

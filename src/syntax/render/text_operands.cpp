@@ -1,6 +1,7 @@
 // Operands made text written otherwise for another dialect: a DECIMAL's
 // text by its scale, a float's by the digits both engines write, bytes as
 // the target's text of them, a padded CHAR trimmed (cast_operands.h).
+#include "syntax/render/bits_comparand_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/text_operand_rows.h"
 
@@ -152,6 +153,7 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
 }
 
 bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+  if (cast == ComparandCast::Bits) [[unlikely]] return render_bits_comparand(form, ctx, out);
   // (a CASE or COALESCE of mysql's as its text branch taken, which it
   // compares as that text: compared_text_branch; but one whose every branch
   // is written as its double keeps its form, right whichever is taken)

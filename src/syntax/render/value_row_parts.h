@@ -92,6 +92,29 @@ inline const Expr& under_signs_counted(const Expr& e, bool& negative) {
   return *at;
 }
 
+// Whether `e` is a literal of a point or an exponent under signs (-7.5: the
+// tree's Float), or a decimal one: its text is its digits.
+inline bool decimal_literal_under_signs(const Expr& e) {
+  bool negative = false;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs_counted(e, negative).v);
+  return l != nullptr && (std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+                          std::holds_alternative<LiteralKind::Float>(l->literal.kind.v));
+}
+
+// Whether `e` is an integer literal of digits under signs past a signed
+// 64-bit integer (9223372036854775808, -9223372036854775809), which an
+// engine of exact wide integers holds in a wider type (duckdb's HUGEINT).
+inline bool integer_literal_past_64_bits(const Expr& e, SourceText source) {
+  bool negative = false;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs_counted(e, negative).v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  std::string_view digits = span_text(l->literal.meta.span, source);
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  const std::string_view most = negative ? "9223372036854775808" : "9223372036854775807";
+  return digits.size() > most.size() || (digits.size() == most.size() && digits > most);
+}
+
 // The literal `e` is under one minus sign at most, and whether the sign is
 // there; null for another form.
 inline const Literal* literal_under_minus(const Expr& e, bool& negative) {

@@ -1,5 +1,6 @@
 // The value-class rows that refuse what the target computes otherwise
 // (value_rows.h).
+#include "syntax/render/bits_comparands.h"
 #include "syntax/render/value_rows.h"
 
 #include <algorithm>
@@ -348,6 +349,9 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
   if (!engines_differ(source, target)) return ComparandCast::None;
+  if (const auto* bits = std::get_if<Expr::Cast>(&other.v);
+      bits != nullptr && std::holds_alternative<DataType::Bit>(bits->data_type->v) && !ordered) [[unlikely]]
+    if (bits_comparand_width(source, target, operand, source_text) != 0) return ComparandCast::Bits;
   if (blanks_compared_otherwise(source, target, operand, other, source_text)) [[unlikely]]
     return ComparandCast::Trimmed;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);

@@ -139,8 +139,12 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            reads digits alone (postgres): its cast to NUMERIC cast to
 //            BIGINT, which rounds alike, CAST(CAST('2.5' AS NUMERIC) AS
 //            BIGINT) = 3
+//   Bits     an integer or a boolean beside a bit string, which the source
+//            casts to its bits (duckdb: CAST(7 AS BIT) = 7 is true, the
+//            bits of its 32-bit INTEGER), for a target that compares bits
+//            with bits alone (postgres): CAST(7 AS BIT(32)) (unheld_operations.h)
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 

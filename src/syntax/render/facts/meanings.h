@@ -431,9 +431,10 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "render/division.h); the other number cast to the source's width gives the source's") \
   X(LeftComparedAsSource, Left, \
     "mysql's CAST(7 AS CHAR) = 7, duckdb's '7' = 7 (true: the string read as the number); sqlite's " \
-    "CAST(7 AS TEXT) = 7 (1: the number made text beside the cast's TEXT affinity)", \
+    "CAST(7 AS TEXT) = 7 (1: the number made text beside the cast's TEXT affinity); duckdb's 7 = CAST(7 AS BIT) " \
+    "(true: the integer cast to the bits of its width)", \
     "CAST(CAST(7 AS CHARACTER) AS REAL) = 7, CAST('7' AS INTEGER) = 7 (sqlite); CAST(7 AS TEXT) = CAST(7 AS TEXT) " \
-    "(duckdb, postgres)", \
+    "(duckdb, postgres); CAST(7 AS BIT(32)) = CAST(7 AS BIT(32)) (postgres)", \
     "the target compares a string with a number otherwise (sqlite: never equal; the others: as the number); the " \
     "operand cast as the source takes it gives the values the source compares: mysql's double of the text, which " \
     "sqlite's REAL of it is, a literal's number, which the engines read alike of digits alone, or the number's " \
@@ -828,6 +829,12 @@ enum class PredicateMeaning : uint8_t {
     "duckdb's cast gives every bit of the integer's width, or of the string, whatever the length; postgres's BIT " \
     "is BIT(1), of the integer's last bit: the target's bits of as many as the source's, of an integer whose " \
     "width the text shows") \
+  X(JsonOfNumberText, Cast, \
+    "duckdb's CAST(7 AS JSON), CAST(1 < 2 AS JSON), CAST(-7.5 AS JSON) (7, true, -7.5)", \
+    "CAST(CAST(7 AS TEXT) AS JSON) (postgres)", \
+    "duckdb's cast of a number or a boolean to JSON is the JSON text of the value; postgres casts no number or " \
+    "boolean to JSON (\"cannot cast type integer to json\"), whose JSON is read from text: the JSON of the " \
+    "target's text of the value, the same text of an integer, a boolean and a decimal literal") \
   X(BooleanLetters, Cast, \
     "postgres's CAST(1 < 2 AS name), CAST(FALSE AS name) ('t', 'f')", \
     "CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END (duckdb, sqlite)", \

@@ -202,6 +202,22 @@ struct TargetTypeFacts {
   // its bit strings hold one bit at least: duckdb's CAST('' AS BIT VARYING)
   // is '0', postgres's the bit string of no bits ('')
   bool bit_strings_not_empty;
+  // its JSON is made of text alone: no cast of a number or a boolean to it
+  // ("cannot cast type integer to json", postgres), and no operation of it
+  // but `||` and casts: no comparison, even of two (json = json: "operator
+  // does not exist"), no MIN or MAX, no truth, no arithmetic
+  bool json_of_text_alone;
+  // its cast of a number or a boolean to JSON is the JSON text of the value
+  // as its cast to text writes it (duckdb: CAST(7 AS JSON) is 7, CAST(1 < 2
+  // AS JSON) true, CAST(-7.5 AS JSON) -7.5), and it compares a JSON with
+  // another value (CAST(7 AS JSON) = 7 is true)
+  bool json_of_number_is_its_text;
+  // its bit strings compare with bit strings alone: no operation of one
+  // with a number or a boolean ("operator does not exist: bit = integer",
+  // postgres), no MIN or MAX, no truth, and a string beside one is read as
+  // bits ("\"7\" is not a valid binary digit"); where the source's casts
+  // the other operand to bits (duckdb's CAST(7 AS BIT) = 7 is true)
+  bool bits_beside_bits_alone;
   // the word of its blank-padded character type that its grammar reads as a
   // name (postgres's BPCHAR, its own name of CHARACTER: CAST(-129 AS
   // bpchar(3)) is '-12'), lower case: of a length, the CHARACTER of it;
