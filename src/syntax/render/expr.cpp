@@ -348,8 +348,7 @@ struct ExprPrinter {
         exact.wide_integers_exact = true;
         return ExprPrinter{exact, out, node, ends_run}(e);
       }
-      // (a type the target holds with fewer operations: unheld_operations.h)
-      KORVEL_RENDER_TRY(check_held_operations(e, ctx, out));
+      KORVEL_RENDER_TRY(check_held_operations(e, ctx, out));  // (a type the target holds fewer operations of)
       if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
