@@ -186,9 +186,9 @@ def test_mysqls_cast_text_of_negative_digits_past_a_signed_result_is_refused(sql
         assert "unsigned" in transpile_refusal(sql, "mysql", target)
 
 
-# where no number of the text is shown (a cast of a column to CHAR), the target binds no text in arithmetic and has
-# no reading of mysql's leading double: refused, as a remainder of text beside a number whose double postgres's exact
-# remainder is not (0.1: mysql's fmod(7, 0.1) is 0.09999999999999962)
+# where no number of the text is shown (a cast of a column to CHAR), the target binds no text in arithmetic, SUM or
+# AVG and has no reading of mysql's leading double: refused, as a remainder of text beside a number whose double
+# postgres's exact remainder is not (0.1: mysql's fmod(7, 0.1) is 0.09999999999999962)
 NO_NUMBER = "reads no number of the string, which the source engine's arithmetic takes as one"
 NO_FLOAT_REMAINDER = "has no remainder of a float"
 
@@ -198,6 +198,8 @@ NO_FLOAT_REMAINDER = "has no remainder of a float"
     ("duckdb", "SELECT 2 * CAST(a AS CHAR(3))", NO_NUMBER, "`2 * CAST(a AS CHAR(3))` at bytes 7..29"),
     ("postgres", "SELECT CAST(a AS CHAR) & 1", NO_NUMBER, "`CAST(a AS CHAR) & 1` at bytes 7..26"),
     ("duckdb", "SELECT -CAST(a AS CHAR)", NO_NUMBER, "`-CAST(a AS CHAR)` at bytes 7..23"),
+    ("postgres", "SELECT SUM(CAST(a AS CHAR))", NO_NUMBER, "`SUM(CAST(a AS CHAR))` at bytes 7..27"),
+    ("duckdb", "SELECT AVG(CAST(a AS CHAR(3)))", NO_NUMBER, "`AVG(CAST(a AS CHAR(3)))` at bytes 7..30"),
     ("postgres", "SELECT CAST(7 AS CHAR) % 0.1", NO_FLOAT_REMAINDER, "`CAST(7 AS CHAR) % 0.1` at bytes 7..28"),
     ("postgres", "SELECT CAST(2.3 AS CHAR) % 0.1", NO_FLOAT_REMAINDER, "`CAST(2.3 AS CHAR) % 0.1` at bytes 7..30"),
     ("postgres", "SELECT CAST(1 < 2 AS CHAR) % 0.1", NO_FLOAT_REMAINDER, "`CAST(1 < 2 AS CHAR) % 0.1` at bytes 7..32"),

@@ -472,7 +472,7 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
       if (wrote_args) out.put(", ");
       const FunctionArg& arg = call.args[i];
       if (summed) [[unlikely]] {
-        if (std::optional<bool> written = write_text_as_number(arg.value, *summed, ctx, out)) {
+        if (std::optional<bool> written = write_summed_text(call, arg.value, *summed, ctx, out)) {
           KORVEL_RENDER_TRY(*written);
           wrote_args = true;
           continue;

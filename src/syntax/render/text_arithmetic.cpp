@@ -343,4 +343,14 @@ std::optional<TextNumberPlace> summed_text_place(const FunctionCall& call, bool 
   return std::nullopt;
 }
 
+std::optional<bool> write_summed_text(const FunctionCall& call, const Expr& arg, TextNumberPlace place,
+                                      const RenderContext& ctx, RenderOut& out) {
+  if (std::optional<bool> written = write_text_as_number(arg, place, ctx, out)) return written;
+  if (!unshown_text_number(*ctx.options.source, ctx.options.dialect, arg, ctx.source)) return std::nullopt;
+  const Span span = balanced_span(ctx.source, call.meta.span);
+  return out.fail(RenderFailure{refusal_text(Refusal::StringAsNoNumber,
+                                             {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 }  // namespace korvel

@@ -86,4 +86,12 @@ bool exact_remainder_operand(Dialect source, const Expr& e, SourceText source_te
 // number and the target binds no text of; nothing otherwise.
 std::optional<TextNumberPlace> summed_text_place(const FunctionCall& call, bool method, const RenderContext& ctx);
 
+// Writes the argument `arg` of such a SUM or AVG `call` as the number the
+// source reads of it (write_text_as_number), or refuses the call where the
+// argument is a cast to a character type whose text the tree does not show
+// (SUM(CAST(a AS CHAR)): StringAsNoNumber, as in arithmetic); nothing
+// otherwise.
+std::optional<bool> write_summed_text(const FunctionCall& call, const Expr& arg, TextNumberPlace place,
+                                      const RenderContext& ctx, RenderOut& out);
+
 }  // namespace korvel
