@@ -60,6 +60,8 @@ REFUSED = [
     # it; postgres's JSON has none of these, even of NULL
     ("SELECT CAST('7' AS json) = 0", JSON, "`CAST('7' AS json) = 0` at bytes 7..28"),
     ("SELECT 1 WHERE CAST('3000000000' AS json)", JSON, "`CAST('3000000000' AS json)` at bytes 15..41"),
+    # ... of a truth value too, whose cast is written apart from the condition it is taken as
+    ("SELECT 1 WHERE CAST(1 < 2 AS json)", JSON, "`CAST(1 < 2 AS json)` at bytes 15..34"),
     ("SELECT MAX(CAST(' 7 ' AS json))", JSON, "`MAX(CAST(' 7 ' AS json))` at bytes 7..31"),
     ("SELECT MIN(CAST(NULL AS json))", JSON, "`MIN(CAST(NULL AS json))` at bytes 7..30"),
     ("SELECT NULLIF(CAST(65535 AS json), 0)", JSON, "`NULLIF(CAST(65535 AS json), 0)` at bytes 7..37"),
@@ -75,6 +77,8 @@ REFUSED = [
     ("SELECT CASE WHEN 1 > 0 THEN CAST(255 AS bit) ELSE '7' END || ''", BITS,
      "`CASE WHEN 1 > 0 THEN CAST(255 AS bit) ELSE '7' END` at bytes 7..57"),
     ("SELECT MAX(CAST(7 AS bit))", BITS, "`MAX(CAST(7 AS bit))` at bytes 7..26"),
+    # nor the truth of bits, of a truth value's too (duckdb's WHERE CAST(1 < 2 AS bit) takes the truth of 00000001)
+    ("SELECT 1 WHERE CAST(1 < 2 AS bit)", BITS, "`CAST(1 < 2 AS bit)` at bytes 15..33"),
     # duckdb's bits of a double, of a HUGEINT; postgres casts its INTEGER and BIGINT alone to bits
     ("SELECT CAST(1e1 AS bit)", NUMBER_BITS, "`CAST(1e1 AS bit)` at bytes 7..23"),
     ("SELECT CAST(9223372036854775808 AS bit varying)", NUMBER_BITS,

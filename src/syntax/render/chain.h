@@ -123,7 +123,10 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render, InL
     if (out.bare_in_start == head.size()) [[unlikely]] link.bare_in_start = 0;
     if (head.size() == out.row_opened_at) link.row_opened_at = 0;  // it starts the row as well
     link.held_operand = operand;
+    // (and the condition it is written in: a cast's value taken as its
+    // truth is refused or written so in a link too, unheld_operations.h)
     link.select_item = out.select_item;
+    link.condition = out.condition;
     std::copy(std::begin(out.text_as_truth), std::end(out.text_as_truth), link.text_as_truth);
     const bool ok = print(*cur, link);
     std::copy(std::begin(link.text_as_truth), std::end(link.text_as_truth), out.text_as_truth);
