@@ -87,6 +87,33 @@ def test_mysqls_truth_value_made_text_is_read_as_its_integer(sql, node, postgres
     judged(sql, node, {"postgres": postgres, "duckdb": duckdb}, postgres_runs)
 
 
+# mysql compares its truth value made text with a truth value as their doubles ('1' = TRUE is 1, '1' < TRUE 0):
+# postgres and duckdb compare no text with a boolean, so the text's double beside the truth's integer
+_TRUE, _FALSE = _lit("bool", "TRUE"), _lit("bool", "FALSE")
+
+
+@pytest.mark.parametrize("sql, node, postgres, duckdb", [
+    ("SELECT CAST(1 < 2 AS CHAR) = TRUE", ("bin", "=", _truth_text(), _TRUE),
+     "SELECT CAST(CAST(CAST(1 < 2 AS INTEGER) AS VARCHAR) AS DOUBLE PRECISION) = CAST(TRUE AS INTEGER)",
+     "SELECT CAST(CAST(CAST(1 < 2 AS INTEGER) AS CHAR) AS DOUBLE PRECISION) = CAST(TRUE AS INTEGER)"),
+    ("SELECT 1 WHERE CAST(1 < 2 AS CHAR) = TRUE", ("where", ("bin", "=", _truth_text(), _TRUE)),
+     "SELECT 1 WHERE CAST(CAST(CAST(1 < 2 AS INTEGER) AS VARCHAR) AS DOUBLE PRECISION) = CAST(TRUE AS INTEGER)",
+     "SELECT 1 WHERE CAST(CAST(CAST(1 < 2 AS INTEGER) AS CHAR) AS DOUBLE PRECISION) = CAST(TRUE AS INTEGER)"),
+    ("SELECT TRUE = CAST(1 > 2 AS CHAR)", ("bin", "=", _TRUE, _false_text()),
+     "SELECT CAST(TRUE AS INTEGER) = CAST(CAST(CAST(1 > 2 AS INTEGER) AS VARCHAR) AS DOUBLE PRECISION)",
+     "SELECT CAST(TRUE AS INTEGER) = CAST(CAST(CAST(1 > 2 AS INTEGER) AS CHAR) AS DOUBLE PRECISION)"),
+    ("SELECT CAST(1 < 2 AS CHAR(3)) < TRUE", ("bin", "<", _truth_text(3), _TRUE),
+     "SELECT CAST(CAST(CAST(1 < 2 AS INTEGER) AS VARCHAR(3)) AS DOUBLE PRECISION) < CAST(TRUE AS INTEGER)",
+     "SELECT CAST(substr(CAST(CAST(1 < 2 AS INTEGER) AS CHAR(3)), 1, 3) AS DOUBLE PRECISION) < CAST(TRUE AS INTEGER)"),
+    ("SELECT CAST(1 > 2 AS CHAR) <> FALSE", ("bin", "<>", _false_text(), _FALSE),
+     "SELECT CAST(CAST(CAST(1 > 2 AS INTEGER) AS VARCHAR) AS DOUBLE PRECISION) <> CAST(FALSE AS INTEGER)",
+     "SELECT CAST(CAST(CAST(1 > 2 AS INTEGER) AS CHAR) AS DOUBLE PRECISION) <> CAST(FALSE AS INTEGER)"),
+])
+def test_mysqls_truth_value_made_text_beside_a_truth_value_is_compared_as_numbers(sql, node, postgres, duckdb,
+                                                                                 postgres_runs):
+    judged(sql, node, {"postgres": postgres, "duckdb": duckdb}, postgres_runs)
+
+
 # mysql's truth test of text is of its leading double (' 7 ' true, '0' and 'abc' false, '.5' true): postgres's takes
 # no text (its WHERE of a VARCHAR is an error), duckdb's reads a boolean word of it ('7' none): the number's comparison
 # with 0, of text the tree shows the number of; a truth value made text, its INTEGER's

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "syntax/render/blob_numbers.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
@@ -317,6 +318,21 @@ std::optional<std::string> blob_cast_number(Dialect source, Dialect target, cons
       source, *characters, kind == WordClass::Integer ? TextNumberPlace::Bits : TextNumberPlace::Operand);
   if (!n) return std::nullopt;
   return n->integer ? std::to_string(n->whole) : shortest_digits(n->value);
+}
+
+const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || cast->try_cast || text_rule(source) != TextRule::LeadingDouble ||
+      target_arithmetic_facts(source).boolean_text != BooleanText::Number || !shows_boolean(*cast->expr) ||
+      // (TRUE's and FALSE's text the tree shows: text_numbers.h)
+      std::holds_alternative<Expr::Literal>(cast->expr->v))
+    return nullptr;
+  // (a length of 0 keeps no digit: '' reads as 0 whatever the truth)
+  const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
+  if (c ? c->size && *c->size == 0
+        : type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
+    return nullptr;
+  return cast->expr.get();
 }
 
 }  // namespace korvel

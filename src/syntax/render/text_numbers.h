@@ -113,4 +113,12 @@ inline std::optional<TextNumberPlace> operand_or_bits_place(OperatorCode op, boo
   }
 }
 
+// The truth value `e` makes text where `e` is a cast of a truth value the
+// tree shows (a comparison, a predicate; TRUE's text is shown whole, '1') to
+// a character type of the
+// source (no TRY_CAST, a length of 1 at least) whose text of a boolean is its
+// integer's digits and whose arithmetic reads text as its leading double
+// (mysql); nothing otherwise.
+const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_text);
+
 }  // namespace korvel

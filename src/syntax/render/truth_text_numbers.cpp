@@ -9,21 +9,6 @@
 
 namespace korvel {
 
-const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_text) {
-  const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  if (cast == nullptr || cast->try_cast || text_rule(source) != TextRule::LeadingDouble ||
-      target_arithmetic_facts(source).boolean_text != BooleanText::Number || !shows_boolean(*cast->expr) ||
-      // (TRUE's and FALSE's text the tree shows: text_numbers.h)
-      std::holds_alternative<Expr::Literal>(cast->expr->v))
-    return nullptr;
-  // (a length of 0 keeps no digit: '' reads as 0 whatever the truth)
-  const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
-  if (c ? c->size && *c->size == 0
-        : type_word_class(source, *cast->data_type, source_text).kind != WordClass::Text)
-    return nullptr;
-  return cast->expr.get();
-}
-
 bool write_truth_text_number(const Expr& truth, TextNumberPlace place, const RenderContext& ctx, RenderOut& out) {
   const bool divisor = place == TextNumberPlace::Divisor || place == TextNumberPlace::RemainderDivisor;
   const bool nullif = divisor && target_arithmetic_facts(*ctx.options.source).zero_division == ZeroDivision::Null &&

@@ -16,13 +16,7 @@
 
 namespace korvel {
 
-// The truth value `e` makes text where `e` is a cast of a truth value the
-// tree shows (a comparison, a predicate; TRUE's text is shown whole, '1') to
-// a character type of the
-// source (no TRY_CAST, a length of 1 at least) whose text of a boolean is its
-// integer's digits and whose arithmetic reads text as its leading double
-// (mysql); nothing otherwise.
-const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_text);
+// (truth_made_text, the truth value a cast makes text: text_numbers.h)
 
 // Writes the number the source reads in `place` of the text of `truth`: the
 // target's integer of it, as a double where the source's arithmetic takes

@@ -361,6 +361,15 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     return ComparandCast::Bytes;
   if (boolean_ordered_beside_fraction(source, target, operand, other, ordered, source_text)) [[unlikely]]
     return ComparandCast::Integer;
+  // (mysql's truth value made text, '1' or '0', beside a truth value, which
+  // it compares as their doubles: the text's double and the truth's
+  // integer, where the target has no comparison of text with its boolean
+  // type; sqlite's TRUE is 1 already)
+  if (s.boolean_text == BooleanText::Number && s.compares_text_with_number_as_doubles &&
+      !t.compares_text_with_number_as_doubles && t.boolean_text != BooleanText::Number) [[unlikely]] {
+    if (shows_boolean(other) && truth_made_text(source, operand, source_text)) return ComparandCast::Real;
+    if (shows_boolean(operand) && truth_made_text(source, other, source_text)) return ComparandCast::Integer;
+  }
   if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS
