@@ -398,13 +398,6 @@ class RenderOut {
   mutable uint32_t held_hits = 0;
   mutable size_t held_place = 0;
 
-  // The expression about to be written whose text ends its run of
-  // operators: what follows it (a `)`, a `,`, a clause's word, the end) no
-  // operator reads, so an operand whose right side reads on looser than its
-  // parent's (duckdb's arrow) takes no parentheses there. Asked and cleared
-  // by render_expr; null where it is not known.
-  const void* ends_run = nullptr;
-
   // The expression of the select list's item being written (or of the
   // WHERE condition, whose NULL is false in every engine), which the rows
   // that refuse a cast's type or text ask whether the cast's value reaches
