@@ -476,9 +476,32 @@ bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderCo
 
 namespace {
 
-// A name in the quote the tree records, as the source's dialect writes it.
-[[gnu::always_inline]] inline bool put_ident_as_written(const Ident& ident, std::string_view text,
-                                                        const RenderContext& ctx, RenderOut& out) {
+// render_ident's body, which the writers of names of several parts take in
+// their loop.
+[[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
+                                               bool engine_words, bool named_anyway = false, bool folds = true) {
+  if (ctx.redacted()) return out.put("id");
+  std::string_view text = resolve_symbol_text(ctx, ident.sym);
+  // (a collation's name, `folds` false, is none of the source's names)
+  // (case_apart_names is set only where the options keep names apart)
+  if (ctx.options.source && folds) [[unlikely]] {
+    if (ctx.options.fold_names) {
+      if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
+        return *written;
+    } else if (CaseApartNames* names = ctx.case_apart_names;
+               names != nullptr && !names->note_bare(text, ident.quote, ident.meta.span) &&
+               !keeps_names_apart(ident, text, ctx, out)) {
+      return false;
+    }
+  }
+  // For another dialect, a bare name changes only when names are requoted
+  // or the target's engine reserves it.
+  if (ctx.options.source &&
+      (ident.quote != QuoteStyle::None || ctx.options.requote_names ||
+       (engine_words && engine_reserves(ctx.options.dialect, text)))) [[unlikely]] {
+    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words, named_anyway))
+      return put_quoted(text, quote->open, quote->close, out);
+  }
   switch (ident.quote) {
     case QuoteStyle::None:
       return out.put(text);
@@ -499,44 +522,6 @@ namespace {
       return put_quoted(text, '[', ']', out);
   }
   return out.put(text);
-}
-
-// A name for another dialect than its source's: folded, kept apart from
-// its other cases, or quoted as the target needs. Apart, so that the
-// common path asks the source once.
-[[gnu::noinline]] bool write_ident_for_target(const Ident& ident, std::string_view text, const RenderContext& ctx,
-                                              RenderOut& out, bool engine_words, bool named_anyway, bool folds) {
-  // (a collation's name, `folds` false, is none of the source's names)
-  // (case_apart_names is set only where the options keep names apart)
-  if (folds) {
-    if (ctx.options.fold_names) {
-      if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
-        return *written;
-    } else if (CaseApartNames* names = ctx.case_apart_names;
-               names != nullptr && !names->note_bare(text, ident.quote, ident.meta.span) &&
-               !keeps_names_apart(ident, text, ctx, out)) {
-      return false;
-    }
-  }
-  // A bare name changes only when names are requoted or the target's
-  // engine reserves it.
-  if (ident.quote != QuoteStyle::None || ctx.options.requote_names ||
-      (engine_words && engine_reserves(ctx.options.dialect, text))) {
-    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words, named_anyway))
-      return put_quoted(text, quote->open, quote->close, out);
-  }
-  return put_ident_as_written(ident, text, ctx, out);
-}
-
-// render_ident's body, which the writers of names of several parts take in
-// their loop.
-[[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
-                                               bool engine_words, bool named_anyway = false, bool folds = true) {
-  if (ctx.redacted()) return out.put("id");
-  const std::string_view text = resolve_symbol_text(ctx, ident.sym);
-  if (ctx.options.source) [[unlikely]]
-    return write_ident_for_target(ident, text, ctx, out, engine_words, named_anyway, folds);
-  return put_ident_as_written(ident, text, ctx, out);
 }
 
 }  // namespace
