@@ -283,10 +283,13 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // process or one before it). What small pages cost is the machine's, the
 // same for every mapping: the process measures it once, when a mapping
 // first could ask, on a few small pages mapped for that alone (a probe of
-// a quarter of a megabyte, which the process's first large call pays for:
-// four runs of 16 pages, each as long as the system's batch of new pages,
-// whose upper median is kept, so that a run a preemption or an interrupt
-// fell in, or the one that made the probe's page table, is left out),
+// 33 pages, which the process's first large call pays for: its first page
+// written untimed, as it makes the probe's page table, then two runs of 16
+// pages, the dearer kept: the system refills its list of free pages some
+// 32 pages at a time, and that run holds the refill as 2 MB of small pages
+// hold theirs. It reads 1.02-1.14 of what those cost, as four runs of 16
+// did, whose 64 pages were a sixth of the first call of a 2 MB result;
+// runs of four, the refills left out, read 0.84-0.89),
 // rather than on the mapping, whose text would be written in small pages
 // until it passed them. Every mapping
 // then asks for huge pages at once and times its first whole huge page
@@ -387,17 +390,19 @@ void note_trial(int64_t lost, int64_t small) {
 uint64_t small_page_cost_measured() {
   const uint64_t known = small_page_cost.load(std::memory_order_relaxed);
   if (known != 0) return known;
-  constexpr size_t RUNS = 4, RUN_PAGES = 16;
+  constexpr size_t RUNS = 2, RUN_PAGES = 16;
   const size_t page = small_page();
-  const size_t size = RUNS * RUN_PAGES * page;
+  const size_t size = (1 + RUNS * RUN_PAGES) * page;
   void* probe = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (probe == MAP_FAILED) return 0;
 #if defined(MADV_NOHUGEPAGE)
   madvise(probe, size, MADV_NOHUGEPAGE);
 #endif
+  const uintptr_t timed = reinterpret_cast<uintptr_t>(probe) + page;
+  time_first_writes(timed - page, timed);  // (the page table)
   uint64_t runs[RUNS];
   for (size_t i = 0; i < RUNS; ++i) {
-    const uintptr_t at = reinterpret_cast<uintptr_t>(probe) + i * RUN_PAGES * page;
+    const uintptr_t at = timed + i * RUN_PAGES * page;
     runs[i] = time_first_writes(at, at + RUN_PAGES * page);
   }
   munmap(probe, size);
@@ -518,9 +523,8 @@ bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
   high = high / HUGE_PAGE * HUGE_PAGE;
   if (high < low + 2 * HUGE_PAGE) return false;
   if (madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
-  // (the page first: where it was cheap, the probe of small pages, a
-  // sixth of a first deep call of little output, is left to a mapping
-  // that needs it)
+  // (the page first: where it was cheap, the probe of small pages is left
+  // to a mapping that needs it)
   const uint64_t huge = time_first_writes(high - HUGE_PAGE, high);
   if (huge <= SMALL_PAGES_LEAST_NS) return true;
   const uint64_t small = small_page_cost_measured();
