@@ -176,3 +176,92 @@ def test_mysqls_text_beside_a_truth_value_in_arithmetic_is_its_double(sql, node,
 ])
 def test_mysqls_cast_text_of_digits_beside_a_string_of_digits_is_its_integer(sql, node, text, postgres_runs):
     written_with_mysqls_value(sql, node, text, postgres_runs)
+
+
+# Each row: `sql` of mysql is written `text` for `target` (duckdb or postgres), whose rows there are mysql's value of
+# `node` by its rule, judged as the sweeps judge values (the row skips without the engine)
+def written_for_with_mysqls_value(target, sql, node, text, postgres_runs):
+    assert transpiled(sql, "mysql", target) == text
+    if target == "postgres":
+        if not postgres_runs:
+            pytest.skip("no PostgreSQL server (PGHOST)")
+        (rows,) = tool.postgres_batch([text])
+    else:
+        pytest.importorskip("duckdb")
+        rows = tool.duckdb_rows(text)
+    assert tool.same_rows(rows, mysql_rule.evaluate(node))
+
+
+# mysql reads a string no number leads as 0 beside a number: its remainder is 0 and by it NULL, whatever the other
+# number (not a float, whose remainder postgres has none of); NULLIF compares it with the number as doubles, which
+# the number's 0 is equal to where the number is 0 in every engine. The target reads the string as the number's type
+# and fails on it: the 0 is written
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT CAST('2.5' AS DECIMAL) % 'abc'",
+     ("bin", "%", ("cast", _lit("str", "2.5"), "DECIMAL"), _lit("str", "abc")),
+     "SELECT CAST('2.5' AS NUMERIC(10, 0)) % NULLIF(0, 0)"),
+    ("postgres", "SELECT 'abc' % CAST(7 AS DECIMAL(5,2))",
+     ("bin", "%", _lit("str", "abc"), ("cast", _lit("int", "7"), "DECIMAL(5,2)")),
+     "SELECT 0 % CAST(7 AS NUMERIC(5, 2))"),
+    ("postgres", "SELECT CAST(7 AS DECIMAL(5,2)) % ''",
+     ("bin", "%", ("cast", _lit("int", "7"), "DECIMAL(5,2)"), _lit("str", "")),
+     "SELECT CAST(7 AS NUMERIC(5, 2)) % NULLIF(0, 0)"),
+    ("postgres", "SELECT NULLIF(CAST('' AS DECIMAL(3,0)), 'abc')",
+     ("nullif", ("cast", _lit("str", ""), "DECIMAL(3,0)"), _lit("str", "abc")),
+     "SELECT NULLIF(CAST(0 AS NUMERIC(3, 0)), 0)"),
+    ("duckdb", "SELECT NULLIF(CAST('' AS DECIMAL(3,0)), 'abc')",
+     ("nullif", ("cast", _lit("str", ""), "DECIMAL(3,0)"), _lit("str", "abc")),
+     "SELECT NULLIF(CAST(0 AS NUMERIC(3, 0)), 0)"),
+    ("postgres", "SELECT NULLIF(CAST(0.5 AS FLOAT), '')",
+     ("nullif", ("cast", _lit("dec", "0.5"), "FLOAT"), _lit("str", "")), "SELECT NULLIF(CAST(0.5 AS REAL), 0)"),
+    ("duckdb", "SELECT NULLIF(CAST('yes' AS SIGNED), 'abc') / 2",
+     ("bin", "/", ("nullif", ("cast", _lit("str", "yes"), "SIGNED"), _lit("str", "abc")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(0 AS BIGINT), 0) / 2"),
+])
+def test_mysqls_string_of_no_number_beside_a_number_is_its_zero(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's arithmetic takes a value of any type as a number (a time's digits, bytes' and JSON's text as their leading
+# double), so NULL cast to a type of no number's class is NULL there, where the target binds no arithmetic of the
+# type: the target's NULL of an integer, beside text the tree shows written as its number
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("duckdb", "SELECT 7 / CAST(NULL AS DATE)", ("bin", "/", _lit("int", "7"), ("cast", _NULL, "DATE")),
+     "SELECT 7 / CAST(NULL AS INTEGER)"),
+    ("postgres", "SELECT CAST(NULL AS JSON) + -3", ("bin", "+", ("cast", _NULL, "JSON"), _lit("int", "-3")),
+     "SELECT CAST(NULL AS INTEGER) + -3"),
+    ("postgres", "SELECT CAST(NULL AS BINARY) * 3000000000",
+     ("bin", "*", ("cast", _NULL, "BINARY"), _lit("int", "3000000000")), "SELECT CAST(NULL AS INTEGER) * 3000000000"),
+    ("duckdb", "SELECT CAST(NULL AS TIME) << 2", ("bin", "<<", ("cast", _NULL, "TIME"), _lit("int", "2")),
+     "SELECT CAST(NULL AS BIGINT) << 2"),
+    ("postgres", "SELECT CAST(NULL AS DATE) - 'abc'", ("bin", "-", ("cast", _NULL, "DATE"), _lit("str", "abc")),
+     "SELECT CAST(NULL AS INTEGER) - CAST(0 AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT 7 / SUM(CAST(NULL AS JSON))",
+     ("bin", "/", _lit("int", "7"), ("agg", "SUM", ("cast", _NULL, "JSON"))),
+     "SELECT 7 / SUM(CAST(NULL AS INTEGER))"),
+    ("postgres", "SELECT AVG(CAST(NULL AS DATETIME))", ("agg", "AVG", ("cast", _NULL, "DATETIME")),
+     "SELECT AVG(CAST(NULL AS INTEGER))"),
+])
+def test_mysqls_null_of_a_type_of_no_number_in_arithmetic_is_a_null_number(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's arithmetic of a FLOAT is of doubles (CAST(2147483647 AS FLOAT) - TRUE is 2147483647), duckdb's of a FLOAT
+# beside a BIGINT of 4 bytes (2147483648): its DOUBLE of the truth value, beside which it takes the float's double; a
+# bit operation takes the float's integer, beside the BIGINT of the truth value
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("duckdb", "SELECT CAST(2147483647 AS FLOAT) - TRUE",
+     ("bin", "-", ("cast", _lit("int", "2147483647"), "FLOAT"), _lit("bool", "TRUE")),
+     "SELECT CAST(2147483647 AS FLOAT) - CAST(TRUE AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT TRUE + CAST(65535 AS FLOAT)",
+     ("bin", "+", _lit("bool", "TRUE"), ("cast", _lit("int", "65535"), "FLOAT")),
+     "SELECT CAST(TRUE AS DOUBLE PRECISION) + CAST(65535 AS FLOAT)"),
+    ("duckdb", "SELECT CAST('2.5' AS FLOAT) % TRUE",
+     ("bin", "%", ("cast", _lit("str", "2.5"), "FLOAT"), _lit("bool", "TRUE")),
+     "SELECT CAST('2.5' AS FLOAT) % CAST(TRUE AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT CAST(256 AS FLOAT) | TRUE",
+     ("bin", "|", ("cast", _lit("int", "256"), "FLOAT"), _lit("bool", "TRUE")),
+     "SELECT CAST(CAST(256 AS FLOAT) AS BIGINT) | CAST(TRUE AS BIGINT)"),
+])
+def test_mysqls_float_beside_a_truth_value_is_a_double(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)

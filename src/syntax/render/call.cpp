@@ -373,8 +373,11 @@ namespace {
   if (call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) return std::nullopt;
   if (&arg == &call.args.begin()[1]) {
     if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
-                                [&] { return out.put("NULL"); });
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out, [&] {
+        return out.put(nullif_string_zero(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)
+                           ? "0"
+                           : "NULL");
+      });
     // (and sqlite's number beside a cast of TEXT affinity, compared as its
     // text, for a target that compares no text with a number:
     // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))

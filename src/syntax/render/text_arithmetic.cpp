@@ -25,6 +25,7 @@
 
 namespace korvel {
 namespace {
+bool null_text(Dialect source, const Expr& e, SourceText source_text);
 bool string_of_plain_integer(const Expr& e, SourceText source_text) {
   const Literal* l = value_row_parts::string_literal(e);
   return l != nullptr && value_row_parts::plain_integer_string(value_row_parts::span_text(l->meta.span, source_text));
@@ -33,7 +34,7 @@ bool string_of_plain_integer(const Expr& e, SourceText source_text) {
 
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
   const ValueClass c = value_class(source, other, source_text);
-  return c.number() || value_row_parts::null_literal(other) ||
+  return c.number() || value_row_parts::null_literal(other) || null_text(source, other, source_text) ||
          shown_text_number(source, other, source_text, place).has_value() ||
          // (a truth value where the source's booleans are its integers 1
          // and 0, which the target's integer of it is: mysql's '7' * TRUE,
@@ -81,11 +82,20 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
 
 // Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
 // engine (written as the target's NULL of an integer, which its arithmetic
-// takes: CAST(NULL AS char) << 2 is NULL).
+// takes: CAST(NULL AS char) << 2 is NULL); or, of a source whose arithmetic
+// takes every type's value as a number (mysql: a time's digits, bytes' and
+// JSON's text as their leading double), NULL cast to any type of no
+// number's class: CAST(NULL AS DATE) * 2 and 7 / CAST(NULL AS JSON) are NULL
+// there, where the target binds no arithmetic of the type.
 bool null_text(Dialect source, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  return c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr) &&
-         type_word_class(source, *c->data_type, source_text).kind == WordClass::Text;
+  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
+  switch (type_word_class(source, *c->data_type, source_text).kind) {
+    case WordClass::Text: return true;
+    case WordClass::Bytes: case WordClass::Time: case WordClass::Unknown:
+      return text_rule(source) == TextRule::LeadingDouble;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -182,6 +192,14 @@ bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, S
   return value_row_parts::null_literal(other) || shows_boolean(other) ||
          value_class(source, other, source_text).is(ValueKind::Integer) ||
          exact_remainder_operand(source, other, source_text);
+}
+
+bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble) return false;
+  const std::optional<TextNumber> n = shown_text_number(source, text, source_text, TextNumberPlace::Operand);
+  if (!n || (n->integer ? n->whole != 0 : n->value != 0)) return false;
+  const ValueClass c = value_class(source, other, source_text);
+  return (c.number() && !c.is(ValueKind::Float)) || value_row_parts::null_literal(other);
 }
 
 std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,

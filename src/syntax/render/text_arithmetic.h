@@ -61,6 +61,13 @@ bool whole_text_double(Dialect source, const Expr& e, SourceText source_text);
 // remainder of doubles.
 bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, SourceText source_text);
 
+// Whether `text`, text the tree shows in a remainder of a source that takes
+// it as a double (mysql), reads as 0 ('abc', ''), beside `other`, a number
+// of no float's class: the remainder of 0 is 0 and by 0 NULL, whatever the
+// other number, exactly as the target's remainder of the integer 0 is
+// (CAST(2.5 AS DECIMAL) % 'abc' is NULL, 'abc' % CAST(7 AS DECIMAL(5,2)) 0).
+bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other, SourceText source_text);
+
 // The refusal of the operation `e` of text a source reads as a number
 // (mysql's leading double) beside a number, for a target that binds no text
 // there, where no row writes the text's number: a cast to a character type

@@ -346,7 +346,9 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres); CAST(TRUE AS BIGINT) + 1 (duckdb)", \
     "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"; " \
     "duckdb: \"No function matches ... '+(BIGINT, BOOLEAN)'\"); its INTEGER of the boolean is the source's number, " \
-    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), and a quotient of it and " \
+    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), its DOUBLE beside a 4-byte " \
+    "float whose arithmetic the source's is of doubles (mysql's CAST(2147483647 AS FLOAT) - TRUE), and a quotient " \
+    "of it and " \
     "an integer the target's of integers (7 / TRUE as 7 // CAST(TRUE AS BIGINT) in duckdb)") \
   X(RightBooleanAsInteger, Right, \
     "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
