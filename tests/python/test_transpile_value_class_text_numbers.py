@@ -265,3 +265,17 @@ def test_mysqls_null_of_a_type_of_no_number_in_arithmetic_is_a_null_number(targe
 ])
 def test_mysqls_float_beside_a_truth_value_is_a_double(target, sql, node, text, postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's truth values are its integers 1 and 0, which its sign and AVG take (-(1 < 2) is -1, AVG(FALSE) 0.0000);
+# the targets' take no boolean: their integer of it
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT -(1 < 2)", ("neg", ("bin", "<", _lit("int", "1"), _lit("int", "2"))),
+     "SELECT -CAST(1 < 2 AS INTEGER)"),
+    ("duckdb", "SELECT -FALSE", ("neg", _lit("bool", "FALSE")), "SELECT -CAST(FALSE AS BIGINT)"),
+    ("postgres", "SELECT AVG(FALSE)", ("agg", "AVG", _lit("bool", "FALSE")), "SELECT AVG(CAST(FALSE AS INTEGER))"),
+    ("duckdb", "SELECT AVG(1 < 2)", ("agg", "AVG", ("bin", "<", _lit("int", "1"), _lit("int", "2"))),
+     "SELECT AVG(CAST(1 < 2 AS INTEGER))"),
+])
+def test_mysqls_truth_value_under_a_sign_or_avg_is_its_integer(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)

@@ -536,14 +536,22 @@ bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
   return (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
          shown_boolean_operand(call.args[0].value, ctx);
 }
-// SUM of the INTEGER; bool_or and bool_and of a source whose truths are
-// booleans, MIN or MAX of the INTEGER of one whose truths are integers
+bool boolean_average(const FunctionCall& call, const RenderContext& ctx) {
+  return ctx.for_other_dialect() &&
+         target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
+         ascii_iequals(plain_one_argument_name(call, ctx), "avg") && shown_boolean_operand(call.args[0].value, ctx);
+}
+// SUM (AVG) of the INTEGER; bool_or and bool_and of a source whose truths
+// are booleans, MIN or MAX of the INTEGER of one whose truths are integers
 bool ExpressionMeaningPrinter::BooleanAggregateAsInteger(const Expr::Function& e, const MeaningWriter& p) {
   const FunctionCall& call = *e.call;
   const std::string_view name = bare_name_text(call.name, p.ctx.source);
   const bool integers = target_arithmetic_facts(*p.ctx.options.source).boolean_text == BooleanText::Number;
   if (ascii_iequals(name, "sum") || integers) {
-    p.out.put(ascii_iequals(name, "sum") ? "SUM(CAST(" : ascii_iequals(name, "min") ? "MIN(CAST(" : "MAX(CAST(");
+    p.out.put(ascii_iequals(name, "sum")   ? "SUM(CAST("
+              : ascii_iequals(name, "avg") ? "AVG(CAST("
+              : ascii_iequals(name, "min") ? "MIN(CAST("
+                                           : "MAX(CAST(");
     KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
     return p.out.put(" AS INTEGER))");
   }

@@ -342,8 +342,23 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
   return nullif ? out.put(", 0)") : true;
 }
 
+std::optional<bool> write_negated_truth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  if (!target_arithmetic_facts(ctx.options.dialect).arithmetic_of_no_boolean ||
+      target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number || !shows_boolean(e))
+    return std::nullopt;
+  return write_substitution(&e, MeaningFamily::Operand, OperandMeaning::LeftBooleanAsInteger, out, [&] {
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(e, ctx, out));
+    return out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)"
+                                                                                         : " AS BIGINT)");
+  });
+}
+
 std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
                                          RenderOut& out) {
+  // (a sign's truth value, its integer there)
+  if (place == TextNumberPlace::Negated)
+    if (std::optional<bool> written = write_negated_truth(e, ctx, out)) return written;
   if (!text_written_as_number(e, place, ctx)) return std::nullopt;
   return write_substitution(&e, MeaningFamily::Operand, OperandMeaning::RightTextAsNumber, out,
                             [&] { return write_text_number(e, place, ctx, out); });

@@ -42,6 +42,13 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
                                          RenderOut& out);
 
+// Writes `e`, a sign's operand, as the target's integer of the truth value
+// it shows (CAST(1 < 2 AS INTEGER)), of a source whose booleans are its
+// integers 1 and 0 (mysql's -(1 < 2) is -1) for a target whose arithmetic
+// takes no boolean; recorded as a LeftBooleanAsInteger operand row's.
+// Nothing for another operand or pair.
+std::optional<bool> write_negated_truth(const Expr& e, const RenderContext& ctx, RenderOut& out);
+
 // ... unrecorded, where text_written_as_number holds: the operand rows'
 // printer, whose dispatch records it.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out);
