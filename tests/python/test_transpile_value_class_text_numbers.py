@@ -279,3 +279,19 @@ def test_mysqls_float_beside_a_truth_value_is_a_double(target, sql, node, text, 
 ])
 def test_mysqls_truth_value_under_a_sign_or_avg_is_its_integer(target, sql, node, text, postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's bit operation beside NULL is NULL whatever its text operand's number; the targets bind no text there: the
+# text as their NULL of a BIGINT, a shift's count of an INTEGER (postgres has no `unknown >> bigint`)
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT CAST('2.5' AS CHAR) & NULL", ("bin", "&", ("cast", _lit("str", "2.5"), "CHAR"), _NULL),
+     "SELECT CAST(NULL AS BIGINT) & NULL"),
+    ("duckdb", "SELECT 'abc' | NULL", ("bin", "|", _lit("str", "abc"), _NULL), "SELECT CAST(NULL AS BIGINT) | NULL"),
+    ("postgres", "SELECT NULL >> 'abc'", ("bin", ">>", _NULL, _lit("str", "abc")),
+     "SELECT NULL >> CAST(NULL AS INTEGER)"),
+    ("postgres", "SELECT CAST(NULL AS DECIMAL(5,2)) & 'abc'",
+     ("bin", "&", ("cast", _NULL, "DECIMAL(5,2)"), _lit("str", "abc")),
+     "SELECT CAST(CAST(NULL AS NUMERIC(5, 2)) AS BIGINT) & CAST(NULL AS BIGINT)"),
+])
+def test_mysqls_text_beside_null_in_a_bit_operation_is_null(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)

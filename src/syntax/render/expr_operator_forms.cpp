@@ -22,6 +22,7 @@
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/shift_rows.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/written_parens.h"
 #include "syntax/render/string_spelling.h"
@@ -134,28 +135,13 @@ struct OperandMeaningPrinter {
 // text the source's arithmetic reads as a number, for a target whose
 // arithmetic binds no text (text_arithmetic.h)
 namespace {
-// Whether a shift's count is one the tree shows within 0 .. 63, which the
-// source's and the target's shifts of a 64-bit integer take alike.
-bool count_within_width(const Expr& count, const RenderContext& ctx) {
-  if (const std::optional<TextNumber> n =
-          shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
-    return n->whole >= 0 && n->whole < 64;
-  if (const std::optional<int64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
-    return *digits >= 0 && *digits < 64;
-  const auto* l = std::get_if<Expr::Literal>(&count.v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
-  const std::string_view digits = literal_span_text(l->literal, ctx.source);
-  return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
-         (digits.size() == 1 || digits < "64");
-}
 // Whether `other`, beside text written as its whole double in a remainder
 // (whole_text_double), is a whole number too where the target has no
 // remainder of a double: an integer, a truth value, NULL, or such text; not
 // a fraction, which mysql's remainder takes as a double (7 % 0.1 there is
 // 0.09999999999999962), but one whose double is the number written (1e1,
-// 2.5), whose remainder beside an exact fraction is exact too; or text
-// whose number is 0, whose remainder is 0 or NULL beside any number but a
-// float (remainder_of_zero_text)
+// 2.5), whose remainder beside an exact fraction is exact too; or text of
+// the number 0, beside any number but a float (remainder_of_zero_text)
 bool remainder_beside_whole(const Expr& text, const Expr& other, const RenderContext& ctx) {
   return remainder_beside_exact(*ctx.options.source, ctx.options.dialect, other, ctx.source) ||
          remainder_of_zero_text(*ctx.options.source, text, other, ctx.source);
@@ -170,7 +156,8 @@ template <OperandSide side>
   const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
   if (!place) return false;
   const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
-  return (!shift || count_within_width(*e.right, ctx)) &&
+  if (!null_beside_text_bits(*ctx.options.source, e, right, ctx.source).empty()) return true;
+  return (!shift || count_within_width(*ctx.options.source, *e.right, ctx.source)) &&
          text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
          beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
                        ctx.source) &&
@@ -187,6 +174,8 @@ bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const Written
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
+  const std::string_view null = null_beside_text_bits(*ctx.options.source, e, false, ctx.source);
+  if (!null.empty()) return out.put(null);
   return write_text_number(*e.left, *operand_or_bits_place(e.op, false), ctx, out);
 }
 bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
@@ -194,6 +183,8 @@ bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const Writte
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
+  const std::string_view null = null_beside_text_bits(*ctx.options.source, e, true, ctx.source);
+  if (!null.empty()) return out.put(null);
   return write_text_number(*e.right, *operand_or_bits_place(e.op, true), ctx, out);
 }
 

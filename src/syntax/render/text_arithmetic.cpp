@@ -202,6 +202,21 @@ bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other,
   return (c.number() && !c.is(ValueKind::Float)) || value_row_parts::null_literal(other);
 }
 
+std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text) {
+  const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
+  if (text_rule(source) != TextRule::LeadingDouble ||
+      (place != TextNumberPlace::Bits && place != TextNumberPlace::Shifted))
+    return {};
+  const Expr& text = right ? *e.right : *e.left;
+  // (but text of digits, whose integer the rows write: CAST(-32769 AS
+  // CHAR(3)) | NULL as -32 | NULL)
+  if (!shown_null(right ? *e.left : *e.right, source_text) || shown_null(text, source_text) ||
+      !value_class(source, text, source_text).is(ValueKind::Text) || shown_text_digits(source, text, source_text))
+    return {};
+  const bool count = right && (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight);
+  return count ? "CAST(NULL AS INTEGER)" : "CAST(NULL AS BIGINT)";
+}
+
 std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                            SourceText source_text) {
   if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).arithmetic_binds_no_strings)

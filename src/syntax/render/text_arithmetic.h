@@ -42,6 +42,15 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
                                          RenderOut& out);
 
+// The target's NULL written for the operand of the bit operation `e` (its
+// right one where `right`) where it is text of the source's class (mysql's)
+// beside an operand the text shows is NULL: the operation is NULL whatever
+// the text's number (CAST('2.5' AS CHAR) & NULL), written as the target's
+// NULL of a BIGINT, a shift's count of an INTEGER, which its bit operators
+// take (postgres: "operator does not exist: character varying & unknown",
+// "unknown >> bigint"); empty otherwise.
+std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text);
+
 // Writes `e`, a sign's operand, as the target's integer of the truth value
 // it shows (CAST(1 < 2 AS INTEGER)), of a source whose booleans are its
 // integers 1 and 0 (mysql's -(1 < 2) is -1) for a target whose arithmetic
