@@ -295,3 +295,25 @@ def test_mysqls_truth_value_under_a_sign_or_avg_is_its_integer(target, sql, node
 ])
 def test_mysqls_text_beside_null_in_a_bit_operation_is_null(target, sql, node, text, postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# ... and compared with a number, or as NULLIF's first argument beside one, NULL too, where the targets' binders
+# compare no time, bytes or JSON with a number ("operator does not exist: timestamp without time zone = integer")
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT CAST(NULL AS DATETIME) = 0", ("bin", "=", ("cast", _NULL, "DATETIME"), _lit("int", "0")),
+     "SELECT CAST(NULL AS INTEGER) = 0"),
+    ("duckdb", "SELECT CAST(NULL AS DATETIME) < 1e1", ("bin", "<", ("cast", _NULL, "DATETIME"), _lit("dbl", "1e1")),
+     "SELECT CAST(NULL AS INTEGER) < 1e1"),
+    ("postgres", "SELECT 2 = CAST(NULL AS JSON)", ("bin", "=", _lit("int", "2"), ("cast", _NULL, "JSON")),
+     "SELECT 2 = CAST(NULL AS INTEGER)"),
+    ("postgres", "SELECT CAST(NULL AS BINARY) IN (2.5, 7)",
+     ("in", ("cast", _NULL, "BINARY"), _lit("dec", "2.5"), _lit("int", "7")),
+     "SELECT CAST(NULL AS INTEGER) IN (2.5, 7)"),
+    ("postgres", "SELECT NULLIF(CAST(NULL AS TIME), 1e1) / 2",
+     ("bin", "/", ("nullif", ("cast", _NULL, "TIME"), _lit("dbl", "1e1")), _lit("int", "2")),
+     "SELECT NULLIF(CAST(NULL AS INTEGER), 1e1) / CAST(2 AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT NULLIF(CAST(NULL AS DATETIME), 2)", ("nullif", ("cast", _NULL, "DATETIME"), _lit("int", "2")),
+     "SELECT NULLIF(CAST(NULL AS INTEGER), 2)"),
+])
+def test_mysqls_null_of_a_type_of_no_number_compared_with_a_number_is_null(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)

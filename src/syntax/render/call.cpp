@@ -403,6 +403,21 @@ namespace {
   return std::nullopt;
 }
 
+// The first argument `arg` of the NULLIF `call` where it is mysql's NULL of
+// a type of no number's class beside a number, a NULL number there
+// (null_number_beside_number): NULLIF(CAST(NULL AS DATETIME), 2) as NULLIF(CAST(NULL
+// AS INTEGER), 2); nothing for another call or argument.
+[[gnu::noinline]] std::optional<bool> render_nullif_null_number(const FunctionCall& call, const FunctionArg& arg,
+                                                                const RenderContext& ctx, RenderOut& out) {
+  if (call.args.size() != 2 || &arg != &call.args.begin()[0] || call.name.size() != 1 ||
+      !null_number_beside_number(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[1].value,
+                                 ctx.source) ||
+      !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
+    return std::nullopt;
+  return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::LeftComparedAsSource, out,
+                            [&] { return render_comparand(arg.value, ComparandCast::Real, ctx, out); });
+}
+
 // An argument of a call; of a COALESCE or NULLIF, a cast to the source's
 // type of unknown that resolves to the other arguments' integers with its
 // type as the target's integer (unknown_argument_of_integers, value_rows.h).
@@ -423,10 +438,12 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(arg.value) &&
       unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
-  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
+  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]] {
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
       return render_unknown_read(arg.value, &arg, reading, ctx, out);
+    if (std::optional<bool> written = render_nullif_null_number(call, arg, ctx, out)) return *written;
+  }
   return render_arg(arg, ctx, out);
 }
 

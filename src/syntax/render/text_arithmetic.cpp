@@ -100,6 +100,18 @@ bool null_text(Dialect source, const Expr& e, SourceText source_text) {
 
 }  // namespace
 
+bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text) {
+  return text_rule(source) == TextRule::LeadingDouble && null_text(source, e, source_text);
+}
+
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text) {
+  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).compares_text_with_number_as_doubles && !types_by_affinity(target) &&
+         null_of_no_number(source, e, source_text) && !null_of_no_number(source, other, source_text) &&
+         (value_row_parts::null_literal(other) || value_class(source, other, source_text).number());
+}
+
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   const MeaningWriter p{ctx, out};
   const auto branch = [&](const Expr& b) {

@@ -51,6 +51,19 @@ std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, c
 // "unknown >> bigint"); empty otherwise.
 std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text);
 
+// Whether `e` is NULL cast to a type of no number's class (a text's, a
+// time's, bytes', JSON) of a source whose arithmetic and comparisons take
+// every type's value as a number (mysql): a NULL number there, which
+// write_text_number writes as the target's NULL of an integer.
+bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text);
+// ... whether `e` is such a NULL compared with `other`, a number or NULL,
+// for a target whose binder compares no such type with a number (duckdb's
+// CAST(NULL AS TIMESTAMP) < 0 and postgres's CAST(NULL AS BYTEA) = 2 fail;
+// sqlite binds any two types): written as the target's NULL of an integer
+// (ComparandCast::Real, render_comparand), CAST(NULL AS INTEGER) = 0.
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text);
+
 // Writes `e`, a sign's operand, as the target's integer of the truth value
 // it shows (CAST(1 < 2 AS INTEGER)), of a source whose booleans are its
 // integers 1 and 0 (mysql's -(1 < 2) is -1) for a target whose arithmetic

@@ -23,6 +23,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
@@ -370,6 +371,12 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     if (shows_boolean(other) && truth_made_text(source, operand, source_text)) return ComparandCast::Real;
     if (shows_boolean(operand) && truth_made_text(source, other, source_text)) return ComparandCast::Integer;
   }
+  // (mysql's NULL of a type of no number's class beside a number, a NULL
+  // number there: null_number_beside_number)
+  if (s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
+      std::holds_alternative<Expr::Cast>(operand.v) &&
+      null_number_beside_number(source, target, operand, other, source_text)) [[unlikely]]
+    return ComparandCast::Real;
   if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS
