@@ -317,3 +317,18 @@ def test_mysqls_text_beside_null_in_a_bit_operation_is_null(target, sql, node, t
 ])
 def test_mysqls_null_of_a_type_of_no_number_compared_with_a_number_is_null(target, sql, node, text, postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's CASE or COALESCE of a FLOAT and a string is text, the float's text read back as its double where arithmetic
+# or a comparison takes it; of a whole float below 10^6 (its text within the six digits a float's keeps) the float's
+# widening, which the target's common type of it and the string's double is
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(65536 AS FLOAT) ELSE 'abc' END / 2",
+     ("bin", "/", ("case", ("cast", _lit("int", "65536"), "FLOAT"), _lit("str", "abc")), _lit("int", "2")),
+     "SELECT CASE WHEN 1 > 0 THEN CAST(65536 AS REAL) ELSE CAST(0 AS DOUBLE PRECISION) END / 2"),
+    ("duckdb", "SELECT COALESCE(NULL, CAST('1e3' AS FLOAT), 'abc') = 7",
+     ("bin", "=", ("coalesce", _NULL, ("cast", _lit("str", "1e3"), "FLOAT"), _lit("str", "abc")), _lit("int", "7")),
+     "SELECT COALESCE(NULL, CAST('1e3' AS FLOAT), 0e0) = 7"),
+])
+def test_mysqls_form_of_a_whole_float_and_a_string_is_read_as_its_double(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
