@@ -332,3 +332,25 @@ def test_mysqls_null_of_a_type_of_no_number_compared_with_a_number_is_null(targe
 ])
 def test_mysqls_form_of_a_whole_float_and_a_string_is_read_as_its_double(target, sql, node, text, postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# ... and as a branch of a CASE or an argument of a COALESCE beside numbers (and truth values, its integers), no value
+# of its type: the form's value is the numbers' (mysql's COALESCE(NULL, CAST(NULL AS DATETIME), TRUE) is 1); the
+# targets' binders take no time, bytes or JSON beside them: their NULL of no type, and their INTEGER of a truth value
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT COALESCE(NULL, CAST(NULL AS DATETIME), TRUE) = 7",
+     ("bin", "=", ("coalesce", _NULL, ("cast", _NULL, "DATETIME"), _lit("bool", "TRUE")), _lit("int", "7")),
+     "SELECT COALESCE(NULL, NULL, CAST(TRUE AS INTEGER)) = 7"),
+    ("duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS TIME) ELSE 3000000000 END = 7",
+     ("bin", "=", ("case", ("cast", _NULL, "TIME"), _lit("int", "3000000000")), _lit("int", "7")),
+     "SELECT CASE WHEN 1 > 0 THEN NULL ELSE 3000000000 END = 7"),
+    ("postgres", "SELECT COALESCE(NULL, CAST(NULL AS BINARY), 0) / 2",
+     ("bin", "/", ("coalesce", _NULL, ("cast", _NULL, "BINARY"), _lit("int", "0")), _lit("int", "2")),
+     "SELECT COALESCE(NULL, NULL, 0) / CAST(2 AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS DATE) ELSE TRUE END = 7",
+     ("bin", "=", ("case", ("cast", _NULL, "DATE"), _lit("bool", "TRUE")), _lit("int", "7")),
+     "SELECT CASE WHEN 1 > 0 THEN NULL ELSE CAST(TRUE AS INTEGER) END = 7"),
+])
+def test_mysqls_null_of_a_type_of_no_number_beside_a_value_in_a_form_is_no_value(target, sql, node, text,
+                                                                                  postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)

@@ -68,6 +68,12 @@ inline bool ExpressionMeaningWhen::BooleanAggregateAsInteger(const Expr::Functio
   return (t.aggregates_no_booleans && boolean_aggregate(*e.call, ctx)) ||
          (t.arithmetic_of_no_boolean && boolean_average(*e.call, ctx));
 }
+// (NullArgumentAsNull likewise: the source's fact inline, as most sources
+// read no text as a number, the call's form after it)
+bool null_arguments_as_null(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::NullArgumentAsNull(const Expr::Function& e, const RenderContext& ctx) {
+  return ctx.options.source_text_numbers && null_arguments_as_null(*e.call, ctx);
+}
 // (BytesAggregateAsHex likewise)
 bool bytes_aggregate(const FunctionCall& call, const RenderContext& ctx);
 inline bool ExpressionMeaningWhen::BytesAggregateAsHex(const Expr::Function& e, const RenderContext& ctx) {

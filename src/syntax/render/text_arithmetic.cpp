@@ -112,6 +112,13 @@ bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, co
          (value_row_parts::null_literal(other) || value_class(source, other, source_text).number());
 }
 
+bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && text_rule(source) == TextRule::LeadingDouble && !types_by_affinity(target) &&
+         null_text(source, e, source_text) &&
+         type_word_class(source, *c->data_type, source_text).kind != WordClass::Text;
+}
+
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   const MeaningWriter p{ctx, out};
   const auto branch = [&](const Expr& b) {

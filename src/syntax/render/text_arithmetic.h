@@ -64,6 +64,12 @@ bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text);
 bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
                                SourceText source_text);
 
+// ... whether `e` is such a NULL of a time's, bytes' or JSON's type, a branch
+// of a CASE or an argument of a COALESCE, for a target whose binder takes
+// no such type beside a number, a truth value or a string (sqlite's binds
+// any): written as NULL (NullBranchAsNull, facts/meanings.h).
+bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
 // Writes `e`, a sign's operand, as the target's integer of the truth value
 // it shows (CAST(1 < 2 AS INTEGER)), of a source whose booleans are its
 // integers 1 and 0 (mysql's -(1 < 2) is -1) for a target whose arithmetic

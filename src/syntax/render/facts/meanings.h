@@ -611,6 +611,17 @@ enum class TruthMeaning : uint8_t {
     "INTEGER), 2), NULLIF(7, CAST(TRUE AS INTEGER)) for postgres: \"operator does not exist: bigint = boolean\"; " \
     "its first argument, the call's value, only where the source's booleans are its integers: duckdb's " \
     "NULLIF(TRUE, 2) is TRUE)") \
+  X(NullBranchAsNull, Case, \
+    "mysql's CASE WHEN c THEN CAST(NULL AS TIME) ELSE 7 END, CASE WHEN c THEN CAST(NULL AS BINARY) ELSE TRUE END", \
+    "CASE WHEN c THEN NULL ELSE 7 END, CASE WHEN c THEN NULL ELSE CAST(TRUE AS INTEGER) END (postgres, duckdb)", \
+    "the source's NULL of any type beside numbers (and truth values, its integers) is no value of its type (mysql's " \
+    "CASE gives the numbers' value); the target's binder takes no time, bytes or JSON beside them (\"CASE types " \
+    "bigint and time without time zone cannot be matched\"): its NULL of no type, which takes the numbers' type, " \
+    "and its INTEGER of a truth value") \
+  X(NullArgumentAsNull, Function, \
+    "mysql's COALESCE(NULL, CAST(NULL AS DATETIME), 2), IFNULL(CAST(NULL AS JSON), 1 < 2)", \
+    "COALESCE(NULL, NULL, 2), COALESCE(NULL, CAST(1 < 2 AS INTEGER)) (postgres, duckdb)", \
+    "likewise of the arguments of a COALESCE or an IFNULL") \
   X(StringBranchAsBytes, Case, \
     "postgres's CASE WHEN c THEN '7' ELSE CAST(x AS bytea) END (the bytes 0x37 of '7')", \
     "CASE WHEN c THEN CAST('7' AS BLOB) ELSE CAST(x AS BLOB) END (sqlite)", \
