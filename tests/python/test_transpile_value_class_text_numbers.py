@@ -354,3 +354,16 @@ def test_mysqls_form_of_a_whole_float_and_a_string_is_read_as_its_double(target,
 def test_mysqls_null_of_a_type_of_no_number_beside_a_value_in_a_form_is_no_value(target, sql, node, text,
                                                                                   postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's cast of a string to SIGNED takes its leading integer ('.5' is 0), so dividing by it is dividing by 0, NULL
+# there; the target's division by its 0 raises: the 0 as NULLIF of it
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT 7 / CAST('.5' AS SIGNED)",
+     ("bin", "/", _lit("int", "7"), ("cast", _lit("str", ".5"), "SIGNED")),
+     "SELECT ROUND(CAST(7 / CAST(NULLIF(CAST(0 AS BIGINT), 0) AS DOUBLE PRECISION) AS NUMERIC), 4)"),
+    ("postgres", "SELECT 7 % CAST('0.5' AS SIGNED)",
+     ("bin", "%", _lit("int", "7"), ("cast", _lit("str", "0.5"), "SIGNED")), "SELECT 7 % NULLIF(CAST(0 AS BIGINT), 0)"),
+])
+def test_mysqls_division_by_a_string_cast_to_zero_is_null(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
