@@ -367,3 +367,15 @@ def test_mysqls_null_of_a_type_of_no_number_beside_a_value_in_a_form_is_no_value
 ])
 def test_mysqls_division_by_a_string_cast_to_zero_is_null(target, sql, node, text, postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql's NULLIF of two strings it finds apart is the first, which arithmetic reads as its leading double; postgres's
+# NULLIF of two string literals is text, which its arithmetic takes none of: the first's double
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT NULLIF('123.4', '7') / 2",
+     ("bin", "/", ("nullif", _lit("str", "123.4"), _lit("str", "7")), _lit("int", "2")),
+     "SELECT CAST(123.4 AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION)"),
+])
+def test_mysqls_nullif_of_two_strings_apart_in_arithmetic_is_the_firsts_double(target, sql, node, text,
+                                                                               postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)

@@ -61,13 +61,18 @@ namespace {
 // argument where the tree shows the NULLIF gives it (nullif_first_shown):
 // sqlite's NULLIF(CAST(2.5 AS TEXT), 0) / 2 is the text '2.5' divided; a
 // string literal there a target that gives it the other's type reads as
-// that number already (postgres; duckdb's NULLIF of it is a VARCHAR).
+// that number already (postgres; duckdb's NULLIF of it is a VARCHAR), but
+// beside a string literal, which gives it none (postgres's NULLIF('123.4',
+// '7') is text).
 const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, SourceText source) {
   if (!branching_form(e, source)) return e;
   if (nullif_form(e, source)) {
     const Expr* first = nullif_first_shown(dialect, e, source);
-    return first != nullptr && (std::holds_alternative<Expr::Cast>(first->v) ||
-                                !target_arithmetic_facts(target).strings_take_operand_type)
+    if (first == nullptr) return e;
+    const auto* call = std::get_if<Expr::Function>(&e.v);
+    return std::holds_alternative<Expr::Cast>(first->v) || !target_arithmetic_facts(target).strings_take_operand_type ||
+                   (call != nullptr && call->call->args.size() == 2 &&
+                    value_row_parts::string_literal(call->call->args.begin()[1].value) != nullptr)
                ? *first
                : e;
   }
