@@ -379,3 +379,17 @@ def test_mysqls_division_by_a_string_cast_to_zero_is_null(target, sql, node, tex
 def test_mysqls_nullif_of_two_strings_apart_in_arithmetic_is_the_firsts_double(target, sql, node, text,
                                                                                postgres_runs):
     written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
+
+
+# mysql compares text with its truth value (its integer) as doubles: CAST(1 AS CHAR) = TRUE is 1; postgres compares no
+# text with a boolean, duckdb reads the text as a boolean: the text's double beside the truth's INTEGER
+@pytest.mark.parametrize("target, sql, node, text", [
+    ("postgres", "SELECT CAST(1 AS CHAR) = TRUE",
+     ("bin", "=", ("cast", _lit("int", "1"), "CHAR"), _lit("bool", "TRUE")),
+     "SELECT CAST(CAST(1 AS VARCHAR) AS DOUBLE PRECISION) = CAST(TRUE AS INTEGER)"),
+    ("duckdb", "SELECT CAST(0 AS CHAR) <> TRUE",
+     ("bin", "<>", ("cast", _lit("int", "0"), "CHAR"), _lit("bool", "TRUE")),
+     "SELECT CAST(CAST(0 AS CHAR) AS DOUBLE PRECISION) <> CAST(TRUE AS INTEGER)"),
+])
+def test_mysqls_text_compared_with_a_truth_value_is_compared_as_doubles(target, sql, node, text, postgres_runs):
+    written_for_with_mysqls_value(target, sql, node, text, postgres_runs)
