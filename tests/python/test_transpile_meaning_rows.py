@@ -168,6 +168,10 @@ MEANING_ROW_CASES = {
     "BooleanArgumentAsInteger": ("sqlite", "duckdb", "SELECT IFNULL(CAST(NULL AS REAL), 1 < 2), COALESCE(NULL, 1.5, TRUE)",
                                  "SELECT COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)), "
                                  "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
+    "NullBranchAsNull": ("mysql", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS DATE) ELSE 2.5 END",
+                         "SELECT CASE WHEN 1 > 0 THEN NULL ELSE 2.5 END"),
+    "NullArgumentAsNull": ("mysql", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS BINARY), 0) / 2",
+                           "SELECT COALESCE(NULL, NULL, 0) / 2"),
     "StringBranchAsBytes": ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE CAST('a' AS bytea) END",
                             "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE CAST('a' AS BLOB) END"),
     "StringArgumentAsBytes": ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7')",

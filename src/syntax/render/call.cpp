@@ -374,8 +374,11 @@ namespace {
   if (call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) return std::nullopt;
   if (&arg == &call.args.begin()[1]) {
     if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
-                                [&] { return out.put("NULL"); });
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out, [&] {
+        return out.put(nullif_string_zero(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)
+                           ? "0"
+                           : "NULL");
+      });
     // (and sqlite's number beside a cast of TEXT affinity, compared as its
     // text, for a target that compares no text with a number:
     // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))
@@ -401,6 +404,21 @@ namespace {
   return std::nullopt;
 }
 
+// The first argument `arg` of the NULLIF `call` where it is mysql's NULL of
+// a type of no number's class beside a number, a NULL number there
+// (null_number_beside_number): NULLIF(CAST(NULL AS DATETIME), 2) as NULLIF(CAST(NULL
+// AS INTEGER), 2); nothing for another call or argument.
+[[gnu::noinline]] std::optional<bool> render_nullif_null_number(const FunctionCall& call, const FunctionArg& arg,
+                                                                const RenderContext& ctx, RenderOut& out) {
+  if (call.args.size() != 2 || &arg != &call.args.begin()[0] || call.name.size() != 1 ||
+      !null_number_beside_number(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[1].value,
+                                 ctx.source) ||
+      !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
+    return std::nullopt;
+  return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::LeftComparedAsSource, out,
+                            [&] { return render_comparand(arg.value, ComparandCast::Real, ctx, out); });
+}
+
 // An argument of a call for another dialect, where the source's meaning of
 // it asks for another text; nothing where it is written the common way.
 [[gnu::noinline]] std::optional<bool> render_call_arg_for_target(const FunctionCall& call, const FunctionArg& arg,
@@ -419,10 +437,12 @@ namespace {
     return refuse_string_branch(arg.value, ctx, out);
   if (may_be_beside_wrapped_unsigned(arg.value) && unifies_wrapped_unsigned(call, ctx))
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
-  if (std::holds_alternative<Expr::Cast>(arg.value.v))
+  if (std::holds_alternative<Expr::Cast>(arg.value.v)) {
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
       return render_unknown_read(arg.value, &arg, reading, ctx, out);
+    if (std::optional<bool> written = render_nullif_null_number(call, arg, ctx, out)) return *written;
+  }
   return std::nullopt;
 }
 

@@ -23,6 +23,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -652,11 +653,13 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
     // (bytes whose text the cast reads as 0: CAST(X'41' AS INT))
     if (blob_cast_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
     // (a string whose number sqlite's and mysql's casts read from its
-    // leading characters: '0x10', 'abc')
+    // leading characters: '0x10', 'abc'; the 0 written of it, mysql's
+    // CAST('.5' AS SIGNED), whose integer cast truncates the leading number)
     const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
     return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-           target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
-           numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text));
+           ((target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
+             numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text))) ||
+            cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0"));
   }
   const auto* f = std::get_if<Expr::Function>(&under.v);
   if (f == nullptr) return false;

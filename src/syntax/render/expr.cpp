@@ -49,17 +49,6 @@ namespace {
 
 using namespace operator_forms;
 
-// A plain string of digits: '2'.
-bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
-  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(ctx.source, literal.meta.span))
-    return false;
-  const std::string_view text = ctx.source.substr(literal.meta.span.start, literal.meta.span.end - literal.meta.span.start);
-  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
-  for (char c : text.substr(1, text.size() - 2))
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 // [qualifier.]*[ options ]
 bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOut& out) {
   if (c.qualifier) {
@@ -259,6 +248,10 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
       return wrap_string_led(at, out);
     }
+    // (a truth value the source's sign reads as its integer, -(1 < 2))
+    if (wrap && e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_negated_truth(*e.expr, ctx, out))
+        return *written && (!own_parens || close_p(ctx, out));
     if (word || wrap) {
       KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
       return own_parens ? close_p(ctx, out) : true;
@@ -739,7 +732,7 @@ struct ExprPrinter {
     // a whole number of a unit of two fields counts the last one
     // (target_forms.h): INTERVAL 2 DAY_HOUR is INTERVAL '2' HOUR
     const std::optional<DateTimeField> last =
-        whole || (literal && !negated && whole_number_string(literal->literal, ctx)) ? last_interval_field(e.unit)
+        whole || (literal && !negated && whole_number_string(literal->literal, ctx.source)) ? last_interval_field(e.unit)
                                                                                       : std::nullopt;
     out.put_words(interval_unit_keyword(last ? *last : e.unit));
     return close();

@@ -495,6 +495,17 @@ bool nullif_integer_text_apart(Dialect source, Dialect target, const FunctionCal
 
 namespace korvel {
 
+bool nullif_string_zero(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                        SourceText source_text, bool apart) {
+  const Literal* s = call.args.size() == 2 && &arg == &call.args.begin()[1].value ? string_literal(arg) : nullptr;
+  return s != nullptr && target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).text_never_equals_number &&
+         spells_no_number(span_text(s->meta.span, source_text)) &&
+         value_class(source, call.args.begin()[0].value, source_text).number() &&
+         (apart || !number_apart(0, call.args.begin()[0].value, source_text));
+}
+
 bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                SourceText source_text) {
   if (call.args.size() != 2 || &arg != &call.args.begin()[1].value ||
@@ -504,14 +515,12 @@ bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCal
   // compared as doubles: NULLIF(CAST(255 AS CHAR(3)), 2.5) is '255', where
   // the target reads the text as the number's type or compares none)
   if (target_arithmetic_facts(source).compares_text_with_number_as_doubles) {
-    // (a string no number leads, whose double is 0 there, beside a number
-    // the tree shows 1 or more away from 0: NULLIF(CAST(2.5 AS REAL),
-    // 'abc') is 2.5)
-    if (const Literal* s = string_literal(arg))
-      return !target_arithmetic_facts(target).compares_text_with_number_as_doubles &&
-             spells_no_number(span_text(s->meta.span, source_text)) &&
-             value_class(source, call.args.begin()[0].value, source_text).number() &&
-             number_apart(0, call.args.begin()[0].value, source_text);
+    // (a string no number leads, whose double is 0 there, beside a number:
+    // written as NULL beside a number the tree shows 1 or more away from 0,
+    // NULLIF(CAST(2.5 AS REAL), 'abc') is 2.5; else as that 0, which the
+    // number equals where it is 0 in every engine, NULLIF(CAST('' AS
+    // DECIMAL(3,0)), 'abc') is NULL: nullif_string_zero)
+    if (string_literal(arg) != nullptr) return nullif_string_zero(source, target, call, arg, source_text, true);
     bool negative = false;
     const Literal* l = literal_under_minus(arg, negative);
     // (a string literal first the target reads as the number's type, or

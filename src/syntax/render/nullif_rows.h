@@ -86,5 +86,13 @@ bool nullif_integer_text_apart(Dialect source, Dialect target, const FunctionCal
 // "255" to DECIMAL(2,1)") or compares none with a number (postgres).
 bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                SourceText source_text);
+// ... whether `arg` is such a string literal, that spells no number, beside
+// a number, of a source that compares the two as doubles (mysql: 'abc' is 0,
+// NULLIF(0, 'abc') NULL, NULLIF(7, 'abc') 7), for a target that reads the
+// string as the number's type: written as the 0 the source reads of it,
+// but beside a number the tree shows 1 or more away from 0 (as NULL, the
+// NULLIF's first argument in every engine); `apart`: of that number too.
+bool nullif_string_zero(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                        SourceText source_text, bool apart = false);
 
 }  // namespace korvel

@@ -11,6 +11,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
@@ -156,6 +157,18 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   const int bits = source_bits < target_bits ? source_bits : target_bits;
   if (bits != 0 && *count >= bits) return Refusal::ShiftOtherwise;
   return std::nullopt;
+}
+
+bool count_within_width(Dialect source, const Expr& count, SourceText source_text) {
+  if (const std::optional<TextNumber> n = shown_text_number(source, count, source_text, TextNumberPlace::Bits))
+    return n->whole >= 0 && n->whole < 64;
+  if (const std::optional<int64_t> digits = shown_text_digits(source, count, source_text))
+    return *digits >= 0 && *digits < 64;
+  const auto* l = std::get_if<Expr::Literal>(&count.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view digits = literal_span_text(l->literal, source_text);
+  return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+         (digits.size() == 1 || digits < "64");
 }
 
 }  // namespace korvel

@@ -11,6 +11,7 @@
 
 #include "syntax/render/blob_numbers.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/context.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
@@ -334,5 +335,16 @@ const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_tex
     return nullptr;
   return cast->expr.get();
 }
+
+bool whole_number_string(const Literal& literal, SourceText source) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(source, literal.meta.span))
+    return false;
+  const std::string_view text = source.substr(literal.meta.span.start, literal.meta.span.end - literal.meta.span.start);
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  for (char c : text.substr(1, text.size() - 2))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 
 }  // namespace korvel

@@ -182,7 +182,8 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   if (cast == ComparandCast::Real && !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
       !text_read_as_double(*ctx.options.source, operand, ctx.source) &&
       (shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand) ||
-       branches_read_as_doubles(*ctx.options.source, operand, ctx.source)))
+       branches_read_as_doubles(*ctx.options.source, operand, ctx.source) ||
+       null_of_no_number(*ctx.options.source, operand, ctx.source)))
     return write_text_number(operand, TextNumberPlace::Operand, ctx, out);
   if (cast == ComparandCast::Rounded) {
     out.put("CAST(CAST(");

@@ -23,6 +23,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
@@ -367,9 +368,25 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   // type; sqlite's TRUE is 1 already)
   if (s.boolean_text == BooleanText::Number && s.compares_text_with_number_as_doubles &&
       !t.compares_text_with_number_as_doubles && t.boolean_text != BooleanText::Number) [[unlikely]] {
-    if (shows_boolean(other) && truth_made_text(source, operand, source_text)) return ComparandCast::Real;
-    if (shows_boolean(operand) && truth_made_text(source, other, source_text)) return ComparandCast::Integer;
+    // (so is a cast to text whose double the tree shows or the target's
+    // double reads alike: CAST(1 AS CHAR) = TRUE as CAST(CAST(1 AS VARCHAR)
+    // AS DOUBLE PRECISION) = CAST(TRUE AS INTEGER); a string literal's
+    // words are the truth rows')
+    const auto text_double = [&](const Expr& x) {
+      return truth_made_text(source, x, source_text) ||
+             (std::holds_alternative<Expr::Cast>(x.v) && value_class(source, x, source_text).is(ValueKind::Text) &&
+              (text_read_as_double(source, x, source_text) ||
+               shown_text_number(source, x, source_text, TextNumberPlace::Operand)));
+    };
+    if (shows_boolean(other) && text_double(operand)) return ComparandCast::Real;
+    if (shows_boolean(operand) && text_double(other)) return ComparandCast::Integer;
   }
+  // (mysql's NULL of a type of no number's class beside a number, a NULL
+  // number there: null_number_beside_number)
+  if (s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
+      std::holds_alternative<Expr::Cast>(operand.v) &&
+      null_number_beside_number(source, target, operand, other, source_text)) [[unlikely]]
+    return ComparandCast::Real;
   if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS

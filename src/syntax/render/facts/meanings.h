@@ -346,7 +346,9 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres); CAST(TRUE AS BIGINT) + 1 (duckdb)", \
     "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"; " \
     "duckdb: \"No function matches ... '+(BIGINT, BOOLEAN)'\"); its INTEGER of the boolean is the source's number, " \
-    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), and a quotient of it and " \
+    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), its DOUBLE beside a 4-byte " \
+    "float whose arithmetic the source's is of doubles (mysql's CAST(2147483647 AS FLOAT) - TRUE), and a quotient " \
+    "of it and " \
     "an integer the target's of integers (7 / TRUE as 7 // CAST(TRUE AS BIGINT) in duckdb)") \
   X(RightBooleanAsInteger, Right, \
     "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
@@ -609,6 +611,17 @@ enum class TruthMeaning : uint8_t {
     "INTEGER), 2), NULLIF(7, CAST(TRUE AS INTEGER)) for postgres: \"operator does not exist: bigint = boolean\"; " \
     "its first argument, the call's value, only where the source's booleans are its integers: duckdb's " \
     "NULLIF(TRUE, 2) is TRUE)") \
+  X(NullBranchAsNull, Case, \
+    "mysql's CASE WHEN c THEN CAST(NULL AS TIME) ELSE 7 END, CASE WHEN c THEN CAST(NULL AS BINARY) ELSE TRUE END", \
+    "CASE WHEN c THEN NULL ELSE 7 END, CASE WHEN c THEN NULL ELSE CAST(TRUE AS INTEGER) END (postgres, duckdb)", \
+    "the source's NULL of any type beside numbers (and truth values, its integers) is no value of its type (mysql's " \
+    "CASE gives the numbers' value); the target's binder takes no time, bytes or JSON beside them (\"CASE types " \
+    "bigint and time without time zone cannot be matched\"): its NULL of no type, which takes the numbers' type, " \
+    "and its INTEGER of a truth value") \
+  X(NullArgumentAsNull, Function, \
+    "mysql's COALESCE(NULL, CAST(NULL AS DATETIME), 2), IFNULL(CAST(NULL AS JSON), 1 < 2)", \
+    "COALESCE(NULL, NULL, 2), COALESCE(NULL, CAST(1 < 2 AS INTEGER)) (postgres, duckdb)", \
+    "likewise of the arguments of a COALESCE or an IFNULL") \
   X(StringBranchAsBytes, Case, \
     "postgres's CASE WHEN c THEN '7' ELSE CAST(x AS bytea) END (the bytes 0x37 of '7')", \
     "CASE WHEN c THEN CAST('7' AS BLOB) ELSE CAST(x AS BLOB) END (sqlite)", \
@@ -623,7 +636,8 @@ enum class TruthMeaning : uint8_t {
     "(postgres)", \
     "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
     "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
-    "MIN or MAX of the INTEGER the source's of a truth that is its integer") \
+    "MIN or MAX of the INTEGER the source's of a truth that is its integer; so is AVG's of it (mysql's AVG(1 < 2) is 1, " \
+    "duckdb's and postgres's arithmetic take no boolean)") \
   X(BytesAggregateAsHex, Function, \
     "sqlite's MIN(CAST(100.0 AS BLOB)), duckdb's MAX(CAST('ab' AS BLOB))", \
     "decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex') (postgres)", \
