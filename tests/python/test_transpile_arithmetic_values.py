@@ -73,6 +73,20 @@ WRITTEN = [
     *[("sqlite", target, "SELECT CAST(9223372036854775807 AS numeric(38,10)) + '7', 4611686018427387904 * '2'",
        "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + 7, "
        "CAST(4611686018427387904 AS DOUBLE PRECISION) * 2") for target in ("duckdb", "postgres")],
+    # ... of an integer cast of a number past 64 bits too, which sqlite's cast makes the nearest bound, of
+    # -9223372036854775808 under a cast, and beside TRUE, its integer 1
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS int2) * 2, CAST(-9223372036854775808 AS int256) * 3000000000, "
+     "CAST(99999999999999999999 AS point) + TRUE, CAST(-9223372036854775808 AS xml) - '7'",
+     "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) * 2, "
+     "CAST(CAST(-9223372036854775808 AS BIGINT) AS DOUBLE PRECISION) * 3000000000, "
+     "CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + CAST(TRUE AS BIGINT), "
+     "CAST(CAST(-9223372036854775808 AS BIGINT) AS DOUBLE PRECISION) - 7"),
+    ("sqlite", "postgres", "SELECT CAST(1e20 AS int2) * 2, CAST(-9223372036854775808 AS int256) * 3000000000, "
+     "CAST(99999999999999999999 AS point) + TRUE, CAST(1e20 AS int) * FALSE",
+     "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) * 2, "
+     "CAST(CAST(-9223372036854775808 AS BIGINT) AS DOUBLE PRECISION) * 3000000000, "
+     "CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + CAST(TRUE AS INTEGER), "
+     "CAST(9223372036854775807 AS BIGINT) * CAST(FALSE AS INTEGER)"),
     # sqlite's division of the CASE's branch taken, its cast of a string to an integer (100, of '1e3' 1), is the
     # integer's; duckdb's and postgres's CASE of it and a float is a double, which holds it below 2^53
     *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS signed integer) ELSE 1e1 END / 2, "
@@ -413,6 +427,11 @@ MONEY = "has no type of the values of postgres's built-in type"
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775807 AS text) << 2", SHIFTED,
      "`CAST(9223372036854775807 AS text) << 2` at bytes 7..45"),
     ("sqlite", "duckdb", "SELECT CAST(-7 AS varchar(3)) << 2", SHIFTED, "`CAST(-7 AS varchar(3)) << 2` at bytes 7..34"),
+    # ... its largest integer, of a literal or of its integer cast of a number past it, shifted past the top (-4)
+    ("sqlite", "duckdb", "SELECT 9223372036854775807 << 2", SHIFTED, "`9223372036854775807 << 2` at bytes 7..31"),
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS int256) << 2", SHIFTED, "`CAST(1e20 AS int256) << 2` at bytes 7..32"),
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775807 AS decimal) << 2", SHIFTED,
+     "`CAST(9223372036854775807 AS decimal) << 2` at bytes 7..48"),
     # sqlite's integer of a float past 2^63 is its largest (9223372036854775807 | 0, % 7 0.0), the others' fails or
     # is of the float (1.0); postgres has no remainder of a double
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 7", ROUNDED,
