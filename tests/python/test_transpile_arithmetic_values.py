@@ -73,6 +73,11 @@ WRITTEN = [
     *[("sqlite", target, "SELECT CAST(9223372036854775807 AS numeric(38,10)) + '7', 4611686018427387904 * '2'",
        "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + 7, "
        "CAST(4611686018427387904 AS DOUBLE PRECISION) * 2") for target in ("duckdb", "postgres")],
+    # sqlite's text of a comparison the text decides is its integer's, '1' or '0', which its arithmetic reads as
+    # that number: written as the number, where the target has no arithmetic of text
+    *[("sqlite", target, "SELECT CAST(1 < 2 AS text) - 2, CAST(1 > 2 AS char(3)) % '7', -CAST(1 < 2 AS ntext), "
+       "SUM(CAST(1 < 2 AS character(3))), CAST(2 > 1 AS national char) / 0",
+       f"SELECT 1 - 2, 0 % 7, -1, SUM(1), 1 {op} NULLIF(0, 0)") for target, op in (("duckdb", "//"), ("postgres", "/"))],
     # ... of an integer cast of a number past 64 bits too, which sqlite's cast makes the nearest bound, of
     # -9223372036854775808 under a cast, and beside TRUE, its integer 1
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS int2) * 2, CAST(-9223372036854775808 AS int256) * 3000000000, "
