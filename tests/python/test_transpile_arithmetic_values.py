@@ -78,6 +78,11 @@ WRITTEN = [
     *[("sqlite", target, "SELECT CAST(1 < 2 AS text) - 2, CAST(1 > 2 AS char(3)) % '7', -CAST(1 < 2 AS ntext), "
        "SUM(CAST(1 < 2 AS character(3))), CAST(2 > 1 AS national char) / 0",
        f"SELECT 1 - 2, 0 % 7, -1, SUM(1), 1 {op} NULLIF(0, 0)") for target, op in (("duckdb", "//"), ("postgres", "/"))],
+    # sqlite's CASE or COALESCE is its branch taken, whose cast to text of an integer its division reads as that
+    # integer (7 / 2 is 3): written as the integer, divided as integers
+    *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS mediumtext) ELSE 'abc' END / 2, "
+       "COALESCE(NULL, CAST(1 < 2 AS character(3)), 'abc') / 2, 7 / CASE WHEN 1 > 0 THEN CAST('2' AS text) ELSE 'x' END",
+       f"SELECT 7 {op} 2, 1 {op} 2, 7 {op} 2") for target, op in (("duckdb", "//"), ("postgres", "/"))],
     # ... of an integer cast of a number past 64 bits too, which sqlite's cast makes the nearest bound, of
     # -9223372036854775808 under a cast, and beside TRUE, its integer 1
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS int2) * 2, CAST(-9223372036854775808 AS int256) * 3000000000, "

@@ -744,10 +744,18 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   // integer_operand_cast, is one; so is a boolean of a source whose booleans
   // are its integers 1 and 0, sqlite's TRUE / 2 0, which the target's
   // integer of it is: LeftBooleanAsInteger)
+  // (and so is a form of a source that keeps its branch's class whose
+  // branch taken is a cast of text the division reads as an integer, which
+  // is written as that integer: CASE WHEN 1 > 0 THEN CAST('7' AS TEXT) ELSE
+  // 'abc' END / 2 is 3 in sqlite; text_arithmetic.h)
   const bool integer_booleans = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
   const auto integer = [&](const Expr& operand) {
-    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
-           (integer_booleans && shows_boolean(operand));
+    if (visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
+        (integer_booleans && shows_boolean(operand)))
+      return true;
+    if (!target_arithmetic_facts(source).branches_keep_their_class) return false;
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken != nullptr && cast_text_read_as_integer(source, *taken, source_text);
   };
   if (!integer(*e.left) || !integer(*e.right)) return std::nullopt;
   return form;

@@ -258,7 +258,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
     return false;
   // (a NULLIF's first argument is its value, whose integer divides as one
   // where both engines' quotients of integers truncate)
+  // (of a source whose form keeps its branch's class, sqlite's, the branch
+  // taken is what the division sees)
   return &text == &e || !quotient || (n->integer && n->whole == 0) ||
+         target_arithmetic_facts(*ctx.options.source).branches_keep_their_class ||
          visibly_integer(*ctx.options.source, e, ctx.source) == n->integer ||
          (nullif_form(e, ctx.source) && target_arithmetic_facts(*ctx.options.source).integer_quotient ==
                                             target_arithmetic_facts(ctx.options.dialect).integer_quotient);
