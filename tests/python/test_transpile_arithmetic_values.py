@@ -78,6 +78,13 @@ WRITTEN = [
     *[("sqlite", target, "SELECT CAST(1 < 2 AS text) - 2, CAST(1 > 2 AS char(3)) % '7', -CAST(1 < 2 AS ntext), "
        "SUM(CAST(1 < 2 AS character(3))), CAST(2 > 1 AS national char) / 0",
        f"SELECT 1 - 2, 0 % 7, -1, SUM(1), 1 {op} NULLIF(0, 0)") for target, op in (("duckdb", "//"), ("postgres", "/"))],
+    # ... and its bytes of one are those of that text, which its arithmetic reads as the number (SUM's a REAL);
+    # bytes its NUMERIC affinity reads as 0 ('A', 'AB') are a divisor of NULL there, where duckdb's raises
+    ("sqlite", "duckdb", "SELECT -CAST(1 < 2 AS longblob), SUM(CAST(1 < 2 AS mediumblob)), 7 / CAST(1 < 2 AS tinyblob), "
+     "7 / CAST(X'41' AS fixedstring), 7 / SUM(CAST(X'4142' AS string(3)))",
+     "SELECT -1, SUM(1e0), 7 // 1, 7 // NULLIF(CAST(0 AS BIGINT), 0), 7 // NULLIF(SUM(CAST(0 AS BIGINT)), 0)"),
+    ("sqlite", "postgres", "SELECT -CAST(1 < 2 AS longblob), SUM(CAST(1 < 2 AS mediumblob)), 7 / CAST(1 > 2 AS tinyblob)",
+     "SELECT -1, SUM(CAST(1 AS DOUBLE PRECISION)), 7 / NULLIF(0, 0)"),
     # sqlite's CASE or COALESCE is its branch taken, whose cast to text of an integer its division reads as that
     # integer (7 / 2 is 3): written as the integer, divided as integers
     *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS mediumtext) ELSE 'abc' END / 2, "

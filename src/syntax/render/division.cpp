@@ -639,6 +639,14 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (const std::optional<TextNumber> n = shown_text_number(source, under, source_text, TextNumberPlace::Operand))
     return n->value == 0 && (!n->integer || n->whole == 0);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
+    // (bytes whose text a cast to the NUMERIC affinity reads as 0, as the
+    // arithmetic reads it: sqlite's CAST(X'41' AS NUMERIC), blob_numbers.h)
+    if (!c->try_cast && types_by_affinity(source) &&
+        type_word_class(source, *c->data_type, source_text).kind == WordClass::Numeric)
+      if (const std::optional<std::string> bytes = shown_blob_characters(source, *c->expr, source_text)) {
+        const std::optional<TextNumber> n = text_number_of_characters(source, *bytes, TextNumberPlace::Operand);
+        return n && n->value == 0;
+      }
     const ValueClass cast_class = value_class(source, under, source_text);
     if (c->try_cast || !cast_class.number()) return false;
     // (a zero or FALSE, whose number is 0 in every engine: literal_truth's
