@@ -85,6 +85,11 @@ WRITTEN = [
      "SELECT -1, SUM(1e0), 7 // 1, 7 // NULLIF(CAST(0 AS BIGINT), 0), 7 // NULLIF(SUM(CAST(0 AS BIGINT)), 0)"),
     ("sqlite", "postgres", "SELECT -CAST(1 < 2 AS longblob), SUM(CAST(1 < 2 AS mediumblob)), 7 / CAST(1 > 2 AS tinyblob)",
      "SELECT -1, SUM(CAST(1 AS DOUBLE PRECISION)), 7 / NULLIF(0, 0)"),
+    # sqlite's bytes never equal a number or its TRUE (two storage classes): its NULLIF of them is the bytes, where
+    # the target casts the number to no bytes
+    *[("sqlite", target, "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), NULLIF(CAST(-1 AS longblob), TRUE), "
+       "NULLIF(CAST('.5' AS tinyblob), 2.5)", "SELECT CAST('-7.5' AS BYTEA), CAST('-1' AS BYTEA), CAST('.5' AS BYTEA)")
+      for target in ("duckdb", "postgres")],
     # sqlite's CASE or COALESCE is its branch taken, whose cast to text of an integer its division reads as that
     # integer (7 / 2 is 3): written as the integer, divided as integers
     *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS mediumtext) ELSE 'abc' END / 2, "

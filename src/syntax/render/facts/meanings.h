@@ -636,6 +636,11 @@ enum class TruthMeaning : uint8_t {
     "CAST(NULL AS TEXT) (sqlite)", \
     "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
     "equal as the source reads them, its NULLIF is NULL of the text's type") \
+  X(NullifOfBytesBesideNumber, Function, \
+    "sqlite's NULLIF(CAST(-7.5 AS BLOB), 2), NULLIF(CAST(1 AS LONGBLOB), TRUE) (the bytes: a blob equals no number)", \
+    "CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA) (duckdb, postgres)", \
+    "sqlite's bytes and numbers are of two storage classes, never equal, so its NULLIF is the bytes; the target casts " \
+    "the number to no bytes or compares the two by no `=`") \
   X(ConcatAsPipes, Function, \
     "mysql's CONCAT(a, 7, 'x') (NULL of a NULL argument); postgres's and duckdb's CONCAT(a, 7) (a NULL left out)", \
     "(a || 7 || 'x'), (COALESCE(a, '') || 7) (sqlite)", \
