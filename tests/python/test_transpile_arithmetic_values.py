@@ -85,6 +85,12 @@ WRITTEN = [
      "SELECT -1, SUM(1e0), 7 // 1, 7 // NULLIF(CAST(0 AS BIGINT), 0), 7 // NULLIF(SUM(CAST(0 AS BIGINT)), 0)"),
     ("sqlite", "postgres", "SELECT -CAST(1 < 2 AS longblob), SUM(CAST(1 < 2 AS mediumblob)), 7 / CAST(1 > 2 AS tinyblob)",
      "SELECT -1, SUM(CAST(1 AS DOUBLE PRECISION)), 7 / NULLIF(0, 0)"),
+    # sqlite's NUMERIC affinity keeps -9223372036854775808 its integer, written as postgres's NUMERIC, which has no
+    # bit operators: its BIGINT there
+    ("sqlite", "postgres", "SELECT CAST(-9223372036854775808 AS datetimeoffset) << 2, "
+     "CAST(-9223372036854775808 AS path) | TRUE, 7 & CAST(-9223372036854775808 AS dec(38,10))",
+     "SELECT CAST(-9223372036854775808 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | CAST(TRUE AS INTEGER), "
+     "7 & CAST(-9223372036854775808 AS BIGINT)"),
     # sqlite's bytes never equal a number or its TRUE (two storage classes): its NULLIF of them is the bytes, where
     # the target casts the number to no bytes
     *[("sqlite", target, "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), NULLIF(CAST(-1 AS longblob), TRUE), "

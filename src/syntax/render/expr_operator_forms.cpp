@@ -475,7 +475,12 @@ bool float_of_bits(const Expr::BinaryOp& e, const RenderContext& ctx) {
   const unsigned from_or = unsigned(e.op.code) - unsigned(opcode::BitwiseOr);
   if (from_or > (side == OperandSide::Left ? 3u : 1u)) [[likely]] return false;
   const Expr& operand = side == OperandSide::Left ? *e.left : *e.right;
-  return shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx);
+  if (shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx)) return true;
+  // (and sqlite's DECIMAL of -9223372036854775808, its integer, written as
+  // the target's DECIMAL, which has no bit operators: its BIGINT of it)
+  const auto* cast = std::get_if<Expr::Cast>(&operand.v);
+  return cast != nullptr && target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
+         least_bigint_kept_decimal(*ctx.options.source, ctx.options.dialect, *cast, ctx.source);
 }
 // The operand truncated toward zero in the target's spelling, recorded as
 // the row's
