@@ -91,6 +91,11 @@ WRITTEN = [
      "CAST(-9223372036854775808 AS path) | TRUE, 7 & CAST(-9223372036854775808 AS dec(38,10))",
      "SELECT CAST(-9223372036854775808 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | CAST(TRUE AS INTEGER), "
      "7 & CAST(-9223372036854775808 AS BIGINT)"),
+    # NULLIF(NULL, x) is NULL in every engine, and so is arithmetic of a NULL of text or bytes: the target's NULL of
+    # an integer, which its arithmetic takes
+    *[("sqlite", target, "SELECT NULLIF(CAST(NULL AS char varying), TRUE) / 2, NULLIF(CAST(NULL AS longblob), NULL) / 2, "
+       "-CAST(NULL AS blob)", "SELECT CAST(NULL AS INTEGER) / 2, CAST(NULL AS INTEGER) / 2, -CAST(NULL AS INTEGER)")
+      for target in ("duckdb", "postgres")],
     # sqlite's bytes never equal a number or its TRUE (two storage classes): its NULLIF of them is the bytes, where
     # the target casts the number to no bytes
     *[("sqlite", target, "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), NULLIF(CAST(-1 AS longblob), TRUE), "

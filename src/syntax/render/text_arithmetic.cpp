@@ -64,6 +64,11 @@ namespace {
 const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, SourceText source) {
   if (!branching_form(e, source)) return e;
   if (nullif_form(e, source)) {
+    // (NULLIF(NULL, x) is NULL in every engine: its first argument's NULL)
+    if (const auto* f = std::get_if<Expr::Function>(&e.v); f != nullptr && f->call->args.size() == 2)
+      if (const auto* c = std::get_if<Expr::Cast>(&f->call->args.begin()[0].value.v);
+          c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr))
+        return f->call->args.begin()[0].value;
     const Expr* first = nullif_first_shown(dialect, e, source);
     return first != nullptr && (std::holds_alternative<Expr::Cast>(first->v) ||
                                 !target_arithmetic_facts(target).strings_take_operand_type)
@@ -84,8 +89,10 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
 // takes: CAST(NULL AS char) << 2 is NULL).
 bool null_text(Dialect source, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  return c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr) &&
-         type_word_class(source, *c->data_type, source_text).kind == WordClass::Text;
+  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  // (and bytes, which sqlite's arithmetic reads as their text: blob_numbers.h)
+  return kind == WordClass::Text || (kind == WordClass::Bytes && types_by_affinity(source));
 }
 
 }  // namespace
