@@ -96,6 +96,13 @@ WRITTEN = [
     *[("sqlite", target, "SELECT NULLIF(CAST(NULL AS char varying), TRUE) / 2, NULLIF(CAST(NULL AS longblob), NULL) / 2, "
        "-CAST(NULL AS blob)", "SELECT CAST(NULL AS INTEGER) / 2, CAST(NULL AS INTEGER) / 2, -CAST(NULL AS INTEGER)")
       for target in ("duckdb", "postgres")],
+    # sqlite's NULL cast to text is of no type, its COALESCE beside integers the integer taken; the target's NULL
+    # of text gives the form no common type with them, its INTEGER's NULL one, divided as integers
+    *[("sqlite", target, "SELECT COALESCE(NULL, CAST(NULL AS national character(3)), 3000000000), "
+       "COALESCE(NULL, CAST(NULL AS char(3)), 7) / 2",
+       f"SELECT COALESCE(NULL, CAST(CAST(NULL AS {char}) AS INTEGER), 3000000000), "
+       f"COALESCE(NULL, CAST(CAST(NULL AS {char}) AS INTEGER), 7) {op} 2")
+      for target, char, op in (("duckdb", "CHAR(3)", "//"), ("postgres", "VARCHAR", "/"))],
     # sqlite's bytes never equal a number or its TRUE (two storage classes): its NULLIF of them is the bytes, where
     # the target casts the number to no bytes
     *[("sqlite", target, "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), NULLIF(CAST(-1 AS longblob), TRUE), "

@@ -260,6 +260,32 @@ bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
          literal_span_text(l->literal, source_text) == "9223372036854775808";
 }
 
+bool null_text_cast(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  return cast != nullptr && !cast->try_cast && value_row_parts::null_literal(*cast->expr) &&
+         type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text;
+}
+
+bool integers_beside_null_texts(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  if (!target_arithmetic_facts(source).branches_keep_their_class ||
+      target_arithmetic_facts(target).branches_keep_their_class || !plain_coalesce(call, source_text))
+    return false;
+  const Expr* taken = taken_coalesce_argument(call, source_text);
+  if (taken == nullptr) return false;
+  bool text = false;
+  for (const FunctionArg& arg : call.args) {
+    if (value_row_parts::null_literal(arg.value)) continue;
+    if (null_text_cast(source, arg.value, source_text)) {
+      text = true;
+      continue;
+    }
+    if (value_row_parts::string_literal(arg.value) != nullptr ||
+        !value_class(source, arg.value, source_text).is(ValueKind::Integer))
+      return false;
+  }
+  return text;
+}
+
 bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return least_bigint_operand(e, source_text) && decimal_cast_kept_for_bigint(source, target, e, source_text) &&
          decimal_holds_bigint(target, *e.data_type);
@@ -762,6 +788,9 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
         (integer_booleans && shows_boolean(operand)))
       return true;
     if (!target_arithmetic_facts(source).branches_keep_their_class) return false;
+    if (const auto* f = std::get_if<Expr::Function>(&operand.v);
+        f != nullptr && integers_beside_null_texts(source, target, *f->call, source_text))
+      return true;
     const Expr* taken = taken_branch(operand, source_text);
     return taken != nullptr && cast_text_read_as_integer(source, *taken, source_text);
   };

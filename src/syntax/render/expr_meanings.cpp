@@ -445,6 +445,19 @@ bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, co
   return render_coalesce_casting(*e.call, blob_of_strings(p), p);
 }
 
+// a COALESCE of sqlite's NULLs of text beside integers (division.h)
+bool ExpressionMeaningWhen::NullTextBesideNumber(const Expr::Function& e, const RenderContext& ctx) {
+  return integers_beside_null_texts(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
+}
+// each NULL of text as the target's INTEGER of it
+bool ExpressionMeaningPrinter::NullTextBesideNumber(const Expr::Function& e, const MeaningWriter& p) {
+  return render_coalesce_casting(
+      *e.call, [&p](const Expr& b) {
+        return null_text_cast(*p.ctx.options.source, b, p.ctx.source) ? BranchCast{"INTEGER", {}} : BranchCast{};
+      },
+      p);
+}
+
 namespace {
 
 // The class of `taken`, the branch the text shows every engine takes, where

@@ -617,6 +617,10 @@ enum class TruthMeaning : uint8_t {
   X(StringArgumentAsBytes, Function, \
     "postgres's COALESCE(NULL, CAST(NULL AS bytea), '7')", "COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB)) " \
     "(sqlite)", "likewise of the arguments of a COALESCE or an IFNULL") \
+  X(NullTextBesideNumber, Function, \
+    "sqlite's COALESCE(NULL, CAST(NULL AS NCHAR(3)), 3000000000) (its NULL is of no type: the number taken)", \
+    "COALESCE(NULL, CAST(CAST(NULL AS CHAR(3)) AS INTEGER), 3000000000) (duckdb, postgres)", \
+    "the target's NULL of text gives the COALESCE no common type with the number; its INTEGER's NULL is one") \
   X(BooleanAggregateAsInteger, Function, \
     "duckdb's SUM(1 < 2), MAX(CAST(7 AS BOOLEAN)), MIN(x > 1); sqlite's MAX(1 < 2) (1)", \
     "SUM(CAST(1 < 2 AS INTEGER)), bool_or(CAST(7 AS BOOLEAN)), bool_and(x > 1); MAX(CAST(1 < 2 AS INTEGER)) " \
