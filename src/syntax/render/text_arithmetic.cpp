@@ -2,6 +2,8 @@
 // (text_arithmetic.h).
 #include "syntax/render/text_arithmetic.h"
 
+#include "syntax/render/cast_operands.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -91,8 +93,14 @@ bool null_text(Dialect source, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
   const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
-  // (and bytes, which sqlite's arithmetic reads as their text: blob_numbers.h)
-  return kind == WordClass::Text || (kind == WordClass::Bytes && types_by_affinity(source));
+  if (kind == WordClass::Text) return true;
+  // (and sqlite's NULL of bytes, which its arithmetic reads as their text
+  // (blob_numbers.h), or of a type it has no storage class of (DATE,
+  // BOOLEAN), a number conversion there, whose named type the target's
+  // arithmetic takes none of: cast_operands.h)
+  return types_by_affinity(source) &&
+         (kind == WordClass::Bytes || numeric_affinity_only(*c->data_type) ||
+          std::holds_alternative<DataType::Boolean>(c->data_type->v));
 }
 
 }  // namespace
