@@ -9,8 +9,8 @@
 
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/shown_literals.h"
 #include "syntax/render/type_word_class.h"
-#include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 
 namespace korvel {

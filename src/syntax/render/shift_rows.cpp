@@ -15,7 +15,6 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/operator_codes.h"
 
@@ -94,18 +93,19 @@ bool negative_under_casts(Dialect source, const Expr& e, SourceText text) {
 std::optional<int64_t> wide_shifted_value(Dialect source, const Expr& e, SourceText text) {
   if (!target_arithmetic_facts(source).integer_cast_saturates) return std::nullopt;
   bool negative = false;
-  if (const Literal* l = literal_under_minus(e, negative);
-      l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->kind.v)) {
-    const std::string_view digits = span_text(l->meta.span, text);
-    if (digits.size() == 19 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-      const unsigned long long v = std::strtoull(std::string(digits).c_str(), nullptr, 10);
-      if (v <= static_cast<unsigned long long>(INT64_MAX)) return negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
-      if (negative && v == static_cast<unsigned long long>(INT64_MAX) + 1) return INT64_MIN;
-    }
+  const Literal* l = literal_under_minus(e, negative);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->kind.v)))
+    return std::nullopt;
+  const std::string_view digits = span_text(l->meta.span, text);
+  if (digits.size() == 19 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const unsigned long long v = std::strtoull(std::string(digits).c_str(), nullptr, 10);
+    if (v <= static_cast<unsigned long long>(INT64_MAX)) return negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+    if (negative && v == static_cast<unsigned long long>(INT64_MAX) + 1) return INT64_MIN;
   }
-  const std::optional<std::string_view> bound = saturated_integer(source, e, text, false);
-  if (!bound) return std::nullopt;
-  return bound->starts_with('-') ? INT64_MIN : INT64_MAX;
+  const std::optional<double> x = literal_double(*l, digits, false);
+  if (!x || !(*x >= 9223372036854775808.0)) return std::nullopt;
+  return negative ? INT64_MIN : INT64_MAX;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
-#include "syntax/render/value_class.h"
+#include "syntax/render/shown_literals.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/operator_codes.h"
