@@ -99,7 +99,7 @@ WRITTEN = [
     # ... and of a NULL of a type sqlite has no storage class of (its cast a number conversion), whose named type
     # the target's arithmetic and SUM take none of
     *[("sqlite", target, "SELECT CAST(NULL AS timestamptz) + -3, 7 / CAST(NULL AS time with time zone), "
-       "CAST(NULL AS date) | '7', CAST(NULL AS bool) - 2, SUM(CAST(NULL AS interval))",
+       "CAST(NULL AS date) | '7', CAST(NULL AS bool) - 2, SUM(CAST(NULL AS timestamp))",
        "SELECT CAST(NULL AS INTEGER) + -3, 7 / CAST(NULL AS INTEGER), CAST(NULL AS INTEGER) | 7, "
        "CAST(NULL AS INTEGER) - 2, SUM(CAST(NULL AS INTEGER))") for target in ("duckdb", "postgres")],
     # sqlite's NULL cast to text is of no type, its COALESCE beside integers the integer taken; the target's NULL

@@ -2,8 +2,6 @@
 // (text_arithmetic.h).
 #include "syntax/render/text_arithmetic.h"
 
-#include "syntax/render/cast_operands.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -88,19 +86,19 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
 
 // Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
 // engine (written as the target's NULL of an integer, which its arithmetic
-// takes: CAST(NULL AS char) << 2 is NULL).
-bool null_text(Dialect source, const Expr& e, SourceText source_text) {
+// takes: CAST(NULL AS char) << 2 is NULL); and sqlite's NULL, of no type
+// there, cast to its BLOB affinity or to its NUMERIC affinity where the
+// target means the type as no number (DATE, BOOLEAN, TIMETZ), whose
+// arithmetic the target has none of.
+bool null_text(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
   const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
   if (kind == WordClass::Text) return true;
-  // (and sqlite's NULL of bytes, which its arithmetic reads as their text
-  // (blob_numbers.h), or of a type it has no storage class of (DATE,
-  // BOOLEAN), a number conversion there, whose named type the target's
-  // arithmetic takes none of: cast_operands.h)
-  return types_by_affinity(source) &&
-         (kind == WordClass::Bytes || numeric_affinity_only(*c->data_type) ||
-          std::holds_alternative<DataType::Boolean>(c->data_type->v));
+  if (!types_by_affinity(source) || (kind != WordClass::Bytes && kind != WordClass::Numeric)) return false;
+  const WordClass meant = type_word_class(target, *c->data_type, source_text).kind;
+  return kind == WordClass::Bytes || (meant != WordClass::Integer && meant != WordClass::Float &&
+                                      meant != WordClass::Decimal && meant != WordClass::Numeric);
 }
 
 }  // namespace
@@ -229,7 +227,7 @@ bool unshown_text_number(Dialect source, Dialect target, const Expr& e, SourceTe
   return cast != nullptr && !cast->try_cast && text_rule(source) == TextRule::LeadingDouble &&
          target_arithmetic_facts(target).arithmetic_binds_no_strings &&
          type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text &&
-         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, e, source_text) &&
+         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, target, e, source_text) &&
          truth_made_text(source, e, source_text) == nullptr;
 }
 
@@ -241,7 +239,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
   // (a NULL made text is NULL in every place; a truth value made text the
   // target's integer of it, truth_text_numbers.h)
   if (text_rule(source) != TextRule::None &&
-      (null_text(source, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
+      (null_text(source, ctx.options.dialect, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
        truth_made_text(source, e, ctx.source) != nullptr))
     return true;
   // (a double's remainder the target may have none of, but of whole
@@ -298,7 +296,7 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
     }
   }
   const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, ctx.options.dialect, text, ctx.source))
     return out.put(place == TextNumberPlace::Shifted ? "CAST(NULL AS BIGINT)" : "CAST(NULL AS INTEGER)");
   const std::optional<TextNumber> found = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!found)
