@@ -145,16 +145,17 @@ COMPARED = [
     ("sqlite", "postgres", "SELECT -5 < 'Abc', 7 >= 'x', 7 BETWEEN 'abc' AND 'y'",
      "SELECT CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', CAST(7 AS TEXT) BETWEEN 'abc' AND 'y'"),
     # IN is true where an item equals the value in both engines, whatever the others: duckdb raises no failing cast
-    # of another item ('abc'), and reads TRUE beside an integer as 1 (sqlite's TRUE is 1, which the TEXT affinity
-    # makes '1')
+    # of another item ('abc'); sqlite's TRUE is 1, which the TEXT affinity makes '1', written so beside the text
     ("sqlite", "duckdb", "SELECT CAST('7' AS INT UNSIGNED) IN ('abc', 7), CAST(7 AS INT128) NOT IN ('x', 7), "
      "CAST('7' AS NATIONAL CHARACTER) IN (TRUE, 7), CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)",
-     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), CAST('7' AS CHAR) IN (TRUE, 7), "
-     "CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)"),
+     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), "
+     "CAST('7' AS CHAR) IN (CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(7 AS TEXT)), "
+     "CAST('1' AS TEXT) IN (CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(8 AS TEXT)), 7 IN ('y', 7)"),
     # ... and false where no item is: '10.0' is neither 1 nor 7, '7' neither 0 nor 8
     ("sqlite", "duckdb", "SELECT CAST(1e1 AS CHAR VARYING) IN (TRUE, 7), CAST('7' AS TEXT) IN (FALSE, 8)",
-     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN (TRUE, 7), "
-     "CAST('7' AS TEXT) IN (FALSE, 8)"),
+     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN "
+     "(CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(7 AS TEXT)), "
+     "CAST('7' AS TEXT) IN (CAST(CAST(FALSE AS INTEGER) AS TEXT), CAST(8 AS TEXT))"),
     # BETWEEN is false where a bound fails in both engines: 128 is past 10 (sqlite's integer below every text)
     ("sqlite", "duckdb", "SELECT CAST(128 AS INT2) BETWEEN 'abc' AND 10, CAST(4294967296 AS DECIMAL) NOT BETWEEN 'x' "
      "AND 10, CAST(-3 AS INT) BETWEEN 5 AND 'y', CAST(4294967296 AS NUMERIC(3,0)) BETWEEN 'z' AND 10",

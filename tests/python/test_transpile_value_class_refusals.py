@@ -27,8 +27,11 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT FALSE = 'f'", BOOLEAN, "`FALSE = 'f'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 'yes' = TRUE", BOOLEAN, "`'yes' = TRUE` at bytes 7..19"),
     ("sqlite", "duckdb", "SELECT (1 < 2) = 't'", BOOLEAN, "`(1 < 2) = 't'` at bytes 7..20"),
-    # a cast of a word to text beside a truth value: sqlite 1 (no text equals 1), duckdb false ('yes' is true)
-    ("sqlite", "duckdb", "SELECT CAST('yes' AS NCHAR) <> TRUE", BOOLEAN, "`CAST('yes' AS NCHAR) <> TRUE` at bytes 7..35"),
+    # a cast to text ordered beside a truth value: sqlite orders the text beside '1' by its bytes (1), duckdb
+    # reads the word as a boolean (false: 'yes' is true), postgres has no `<` of the two
+    ("sqlite", "duckdb", "SELECT CAST('yes' AS NCHAR) > TRUE", BOOLEAN, "`CAST('yes' AS NCHAR) > TRUE` at bytes 7..34"),
+    ("sqlite", "postgres", "SELECT CAST(100.0 AS char varying) < TRUE", BOOLEAN,
+     "`CAST(100.0 AS char varying) < TRUE` at bytes 7..41"),
     ("duckdb", "sqlite", "SELECT CAST('t' AS CHAR(3)) <> TRUE",
      "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
      "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),

@@ -261,6 +261,32 @@ bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
          literal_span_text(l->literal, source_text) == "9223372036854775808";
 }
 
+bool null_text_cast(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  return cast != nullptr && !cast->try_cast && value_row_parts::null_literal(*cast->expr) &&
+         type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text;
+}
+
+bool integers_beside_null_texts(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  if (!target_arithmetic_facts(source).branches_keep_their_class ||
+      target_arithmetic_facts(target).branches_keep_their_class || !plain_coalesce(call, source_text))
+    return false;
+  const Expr* taken = taken_coalesce_argument(call, source_text);
+  if (taken == nullptr) return false;
+  bool text = false;
+  for (const FunctionArg& arg : call.args) {
+    if (value_row_parts::null_literal(arg.value)) continue;
+    if (null_text_cast(source, arg.value, source_text)) {
+      text = true;
+      continue;
+    }
+    if (value_row_parts::string_literal(arg.value) != nullptr ||
+        !value_class(source, arg.value, source_text).is(ValueKind::Integer))
+      return false;
+  }
+  return text;
+}
+
 bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return least_bigint_operand(e, source_text) && decimal_cast_kept_for_bigint(source, target, e, source_text) &&
          decimal_holds_bigint(target, *e.data_type);
@@ -640,6 +666,14 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (const std::optional<TextNumber> n = shown_text_number(source, under, source_text, TextNumberPlace::Operand))
     return n->value == 0 && (!n->integer || n->whole == 0);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
+    // (bytes whose text a cast to the NUMERIC affinity reads as 0, as the
+    // arithmetic reads it: sqlite's CAST(X'41' AS NUMERIC), blob_numbers.h)
+    if (!c->try_cast && types_by_affinity(source) &&
+        type_word_class(source, *c->data_type, source_text).kind == WordClass::Numeric)
+      if (const std::optional<std::string> bytes = shown_blob_characters(source, *c->expr, source_text)) {
+        const std::optional<TextNumber> n = text_number_of_characters(source, *bytes, TextNumberPlace::Operand);
+        return n && n->value == 0;
+      }
     const ValueClass cast_class = value_class(source, under, source_text);
     if (c->try_cast || !cast_class.number()) return false;
     // (a zero or FALSE, whose number is 0 in every engine: literal_truth's
@@ -747,10 +781,21 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   // integer_operand_cast, is one; so is a boolean of a source whose booleans
   // are its integers 1 and 0, sqlite's TRUE / 2 0, which the target's
   // integer of it is: LeftBooleanAsInteger)
+  // (and so is a form of a source that keeps its branch's class whose
+  // branch taken is a cast of text the division reads as an integer, which
+  // is written as that integer: CASE WHEN 1 > 0 THEN CAST('7' AS TEXT) ELSE
+  // 'abc' END / 2 is 3 in sqlite; text_arithmetic.h)
   const bool integer_booleans = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
   const auto integer = [&](const Expr& operand) {
-    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
-           (integer_booleans && shows_boolean(operand));
+    if (visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
+        (integer_booleans && shows_boolean(operand)))
+      return true;
+    if (!target_arithmetic_facts(source).branches_keep_their_class) return false;
+    if (const auto* f = std::get_if<Expr::Function>(&operand.v);
+        f != nullptr && integers_beside_null_texts(source, target, *f->call, source_text))
+      return true;
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken != nullptr && cast_text_read_as_integer(source, *taken, source_text);
   };
   if (!integer(*e.left) || !integer(*e.right)) return std::nullopt;
   return form;

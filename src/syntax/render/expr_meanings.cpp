@@ -502,6 +502,19 @@ bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, co
   return render_coalesce_casting(*e.call, blob_of_strings(p), p);
 }
 
+// a COALESCE of sqlite's NULLs of text beside integers (division.h)
+bool ExpressionMeaningWhen::NullTextBesideNumber(const Expr::Function& e, const RenderContext& ctx) {
+  return integers_beside_null_texts(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
+}
+// each NULL of text as the target's INTEGER of it
+bool ExpressionMeaningPrinter::NullTextBesideNumber(const Expr::Function& e, const MeaningWriter& p) {
+  return render_coalesce_casting(
+      *e.call, [&p](const Expr& b) {
+        return null_text_cast(*p.ctx.options.source, b, p.ctx.source) ? BranchCast{"INTEGER", {}} : BranchCast{};
+      },
+      p);
+}
+
 namespace {
 
 // The class of `taken`, the branch the text shows every engine takes, where
@@ -642,6 +655,27 @@ bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, cons
   p.out.put("CAST(NULL AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast != nullptr ? *cast->data_type : TEXT_TYPE, p.ctx, p.out));
   return p.out.put(')');
+}
+
+// sqlite's NULLIF of a cast to its BLOB affinity beside a number or a
+// truth value (its integer), which the bytes never equal, for a target
+// that casts no number to bytes (its NULLIF of the two fails): the bytes
+bool ExpressionMeaningWhen::NullifOfBytesBesideNumber(const Expr::Function& e, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  if (!types_by_affinity(source) || !target_type_facts(ctx.options.dialect).casts_no_number_to_bytes) return false;
+  const FunctionCall& call = *e.call;
+  if (call.args.size() != 2 || call.wildcard || call.over || call.filter || call.args[0].name || call.args[1].name ||
+      !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
+    return false;
+  const auto* bytes = std::get_if<Expr::Cast>(&call.args[0].value.v);
+  const Expr& other = call.args[1].value;
+  return bytes != nullptr && !bytes->try_cast &&
+         type_word_class(source, *bytes->data_type, ctx.source).kind == WordClass::Bytes &&
+         value_row_parts::string_literal(other) == nullptr &&
+         (shows_boolean(other) || value_class(source, other, ctx.source).number());
+}
+bool ExpressionMeaningPrinter::NullifOfBytesBesideNumber(const Expr::Function& e, const MeaningWriter& p) {
+  return render_substituted_operand(e.call->args[0].value, p.ctx, p.out);
 }
 
 // CONCAT(a, b, ...) for a target with no such call (sqlite 3.40), a call

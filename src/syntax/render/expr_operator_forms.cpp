@@ -329,7 +329,19 @@ namespace {
 // integer literal of up to 19 digits under signs, or one under casts the
 // engine makes an integer of (sqlite's CAST(9223372036854775807 AS
 // DECIMAL)); nothing for another form or past 64 bits.
-std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source) {
+std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source, bool truth) {
+  // (TRUE and FALSE, the integers 1 and 0 of an engine whose overflow is a
+  // float (sqlite), where the other operand is left of them: the double
+  // written is of the left one)
+  if (truth && std::holds_alternative<Expr::Literal>(e.v) && shows_boolean(e))
+    return value_row_parts::literal_truth(e, true, source) ? 1 : 0;
+  // (a number literal past the 64-bit integers under a cast to an integer
+  // type of an engine whose cast saturates: sqlite's CAST(1e20 AS INT) is
+  // 9223372036854775807)
+  if (const auto* c = std::get_if<Expr::Cast>(&e.v); c != nullptr && !c->try_cast)
+    if (const std::optional<std::string_view> bound = saturated_integer(dialect, *c->expr, source, false);
+        bound && type_word_class(dialect, *c->data_type, source).kind == WordClass::Integer)
+      return bound->starts_with('-') ? __int128{INT64_MIN} : __int128{INT64_MAX};
   // (and a string whose integer the engine's arithmetic reads: sqlite's
   // 9223372036854775807 + '7')
   if (const auto* string = std::get_if<Expr::Literal>(&e.v);
@@ -356,10 +368,12 @@ std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
   // (the signs' parity above the literal, each cast there one to an integer)
   bool negative = false;
+  bool minus_above = false;  // (a minus right above the literal)
   for (const Expr* at = &e; at != &inner;) {
     const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
     if (u == nullptr && !value_class(dialect, *at, source).is(ValueKind::Integer)) return std::nullopt;
     negative ^= u != nullptr && u->op == UnaryOperator::Minus;
+    minus_above = u != nullptr && u->op == UnaryOperator::Minus;
     at = u != nullptr ? u->expr.get() : std::get<Expr::Cast>(at->v).expr.get();
   }
   const Span s = l->literal.meta.span;
@@ -369,7 +383,10 @@ std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText
     if (c < '0' || c > '9') return std::nullopt;
     v = v * 10 + (c - '0');
   }
-  if (v > INT64_MAX) return std::nullopt;
+  // (9223372036854775808 under its minus alone, the engine's smallest
+  // integer: sqlite's -9223372036854775808)
+  const bool least = negative && minus_above && v == __int128{INT64_MAX} + 1;
+  if (v > INT64_MAX && !least) return std::nullopt;
   return negative ? -v : v;
 }
 }  // namespace
@@ -383,8 +400,8 @@ bool OperandMeaningWhen::OverflowAsFloat(const Expr::BinaryOp& e, const WrittenO
       !target_arithmetic_facts(source).integer_overflow_is_float ||
       target_arithmetic_facts(ctx.options.dialect).integer_overflow_is_float)
     return false;
-  const std::optional<__int128> a = shown_integer(source, *e.left, ctx.source);
-  const std::optional<__int128> b = a ? shown_integer(source, *e.right, ctx.source) : std::nullopt;
+  const std::optional<__int128> a = shown_integer(source, *e.left, ctx.source, false);
+  const std::optional<__int128> b = a ? shown_integer(source, *e.right, ctx.source, true) : std::nullopt;
   if (!b) return false;
   // (of two operands within 64 bits the product is within 127)
   const __int128 v = e.op.code == opcode::Plus ? *a + *b : e.op.code == opcode::Minus ? *a - *b : *a * *b;
@@ -462,7 +479,12 @@ bool float_of_bits(const Expr::BinaryOp& e, const RenderContext& ctx) {
   const unsigned from_or = unsigned(e.op.code) - unsigned(opcode::BitwiseOr);
   if (from_or > (side == OperandSide::Left ? 3u : 1u)) [[likely]] return false;
   const Expr& operand = side == OperandSide::Left ? *e.left : *e.right;
-  return shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx);
+  if (shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx)) return true;
+  // (and sqlite's DECIMAL of -9223372036854775808, its integer, written as
+  // the target's DECIMAL, which has no bit operators: its BIGINT of it)
+  const auto* cast = std::get_if<Expr::Cast>(&operand.v);
+  return cast != nullptr && target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
+         least_bigint_kept_decimal(*ctx.options.source, ctx.options.dialect, *cast, ctx.source);
 }
 // The operand truncated toward zero in the target's spelling, recorded as
 // the row's

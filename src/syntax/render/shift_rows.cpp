@@ -86,6 +86,29 @@ bool negative_under_casts(Dialect source, const Expr& e, SourceText text) {
   return x && *x >= 1;
 }
 
+// The 64-bit integer a number literal under signs is in an engine of 64-bit
+// integer literals whose integer cast saturates, past small_integer_value's
+// range: 19 digits within the range (-9223372036854775808 with its minus),
+// or a float or wider literal the cast makes the nearest bound (sqlite's
+// CAST(1e20 AS INT) is 9223372036854775807); nothing in another engine.
+std::optional<int64_t> wide_shifted_value(Dialect source, const Expr& e, SourceText text) {
+  if (!target_arithmetic_facts(source).integer_cast_saturates) return std::nullopt;
+  bool negative = false;
+  const Literal* l = literal_under_minus(e, negative);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->kind.v)))
+    return std::nullopt;
+  const std::string_view digits = span_text(l->meta.span, text);
+  if (digits.size() == 19 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const unsigned long long v = std::strtoull(std::string(digits).c_str(), nullptr, 10);
+    if (v <= static_cast<unsigned long long>(INT64_MAX)) return negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+    if (negative && v == static_cast<unsigned long long>(INT64_MAX) + 1) return INT64_MIN;
+  }
+  const std::optional<double> x = literal_double(*l, digits, false);
+  if (!x || !(*x >= 9223372036854775808.0)) return std::nullopt;
+  return negative ? INT64_MIN : INT64_MAX;
+}
+
 }  // namespace
 
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
@@ -139,9 +162,15 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
     shifted_operand = c->expr.get();
     if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
+    // (a source of one integer type has each of its integer casts written
+    // as the target's 64-bit integer, of a name the target has none of too:
+    // sqlite's CAST(x AS INT256), duckdb's BIGINT)
+    else if (target_type_facts(source).one_integer_type) target_bits = 64;
   }
-  if (const std::optional<int64_t> value = shown_integer(*shifted_operand);
-      value && source_bits != 0 && target_bits != 0) {
+  std::optional<int64_t> value = shown_integer(*shifted_operand);
+  if (!value && source_bits != 0 && target_bits != 0 && string_literal(*shifted_operand) == nullptr)
+    value = wide_shifted_value(source, *shifted_operand, text);
+  if (value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
     const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);
     if (!meant) return std::nullopt;  // the source refuses it too

@@ -67,6 +67,11 @@ namespace {
 const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, SourceText source) {
   if (!branching_form(e, source)) return e;
   if (nullif_form(e, source)) {
+    // (NULLIF(NULL, x) is NULL in every engine: its first argument's NULL)
+    if (const auto* f = std::get_if<Expr::Function>(&e.v); f != nullptr && f->call->args.size() == 2)
+      if (const auto* c = std::get_if<Expr::Cast>(&f->call->args.begin()[0].value.v);
+          c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr))
+        return f->call->args.begin()[0].value;
     const Expr* first = nullif_first_shown(dialect, e, source);
     if (first == nullptr) return e;
     const auto* call = std::get_if<Expr::Function>(&e.v);
@@ -101,6 +106,21 @@ bool null_text(Dialect source, const Expr& e, SourceText source_text) {
       return text_rule(source) == TextRule::LeadingDouble;
     default: return false;
   }
+}
+
+// ... and, for `target`, sqlite's NULL, of no type there, cast to its BLOB
+// affinity or to its NUMERIC affinity where the target means the type as no
+// number (DATE, BOOLEAN, TIMETZ), whose arithmetic the target has none of.
+bool null_text(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (null_text(source, e, source_text)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr) || !types_by_affinity(source))
+    return false;
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  if (kind != WordClass::Bytes && kind != WordClass::Numeric) return false;
+  const WordClass meant = type_word_class(target, *c->data_type, source_text).kind;
+  return kind == WordClass::Bytes || (meant != WordClass::Integer && meant != WordClass::Float &&
+                                      meant != WordClass::Decimal && meant != WordClass::Numeric);
 }
 
 }  // namespace
@@ -271,7 +291,7 @@ bool unshown_text_number(Dialect source, Dialect target, const Expr& e, SourceTe
   return cast != nullptr && !cast->try_cast && text_rule(source) == TextRule::LeadingDouble &&
          target_arithmetic_facts(target).arithmetic_binds_no_strings &&
          type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text &&
-         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, e, source_text) &&
+         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, target, e, source_text) &&
          truth_made_text(source, e, source_text) == nullptr;
 }
 
@@ -283,7 +303,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
   // (a NULL made text is NULL in every place; a truth value made text the
   // target's integer of it, truth_text_numbers.h)
   if (text_rule(source) != TextRule::None &&
-      (null_text(source, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
+      (null_text(source, ctx.options.dialect, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
        truth_made_text(source, e, ctx.source) != nullptr))
     return true;
   // (a double's remainder the target may have none of, but of whole
@@ -315,7 +335,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
     return false;
   // (a NULLIF's first argument is its value, whose integer divides as one
   // where both engines' quotients of integers truncate)
+  // (of a source whose form keeps its branch's class, sqlite's, the branch
+  // taken is what the division sees)
   return &text == &e || !quotient || (n->integer && n->whole == 0) ||
+         target_arithmetic_facts(*ctx.options.source).branches_keep_their_class ||
          visibly_integer(*ctx.options.source, e, ctx.source) == n->integer ||
          (nullif_form(e, ctx.source) && target_arithmetic_facts(*ctx.options.source).integer_quotient ==
                                             target_arithmetic_facts(ctx.options.dialect).integer_quotient);
@@ -337,7 +360,7 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
     }
   }
   const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, ctx.options.dialect, text, ctx.source))
     return out.put(place == TextNumberPlace::Shifted ? "CAST(NULL AS BIGINT)" : "CAST(NULL AS INTEGER)");
   const std::optional<TextNumber> found = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!found)

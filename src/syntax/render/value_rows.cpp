@@ -139,6 +139,17 @@ WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text) {
   return type_word_class(source, *c->data_type, text).kind;
 }
 
+// Whether sqlite compares the truth value `truth` (TRUE, FALSE, a
+// comparison: its integer 1 or 0, of no affinity) with the cast `text` of
+// TEXT affinity as text, the integer's '1' or '0': its rule of comparisons
+// applies TEXT affinity to the operand of none (CAST(1 AS TEXT) = TRUE is 1,
+// CAST(2.5 AS TEXT) = TRUE 0, CAST('10' AS TEXT) > TRUE 1 by the bytes).
+bool truth_compared_as_text(Dialect source, const Expr& truth, const Expr& text, SourceText source_text) {
+  return target_arithmetic_facts(source).boolean_text == BooleanText::Number && shows_boolean(truth) &&
+         affinity_of_cast(source, truth, source_text) == WordClass::Unknown &&
+         affinity_of_cast(source, text, source_text) == WordClass::Text;
+}
+
 // Whether sqlite reads the string literal `one` compared with the cast
 // `other` of a number's affinity as the number it spells (its rule of
 // comparisons: the affinity applied to an operand of none), as the target
@@ -424,7 +435,8 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // may order text otherwise
     if (ordered || affinity_of_cast(source, other, source_text) != WordClass::Text ||
         affinity_of_cast(source, operand, source_text) != WordClass::Unknown || string_literal(operand) != nullptr ||
-        !value_class(source, operand, source_text).number() ||
+        !(value_class(source, operand, source_text).number() ||
+          truth_compared_as_text(source, operand, other, source_text)) ||
         float_text_otherwise(source, target, operand, source_text))
       return ComparandCast::None;
     return ComparandCast::Text;
@@ -678,7 +690,10 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
         !(equality && boolean_text_truth_kept(source, target, one, source_text) != nullptr))
       return Refusal::TextBesideBoolean;
     if (source_never && text_truth_differs(target, one, source_text, source)) {
-      if (truth_kept(one)) continue;
+      // (of `=` or `<>` beside a cast of TEXT affinity, the truth value is
+      // written as sqlite's text of it: comparand_cast)
+      if (truth_kept(one) || (equality && truth_compared_as_text(source, side == 0 ? b : a, one, source_text)))
+        continue;
       return Refusal::BooleanBesideString;
     }
   }
@@ -822,6 +837,11 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
               comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None &&
               !compared_alike(source, target, one, other, ordered, source_text))
             return Refusal::StringBesideNumber;
+          // (a truth value beside a cast of TEXT affinity, which sqlite
+          // orders as text of the integer by the bytes, where the target
+          // reads the text as a boolean, or has no order of the two)
+          if (ordered && truth_compared_as_text(source, other, one, source_text))
+            return Refusal::BooleanBesideString;
           continue;
         }
         if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {

@@ -630,6 +630,10 @@ enum class TruthMeaning : uint8_t {
   X(StringArgumentAsBytes, Function, \
     "postgres's COALESCE(NULL, CAST(NULL AS bytea), '7')", "COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB)) " \
     "(sqlite)", "likewise of the arguments of a COALESCE or an IFNULL") \
+  X(NullTextBesideNumber, Function, \
+    "sqlite's COALESCE(NULL, CAST(NULL AS NCHAR(3)), 3000000000) (its NULL is of no type: the number taken)", \
+    "COALESCE(NULL, CAST(CAST(NULL AS CHAR(3)) AS INTEGER), 3000000000) (duckdb, postgres)", \
+    "the target's NULL of text gives the COALESCE no common type with the number; its INTEGER's NULL is one") \
   X(BooleanAggregateAsInteger, Function, \
     "duckdb's SUM(1 < 2), MAX(CAST(7 AS BOOLEAN)), MIN(x > 1); sqlite's MAX(1 < 2) (1)", \
     "SUM(CAST(1 < 2 AS INTEGER)), bool_or(CAST(7 AS BOOLEAN)), bool_and(x > 1); MAX(CAST(1 < 2 AS INTEGER)) " \
@@ -650,6 +654,11 @@ enum class TruthMeaning : uint8_t {
     "CAST(NULL AS TEXT) (sqlite)", \
     "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
     "equal as the source reads them, its NULLIF is NULL of the text's type") \
+  X(NullifOfBytesBesideNumber, Function, \
+    "sqlite's NULLIF(CAST(-7.5 AS BLOB), 2), NULLIF(CAST(1 AS LONGBLOB), TRUE) (the bytes: a blob equals no number)", \
+    "CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA) (duckdb, postgres)", \
+    "sqlite's bytes and numbers are of two storage classes, never equal, so its NULLIF is the bytes; the target casts " \
+    "the number to no bytes or compares the two by no `=`") \
   X(ConcatAsPipes, Function, \
     "mysql's CONCAT(a, 7, 'x') (NULL of a NULL argument); postgres's and duckdb's CONCAT(a, 7) (a NULL left out)", \
     "(a || 7 || 'x'), (COALESCE(a, '') || 7) (sqlite)", \
