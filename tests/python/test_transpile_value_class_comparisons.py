@@ -5,7 +5,7 @@ postgres rows skip without it), and mysql's comparison of them as doubles on sql
 
 import pytest
 
-from helpers import transpile_refusal, transpiled
+from helpers import load_tool, transpile_refusal, transpiled
 from value_classes import DUCKDB_FLOAT_TEXT, STRING_NUMBER, rows_on, tool
 
 
@@ -212,6 +212,25 @@ COMPARED = [
      "SELECT NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST('100' AS VARCHAR), CAST(7 AS TEXT))"),
     ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
      "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
+    # every name of duckdb's VARCHAR (typeof names it so, whatever the length) beside a double: the text cast to
+    # the target's 8-byte float, as duckdb casts it (false, true, true, false); beside an integer, its number
+    # rounded to the nearest ('2.5' is 3, '1e3' 1000, 123.4 123) and a wider integer's BIGINT (true, true, false,
+    # true); beside a truth value, its BOOLEAN, which reads each of duckdb's words alike (true, false, true, false)
+    ("duckdb", "postgres", "SELECT CAST(9223372036854775807 AS char varying(3)) = 1e1, "
+     "CAST('123.4' AS nvarchar(3)) <> 1e1, CAST(0.1 AS bpchar) = 1e-1, CAST('inf' AS string) = 1e1",
+     "SELECT CAST(CAST(9223372036854775807 AS VARCHAR) AS DOUBLE PRECISION) = 1e1, "
+     "CAST(CAST('123.4' AS TEXT) AS DOUBLE PRECISION) <> 1e1, CAST(CAST(0.1 AS TEXT) AS DOUBLE PRECISION) = 1e-1, "
+     "CAST(CAST('inf' AS TEXT) AS DOUBLE PRECISION) = 1e1"),
+    ("duckdb", "postgres", "SELECT CAST('2.5' AS national char) = 3, CAST('1e3' AS string) = 1000, "
+     "CAST(123.4 AS char(3)) <> 123, CAST('3000000000' AS character) = 3000000000",
+     "SELECT CAST(CAST(CAST('2.5' AS VARCHAR) AS NUMERIC) AS BIGINT) = 3, "
+     "CAST(CAST(CAST('1e3' AS TEXT) AS NUMERIC) AS BIGINT) = 1000, "
+     "CAST(CAST(CAST(123.4 AS VARCHAR) AS NUMERIC) AS BIGINT) <> 123, "
+     "CAST(CAST('3000000000' AS VARCHAR) AS BIGINT) = 3000000000"),
+    ("duckdb", "postgres", "SELECT CAST(TRUE AS nchar) = TRUE, CAST('yes' AS char varying(3)) <> TRUE, "
+     "CAST('f' AS bpchar) = FALSE, CAST(-2147483649 AS national character) = 1e1",
+     "SELECT CAST(CAST(TRUE AS VARCHAR) AS BOOLEAN) = TRUE, CAST(CAST('yes' AS VARCHAR) AS BOOLEAN) <> TRUE, "
+     "CAST(CAST('f' AS TEXT) AS BOOLEAN) = FALSE, CAST(CAST(-2147483649 AS VARCHAR) AS BIGINT) = 1e1"),
     # sqlite's NULLIF of a number and a string that spells no number is the number (text never equals a number
     # there); duckdb's and postgres's read the string as the number's type and fail ("Could not convert string
     # 'abc' to INT32"): the string written as NULL, beside which their NULLIF is the number too
@@ -229,6 +248,35 @@ COMPARED = [
      "('7' < '10' OR CAST('7' AS INTEGER) > 10), "
      "(CAST('7' AS TEXT) >= '7' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10)"),
 ]
+
+
+# every type word duckdb's typeof names VARCHAR (the product sweep's words: the code's lists asked of duckdb, with a
+# length where it takes one, which it ignores) is text that duckdb casts to the other operand's type: beside a truth
+# value, an integer and a double, postgres computes each as duckdb does (a word korvel's duckdb grammar does not
+# read, text(3), is left out)
+TEXT_COMPARED = "SELECT CAST('t' AS {0}) = TRUE, CAST(' 7 ' AS {0}) = 7, CAST('2.5' AS {0}) <> 3, " \
+                "CAST('123.4' AS {0}) = 1e1, CAST('-2147483649' AS {0}) = 3000000000"
+
+
+def test_every_name_of_duckdbs_varchar_compares_as_duckdb_casts_it(postgres_runs):
+    pytest.importorskip("duckdb")
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    import korvel
+    words = load_tool("value_class_product").type_words(("duckdb",))["duckdb"]
+    text_words = sorted(w for w, engine_type in words.items() if engine_type == "VARCHAR")
+    assert {"varchar", "nvarchar(3)", "bpchar", "string", "char varying", "national character(3)"} <= set(text_words)
+    differ = []
+    for word in text_words:
+        sql = TEXT_COMPARED.format(word)
+        try:
+            korvel.parse(sql, "duckdb")
+        except korvel.KorvelError:
+            continue
+        text = transpiled(sql, "duckdb", "postgres")
+        if rows_on("postgres", text, postgres_runs) != rows_on("duckdb", sql, postgres_runs):
+            differ.append((word, text))
+    assert differ == []
 
 
 @pytest.mark.parametrize("source, target, sql, text", COMPARED)

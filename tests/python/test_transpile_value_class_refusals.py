@@ -327,6 +327,16 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(-7.5 AS nvarchar(3)) << 2", SHIFT,
      "`CAST(-7.5 AS nvarchar(3)) << 2` at bytes 7..37"),
     # sqlite puts every blob after every number, equal to none (CAST('7' AS BLOB) = 7 is 0, 7 < X'41' 1); duckdb
+    # duckdb's NULLIF of text beside a number or a truth value compares the text cast to the other's type (' 7 '
+    # is 7: NULL) and keeps the text; postgres compares text with neither ("operator does not exist: character
+    # varying = integer")
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(' 7 ' AS national char(3)), 7)", STRING_NUMBER,
+     "`NULLIF(CAST(' 7 ' AS national char(3)), 7)` at bytes 7..49"),
+    ("duckdb", "postgres", "SELECT NULLIF(CAST('2.5' AS bpchar), 1e1)", STRING_NUMBER,
+     "`NULLIF(CAST('2.5' AS bpchar), 1e1)` at bytes 7..41"),
+    ("duckdb", "postgres", "SELECT NULLIF(CAST('t' AS string), TRUE)",
+     "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
+     "`NULLIF(CAST('t' AS string), TRUE)` at bytes 7..40"),
     # compares no bytes with a number ("Unimplemented type for cast (INTEGER -> BLOB)")
     ("sqlite", "duckdb", "SELECT CAST('true' AS longblob) = -3", BYTES_NUMBER,
      "`CAST('true' AS longblob) = -3` at bytes 7..36"),

@@ -23,6 +23,7 @@
 #include "syntax/render/value_rows.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_arithmetic.h"
+#include "syntax/render/text_comparands.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/ascii.h"
@@ -171,6 +172,8 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
   static const DataType BLOB_TYPE{DataType::Blob{BlobSpelling::Blob, Meta{}}};
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
+  static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
   if (cast == ComparandCast::Trimmed) {
     out.put("rtrim(");
@@ -207,9 +210,15 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   if (cast == ComparandCast::Integer && target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
       shows_boolean(written_operand(ctx.features(), operand)))
     return out.put("INTEGER)");
-  KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
+  // (an integer past 32 bits as the target's BIGINT, which holds it)
+  const bool wide = cast == ComparandCast::Integer && !types_by_affinity(ctx.options.dialect) &&
+                    text_of_integer_past_32_bits(*ctx.options.source, written_operand(ctx.features(), operand), ctx.source);
+  KORVEL_RENDER_TRY(render_cast_type(wide                              ? BIGINT_TYPE
+                                     : cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
                                      : cast == ComparandCast::Bytes ? BLOB_TYPE
+                                     : cast == ComparandCast::Truth ? BOOLEAN_TYPE
+                                     : cast == ComparandCast::Double ? DOUBLE_TYPE
                                                                     : TEXT_TYPE,
                                      ctx, out));
   return out.put(')');

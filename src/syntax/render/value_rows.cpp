@@ -416,7 +416,12 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (s.compares_text_with_number_as_doubles && s.boolean_text == BooleanText::Number && shows_boolean(other) &&
       (string_literal(operand) != nullptr || value_class(source, operand, source_text).may_be(ValueKind::Text)))
     return ComparandCast::Real;
-  if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
+  if (!text_beside_number(source, target, operand, other, source_text))
+    return text_cast_for_no_comparison(s, t, operand) && string_literal(other) == nullptr &&
+                   value_class(source, operand, source_text).is(ValueKind::Text) &&
+                   value_class(source, other, source_text).is(ValueKind::Boolean)
+               ? ComparandCast::Truth
+               : ComparandCast::None;
   if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
   // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
   // number's type, a literal the source casts to the number's type
@@ -432,12 +437,23 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // (a branch that spells no number among them, where the form as it
     // stands compares otherwise: COALESCE(NULL, CAST(' 7 ' AS VARCHAR),
     // 'abc') = 7)
-    if (own.is(ValueKind::Text) && value_class(source, other, source_text).is(ValueKind::Integer) &&
+    const ValueClass number = value_class(source, other, source_text);
+    if (own.is(ValueKind::Text) && number.is(ValueKind::Integer) &&
         (text_branches_of_plain_integers(source, operand, source_text) ||
          (text_branches_of_plain_integers(source, operand, source_text, true) &&
           !compared_alike(source, target, operand, other, ordered, source_text))))
       return ComparandCast::Integer;
-    return branches_cast(source, operand, own, source_text);
+    const ComparandCast branches = branches_cast(source, operand, own, source_text);
+    // any other text, where the target has no comparison of text with a
+    // number: the cast the source makes of it to the number's type, its
+    // double (duckdb: CAST(9223372036854775807 AS VARCHAR) = 1e1 is false),
+    // or of an integer its number rounded to the nearest ('2.5' is 3)
+    if (branches == ComparandCast::None && text_cast_for_no_comparison(s, t, operand) && own.is(ValueKind::Text) &&
+        s.integer_text_cast == IntegerTextCast::AnyNumber && t.integer_text_cast == IntegerTextCast::DigitsOnly)
+      return number.is(ValueKind::Float)     ? ComparandCast::Double
+             : number.is(ValueKind::Integer) ? ComparandCast::Rounded
+                                             : ComparandCast::None;
+    return branches;
   }
   const std::string_view digits = span_text(l->meta.span, source_text);
   const ValueClass number = value_class(source, other, source_text);

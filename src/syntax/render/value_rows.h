@@ -143,8 +143,16 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            casts to its bits (duckdb: CAST(7 AS BIT) = 7 is true, the
 //            bits of its 32-bit INTEGER), for a target that compares bits
 //            with bits alone (postgres): CAST(7 AS BIT(32)) (unheld_operations.h)
+//   Double   text beside a double, which the source casts to its 8-byte
+//            float (duckdb: CAST(0.1 AS VARCHAR) = 1e-1 is true), for a
+//            target that compares none (postgres): its cast to the
+//            target's 8-byte float (its REAL may be of 4 bytes)
+//   Truth    text beside a truth value, which the source casts to its
+//            boolean (duckdb: CAST(TRUE AS VARCHAR) = TRUE is true), for a
+//            target that compares no text with one (postgres): its cast to
+//            BOOLEAN, which reads every word the source's does alike
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits, Double, Truth };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
