@@ -735,6 +735,15 @@ enum class PredicateMeaning : uint8_t {
 // (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_CALL_MEANINGS(X) \
+  X(FoldedAwayAsNull, Operand, \
+    "duckdb's CAST(32768 AS SMALLINT) | NULL, CAST('inf' AS DATE) - NULL, CAST(65536 AS DECIMAL(3, 0)) AND 0 " \
+    "(NULL, NULL, false)", \
+    "CAST(NULL AS SMALLINT) | NULL, CAST(NULL AS DATE) - NULL, CAST(NULL AS NUMERIC(3, 0)) <> 0 AND 0 <> 0 " \
+    "(postgres)", \
+    "the source folds an operation beside NULL, an AND beside false and an OR beside true to its value ahead of " \
+    "its other operand, whose cast it never makes; the target makes it and fails (\"smallint out of range\"); " \
+    "the cast of NULL to the same type gives the same value, whatever the operand was " \
+    "(render/unseen_casts.h)") \
   X(StringCutAsSubstr, Cast, \
     "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \
