@@ -231,6 +231,13 @@ COMPARED = [
      "CAST('f' AS bpchar) = FALSE, CAST(-2147483649 AS national character) = 1e1",
      "SELECT CAST(CAST(TRUE AS VARCHAR) AS BOOLEAN) = TRUE, CAST(CAST('yes' AS VARCHAR) AS BOOLEAN) <> TRUE, "
      "CAST(CAST('f' AS TEXT) AS BOOLEAN) = FALSE, CAST(CAST(-2147483649 AS VARCHAR) AS BIGINT) = 1e1"),
+    # duckdb casts a string beside a number or a truth value to its type only where the comparison's value is taken
+    # (the NULL's comparison is NULL; 256 <= 10 decides the BETWEEN, 7 = 7 the IN: NULL, false, true, NULL, NULL);
+    # postgres casts it as it reads the statement ("invalid input syntax for type bigint: \"abc\""): NULL there
+    ("duckdb", "postgres", "SELECT CAST(NULL AS int8) < 'abc', CAST(256 AS uinteger) BETWEEN 'abc' AND 10, "
+     "CAST(7 AS dec(3,0)) IN ('abc', 7), CAST(NULL AS bool) <> '7', NULLIF(CAST(NULL AS uhugeint), 'abc')",
+     "SELECT CAST(NULL AS BIGINT) < NULL, CAST(256 AS BIGINT) BETWEEN NULL AND 10, "
+     "CAST(7 AS NUMERIC(3, 0)) IN (NULL, 7), CAST(NULL AS BOOLEAN) <> NULL, NULLIF(CAST(NULL AS NUMERIC(39, 0)), NULL)"),
     # sqlite's NULLIF of a number and a string that spells no number is the number (text never equals a number
     # there); duckdb's and postgres's read the string as the number's type and fail ("Could not convert string
     # 'abc' to INT32"): the string written as NULL, beside which their NULLIF is the number too

@@ -286,6 +286,9 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS int4) ELSE 'abc' END", STRING_BRANCH,
      "`'abc'` at bytes 52..57"),
     ("sqlite", "postgres", "SELECT COALESCE(NULL, 7, 'abc')", STRING_BRANCH, "`'abc'` at bytes 25..30"),
+    # ... beside a NULL cast to an integer, whose type postgres's CASE takes
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS int4) ELSE 'abc' END || ''", STRING_BRANCH,
+     "`'abc'` at bytes 52..57"),
     ("sqlite", "postgres", "SELECT CASE 1 WHEN 1 THEN 7 WHEN 2 THEN '' END", STRING_BRANCH, "`''` at bytes 40..42"),
     # (postgres's 7 is an INTEGER, whose range '9999999999' is past; no integer holds 20 digits; 'xyz' is no float)
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '9999999999' END", STRING_BRANCH,

@@ -383,7 +383,7 @@ namespace {
             ? ComparandCast::Text
             : comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
                              ctx.source);
-    if (cast == ComparandCast::Bytes ||
+    if (cast == ComparandCast::Bytes || cast == ComparandCast::Unread ||
         (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return render_comparand(arg.value, cast, ctx, out); });

@@ -90,6 +90,7 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
 
 // NULL, of a literal the source folds away (cast_value_folded_away), for a
 // target that computes it and whose cast of it may fail
+// (literal_cast_may_fail)
 std::optional<bool> CallMeaningPrinter::FoldedAwayAsNull(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
                                                          RenderOut& out) {
   const Dialect target = ctx.options.dialect;
@@ -97,6 +98,7 @@ std::optional<bool> CallMeaningPrinter::FoldedAwayAsNull(const Expr::Cast& e, co
       target_arithmetic_facts(target).folds_decided_operations || types_by_affinity(target) ||
       !target_facts(target).has_engine || e.try_cast || out.select_item == nullptr ||
       !std::holds_alternative<Expr::Literal>(under_signs(*e.expr).v) || value_row_parts::null_literal(*e.expr) ||
+      !literal_cast_may_fail(*ctx.options.source, e, ctx.source) ||
       !cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))
     return std::nullopt;
   return out.put("NULL");

@@ -175,6 +175,7 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
   static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  if (cast == ComparandCast::Unread) return out.put("NULL");
   if (cast == ComparandCast::Trimmed) {
     out.put("rtrim(");
     KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));

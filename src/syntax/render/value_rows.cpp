@@ -3,6 +3,8 @@
 #include "syntax/render/bits_comparands.h"
 #include "syntax/render/value_rows.h"
 
+#include "syntax/render/string_branch_reading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
+#include "syntax/render/string_branch_reading.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
@@ -344,6 +347,27 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
   return every_branch(e, plain);
 }
 
+// Whether `operand` is a string that spells no number beside a number or a
+// truth value (ComparandCast::Unread): of a source that casts a string
+// literal to the other's type as the comparison is computed (duckdb's
+// STRING_LITERAL), for a target that casts it as it reads the statement
+// (postgres's literal of unknown type); no word of the target's booleans
+// beside a truth value.
+bool string_unread_beside(Dialect source, Dialect target, const Expr& operand, const Expr& other,
+                          SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const Literal* l = string_literal(operand);
+  if (l == nullptr || s.strings_take_operand_type || s.text_never_equals_number ||
+      s.compares_text_with_number_as_doubles || !target_arithmetic_facts(target).strings_take_operand_type ||
+      string_literal(other) != nullptr)
+    return false;
+  const std::string_view text = span_text(l->meta.span, source_text);
+  const ValueClass c = value_class(source, other, source_text);
+  if (c.is(ValueKind::Boolean))
+    return text.size() >= 2 && !string_read_as(ValueKind::Boolean, 0, text.substr(1, text.size() - 2));
+  return c.number() && spells_no_number(text);
+}
+
 }  // namespace
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
@@ -370,6 +394,8 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     if (shows_boolean(other) && truth_made_text(source, operand, source_text)) return ComparandCast::Real;
     if (shows_boolean(operand) && truth_made_text(source, other, source_text)) return ComparandCast::Integer;
   }
+  if (string_unread_beside(source, target, operand, other, source_text)) [[unlikely]]
+    return ComparandCast::Unread;
   if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS

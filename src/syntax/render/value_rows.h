@@ -147,12 +147,19 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            float (duckdb: CAST(0.1 AS VARCHAR) = 1e-1 is true), for a
 //            target that compares none (postgres): its cast to the
 //            target's 8-byte float (its REAL may be of 4 bytes)
+//   Unread   a string that spells no number beside a number or a truth
+//            value, which the source casts to its type only where the
+//            comparison's value is taken (duckdb: CAST(NULL AS BIGINT) <
+//            'abc' is NULL, CAST(7 AS DECIMAL(3,0)) IN ('abc', 7) true; 'abc'
+//            where taken fails), for a target that casts it as it reads the
+//            statement (postgres: "invalid input syntax for type bigint"):
+//            NULL, beside which the comparison's value is the source's
 //   Truth    text beside a truth value, which the source casts to its
 //            boolean (duckdb: CAST(TRUE AS VARCHAR) = TRUE is true), for a
 //            target that compares no text with one (postgres): its cast to
 //            BOOLEAN, which reads every word the source's does alike
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits, Double, Truth };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits, Double, Truth, Unread };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
