@@ -80,6 +80,10 @@ REFUSED = [
     # -4611686018427387904
     ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),
     ("sqlite", "postgres", "SELECT 6 << -3", SHIFT, "`6 << -3` at bytes 7..14"),
+    # postgres's string of an integer shifted is that integer of the count's type: -7 << 2 is -28 there, duckdb's
+    # left shift of a negative number fails; 7 << 40 of 4 bytes shifts by 8 there, by 40 in duckdb
+    ("postgres", "duckdb", "SELECT '-7' << 2", SHIFT, "`'-7' << 2` at bytes 7..16"),
+    ("postgres", "duckdb", "SELECT '7' << 40", SHIFT, "`'7' << 40` at bytes 7..16"),
     # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
     ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),

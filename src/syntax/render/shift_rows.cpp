@@ -93,9 +93,16 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
   // (a string's number as the source's bit operators take it, '-2.5' and
   // '-2' both -2, where its arithmetic reads one)
+  // (postgres's string of an integer's digits takes the other operand's
+  // integer type: '-7' << 2 shifts -7)
+  const bool typed_strings = target_arithmetic_facts(source).strings_take_operand_type;
   const auto shown_integer = [&](const Expr& x) -> std::optional<int64_t> {
     const Literal* l = string_literal(x);
     if (l == nullptr) return small_integer_value(x, text);
+    const std::string_view spelt = span_text(l->meta.span, text);
+    if (typed_strings && plain_integer_string(spelt))
+      return std::strtoll(std::string(*unsigned_string_body(spelt)).c_str(), nullptr, 10) *
+             (spelt[spelt.find_first_not_of("' ")] == '-' ? -1 : 1);
     const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
     if (!n) return std::nullopt;
     return std::strtoll(string_integer_text(*n).c_str(), nullptr, 10);
@@ -114,7 +121,8 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   // integer literal, of the target's width of that
   if (source_bits == 0 && string_literal(*e.left) != nullptr) {
     if (const std::optional<int64_t> v = shown_integer(*e.left)) {
-      source_bits = 64;
+      // (of the count's 4-byte integer where the string takes its type)
+      source_bits = typed_strings && integer_bits(source, *e.right, text) == 32 ? 32 : 64;
       const bool narrow = target_reading_facts(target).integer_literals_32_bit && *v >= INT32_MIN && *v <= INT32_MAX;
       target_bits = (*count >= 0 && *count < 64) || !narrow ? 64 : 32;
     }

@@ -205,9 +205,11 @@ struct TypeMeaningParts {
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
   X(StringAsNumber, Operand, Both, \
-    "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
-    "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \
-    "there, and its number of the digits is the same") \
+    "sqlite's '7' % '2', '7' + '1', -'7'; postgres's CAST(-1 AS BIGINT) * '7', '-7' - 2", \
+    "7 % 2, 7 + 1, -7; CAST(-1 AS BIGINT) * 7, -7 - 2 (duckdb)", \
+    "sqlite's arithmetic takes a string as the number it spells, postgres's a string as the other operand's type, " \
+    "an integer's digits as that integer; duckdb's binder chooses no operator of a string there, and its number " \
+    "of the digits is the same") \
   X(StringAsBoolean, Comparand, Literals, \
     "duckdb's and postgres's TRUE = 'true', (a > 1) <> 'no'", "TRUE = TRUE, (a > 1) <> FALSE (sqlite, mysql); " \
     "refused of a string the source reads as no boolean", \
