@@ -83,7 +83,18 @@ REFUSED = [
     # postgres's string of an integer shifted is that integer of the count's type: -7 << 2 is -28 there, duckdb's
     # left shift of a negative number fails; 7 << 40 of 4 bytes shifts by 8 there, by 40 in duckdb
     ("postgres", "duckdb", "SELECT '-7' << 2", SHIFT, "`'-7' << 2` at bytes 7..16"),
+    # postgres adds intervals (and times of day); duckdb has no SUM of either ("No function matches ...
+    # 'sum(INTERVAL)'")
+    ("postgres", "duckdb", "SELECT SUM(CAST('007' AS interval))", "has no SUM of a time or an interval",
+     "`SUM(CAST('007' AS interval))` at bytes 7..35"),
+    ("postgres", "duckdb", "SELECT SUM(CAST(NULL AS time))", "has no SUM of a time or an interval",
+     "`SUM(CAST(NULL AS time))` at bytes 7..30"),
     ("postgres", "duckdb", "SELECT '7' << 40", SHIFT, "`'7' << 40` at bytes 7..16"),
+    # ... and a cast of a fraction, which both round half away from zero (-8 << 2), or of 19 digits, whose shift
+    # postgres wraps (-4) where duckdb's overflows
+    ("postgres", "duckdb", "SELECT CAST(-7.5 AS int2) << 2", SHIFT, "`CAST(-7.5 AS int2) << 2` at bytes 7..30"),
+    ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS int8) << 2", SHIFT,
+     "`CAST(9223372036854775807 AS int8) << 2` at bytes 7..45"),
     # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
     ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),

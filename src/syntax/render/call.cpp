@@ -290,6 +290,14 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  // (SUM of a cast to a time or an interval, for a target that has none; of
+  // a source whose types are affinities a number's)
+  if (call.args.size() == 1 && target_arithmetic_facts(ctx.options.dialect).sums_no_times) [[unlikely]]
+    if (const auto* cast = std::get_if<Expr::Cast>(&call.args.begin()[0].value.v);
+        cast != nullptr && (std::holds_alternative<DataType::Interval>(cast->data_type->v) ||
+                            std::holds_alternative<DataType::Time>(cast->data_type->v)) &&
+        ascii_iequals(bare_name_text(call.name, ctx.source), "sum") && !types_by_affinity(*ctx.options.source))
+      return refuse_lacking("SUM of a time or an interval", call.meta.span, ctx, out);
   if (call.args.size() != 2) [[likely]]
     return std::nullopt;
   // (a select item's NULLIF, whose value is the result as it is)

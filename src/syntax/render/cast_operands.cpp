@@ -104,6 +104,21 @@ std::optional<bool> CallMeaningPrinter::FoldedAwayAsNull(const Expr::Cast& e, co
   return out.put("NULL");
 }
 
+// NULL, of such a cast taken as a truth value (an operand of the AND or OR
+// that decides it) of a class no truth test of the target takes
+std::optional<bool> CallMeaningPrinter::FoldedTruthAsNull(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
+                                                          RenderOut& out) {
+  const WordClass kind = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
+  if ((kind != WordClass::Bytes && kind != WordClass::Time && kind != WordClass::Unknown) ||
+      !target_arithmetic_facts(*ctx.options.source).folds_decided_operations ||
+      target_arithmetic_facts(ctx.options.dialect).folds_decided_operations || types_by_affinity(ctx.options.dialect) ||
+      !target_facts(ctx.options.dialect).has_engine || e.try_cast || out.select_item == nullptr ||
+      !cast_taken_as_truth(out.select_item, out.condition, &e) ||
+      !cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))
+    return std::nullopt;
+  return out.put("NULL");
+}
+
 // a boolean cast to the source's type of its output letters, the letters
 // by the target's CASE of the truth values
 std::optional<bool> CallMeaningPrinter::BooleanLetters(const Expr::Cast& e, const Expr* recorded,

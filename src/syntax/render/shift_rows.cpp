@@ -3,6 +3,8 @@
 // outside that width (shift_rows.h).
 #include "syntax/render/shift_rows.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -85,6 +87,33 @@ bool negative_under_casts(Dialect source, const Expr& e, SourceText text) {
   return x && *x >= 1;
 }
 
+// The integer a cast to an integer type of an engine of exact casts makes of
+// the number literal `e` (under signs) shows: of up to 19 digits within 64
+// bits, or of a fraction's, rounded half away from zero; nothing past them.
+std::optional<int64_t> integer_of_cast_literal(const Expr& e, SourceText text) {
+  bool negative = false;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs_counted(e, negative).v);
+  if (l == nullptr) return std::nullopt;
+  const std::string digits(span_text(l->literal.meta.span, text));
+  if (digits.empty() || digits.size() > 19) return std::nullopt;
+  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    errno = 0;
+    const long long v = std::strtoll(digits.c_str(), nullptr, 10);
+    if (errno == ERANGE) return std::nullopt;
+    return negative ? -v : v;
+  }
+  // (of no exponent, whose literal each engine reads as an exact number)
+  if ((!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) ||
+      digits.find_first_of("eE") != std::string::npos)
+    return std::nullopt;
+  const double v = std::strtod(digits.c_str(), nullptr);
+  if (!(v < 9007199254740992.0)) return std::nullopt;
+  const int64_t rounded = std::llround(v);
+  return negative ? -rounded : rounded;
+}
+
 }  // namespace
 
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
@@ -143,11 +172,16 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   // is written as the target's type of the source's width (its one
   // integer's, sqlite's 64 bits)
   const Expr* shifted_operand = e.left.get();
+  std::optional<int64_t> cast_value;
   if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
     shifted_operand = c->expr.get();
     if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
+    // (a literal past 18 digits within 64 bits, or a fraction, which an
+    // engine of exact casts rounds half away from zero: postgres's and
+    // duckdb's CAST(-7.5 AS SMALLINT) is -8)
+    if (!types_by_affinity(source)) cast_value = integer_of_cast_literal(*shifted_operand, text);
   }
-  if (const std::optional<int64_t> value = shown_integer(*shifted_operand);
+  if (const std::optional<int64_t> value = cast_value ? cast_value : shown_integer(*shifted_operand);
       value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
     const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);

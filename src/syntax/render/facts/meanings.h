@@ -746,6 +746,12 @@ enum class PredicateMeaning : uint8_t {
     "its other operand, whose cast it never makes; the target makes it and fails (\"smallint out of range\"); " \
     "the cast of NULL to the same type gives the same value, whatever the operand was " \
     "(render/unseen_casts.h)") \
+  X(FoldedTruthAsNull, Cast, \
+    "duckdb's CAST('t' AS BLOB) AND 0, CAST(1 AS TIMESTAMP) AND FALSE (false)", "NULL AND 0 <> 0, NULL AND FALSE " \
+    "(postgres)", \
+    "the source folds the AND ahead of the cast, whose value no truth test there takes; the target's AND takes no " \
+    "bytes or time (\"argument of AND must be type boolean\"), and its NULL beside the deciding operand gives the " \
+    "same truth") \
   X(StringCutAsSubstr, Cast, \
     "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \

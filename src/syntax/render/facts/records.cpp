@@ -441,6 +441,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.sums_no_times = true;
   f.concat_call = ConcatCall::NullLeftOut;
   f.names_ignore_case = true;
   f.narrow_integer_words = true;
