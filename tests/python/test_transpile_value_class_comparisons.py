@@ -231,6 +231,14 @@ COMPARED = [
      "CAST('f' AS bpchar) = FALSE, CAST(-2147483649 AS national character) = 1e1",
      "SELECT CAST(CAST(TRUE AS VARCHAR) AS BOOLEAN) = TRUE, CAST(CAST('yes' AS VARCHAR) AS BOOLEAN) <> TRUE, "
      "CAST(CAST('f' AS TEXT) AS BOOLEAN) = FALSE, CAST(CAST(-2147483649 AS VARCHAR) AS BIGINT) = 1e1"),
+    # duckdb casts a string beside an integer to the integer's type rounded ('.5' is 1, '2.5' 3, '1e3' 1000), and
+    # compares a CASE or COALESCE of truth values beside a number as the truth's integer; postgres's integer reads
+    # no fraction, and it compares no boolean with a number (false, true, false, false, true, false)
+    ("duckdb", "postgres", "SELECT '.5' = 0, '2.5' = 3, '1e3' < -3, COALESCE(NULL, CAST(256 AS boolean), TRUE) = 7, "
+     "CASE WHEN 1 > 0 THEN TRUE ELSE FALSE END = 1, COALESCE(NULL, TRUE) = 2.5",
+     "SELECT CAST(CAST('.5' AS NUMERIC) AS BIGINT) = 0, CAST(CAST('2.5' AS NUMERIC) AS BIGINT) = 3, "
+     "CAST(CAST('1e3' AS NUMERIC) AS BIGINT) < -3, CAST(COALESCE(NULL, CAST(256 AS BOOLEAN), TRUE) AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 > 0 THEN TRUE ELSE FALSE END AS INTEGER) = 1, CAST(COALESCE(NULL, TRUE) AS INTEGER) = 2.5"),
     # duckdb casts a string beside a number or a truth value to its type only where the comparison's value is taken
     # (the NULL's comparison is NULL; 256 <= 10 decides the BETWEEN, 7 = 7 the IN: NULL, false, true, NULL, NULL);
     # postgres casts it as it reads the statement ("invalid input syntax for type bigint: \"abc\""): NULL there

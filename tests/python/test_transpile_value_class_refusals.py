@@ -352,6 +352,10 @@ REFUSED = [
      "`NULLIF(CAST(' 7 ' AS national char(3)), 7)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT NULLIF(CAST('2.5' AS bpchar), 1e1)", STRING_NUMBER,
      "`NULLIF(CAST('2.5' AS bpchar), 1e1)` at bytes 7..41"),
+    # ... and its NULLIF of a truth value beside a number compares the truth's integer (1 <> -3: true)
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(-129 AS boolean), -3)",
+     "compares no boolean with a number, where the source engine's NULLIF compares the boolean's integer and keeps "
+     "the boolean", "`NULLIF(CAST(-129 AS boolean), -3)` at bytes 7..40"),
     ("duckdb", "postgres", "SELECT NULLIF(CAST('t' AS string), TRUE)",
      "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
      "`NULLIF(CAST('t' AS string), TRUE)` at bytes 7..40"),

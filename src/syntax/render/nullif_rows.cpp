@@ -366,6 +366,13 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     if (other.number()) return Refusal::StringBesideNumber;
     if (other.is(ValueKind::Boolean)) return Refusal::TextBesideBoolean;
   }
+  // ... and a truth value beside a number, which it compares as the truth's
+  // integer (NULLIF(CAST(-129 AS BOOLEAN), -3) is true)
+  if (const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+      s.integer_text_cast == IntegerTextCast::AnyNumber && !s.compares_no_text_with_number &&
+      target_arithmetic_facts(target).compares_no_text_with_number && string_literal(b) == nullptr &&
+      value_class(source, a, source_text).is(ValueKind::Boolean) && value_class(source, b, source_text).number())
+    return Refusal::NullifOfBooleanNumber;
   // a string literal beside a number, which NULLIF compares as `=` does but
   // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
   // to every number; duckdb's and postgres's NULL, the string read as the

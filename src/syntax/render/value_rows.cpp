@@ -396,6 +396,22 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   }
   if (string_unread_beside(source, target, operand, other, source_text)) [[unlikely]]
     return ComparandCast::Unread;
+  if (s.integer_text_cast == IntegerTextCast::AnyNumber && t.integer_text_cast == IntegerTextCast::DigitsOnly &&
+      t.compares_no_text_with_number && !s.compares_no_text_with_number) [[unlikely]] {
+    // (a string of a number with a point or an exponent beside an integer,
+    // which the source casts to the integer's type rounded, '.5' = 0 false
+    // there, and the target's integer reads none of)
+    if (const Literal* l = string_literal(operand);
+        l != nullptr && !plain_integer_string(span_text(l->meta.span, source_text)) &&
+        text_of_number_rounded(source, operand, other, source_text))
+      return ComparandCast::Rounded;
+    // (a CASE or COALESCE of truth values beside a number, which the source
+    // compares as the truth's integer, where the target compares none)
+    if (string_literal(other) == nullptr && branching_form(operand, source_text) &&
+        value_class(source, operand, source_text).is(ValueKind::Boolean) &&
+        value_class(source, other, source_text).number())
+      return ComparandCast::Integer;
+  }
   if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
     // mysql's text beside a number is the double of its leading number,
     // which duckdb and postgres read as the number's type (CAST(0.1 AS
