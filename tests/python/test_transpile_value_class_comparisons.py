@@ -221,6 +221,12 @@ COMPARED = [
      "SELECT CAST(CAST(9223372036854775807 AS VARCHAR) AS DOUBLE PRECISION) = 1e1, "
      "CAST(CAST('123.4' AS TEXT) AS DOUBLE PRECISION) <> 1e1, CAST(CAST(0.1 AS TEXT) AS DOUBLE PRECISION) = 1e-1, "
      "CAST(CAST('inf' AS TEXT) AS DOUBLE PRECISION) = 1e1"),
+    # ... beside a decimal, its DECIMAL of that scale, rounded half away from zero (true, true, false, true)
+    ("duckdb", "postgres", "SELECT CAST('2.54' AS nchar(3)) = 2.5, CAST('-2.55' AS varchar) = -2.6, "
+     "CAST(0.1 AS char) = 2.5, CAST('2.545' AS string) = CAST(2.55 AS decimal(5,2))",
+     "SELECT CAST(CAST('2.54' AS VARCHAR) AS NUMERIC(38, 1)) = 2.5, CAST(CAST('-2.55' AS VARCHAR) AS NUMERIC(38, 1)) = "
+     "-2.6, CAST(CAST(0.1 AS VARCHAR) AS NUMERIC(38, 1)) = 2.5, CAST(CAST('2.545' AS TEXT) AS NUMERIC(38, 2)) = "
+     "CAST(2.55 AS NUMERIC(5, 2))"),
     ("duckdb", "postgres", "SELECT CAST('2.5' AS national char) = 3, CAST('1e3' AS string) = 1000, "
      "CAST(123.4 AS char(3)) <> 123, CAST('3000000000' AS character) = 3000000000",
      "SELECT CAST(CAST(CAST('2.5' AS VARCHAR) AS NUMERIC) AS BIGINT) = 3, "

@@ -153,7 +153,8 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
-bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out,
+                      const Expr* beside) {
   if (cast == ComparandCast::Bits) [[unlikely]] return render_bits_comparand(form, ctx, out);
   // (a CASE or COALESCE of mysql's as its text branch taken, which it
   // compares as that text: compared_text_branch; but one whose every branch
@@ -188,6 +189,20 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
       (shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand) ||
        branches_read_as_doubles(*ctx.options.source, operand, ctx.source)))
     return write_text_number(operand, TextNumberPlace::Operand, ctx, out);
+  if (cast == ComparandCast::Scaled) [[unlikely]] {
+    const int16_t scale = beside != nullptr ? value_class(*ctx.options.source, *beside, ctx.source).scale : -1;
+    if (scale < 0) {
+      const Span span = written_span(ctx.source, operand);
+      return out.fail(RenderFailure{refusal_text(Refusal::StringBesideNumber,
+                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                    span, RENDER_FAILURE_UNSUPPORTED});
+    }
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    out.put(" AS NUMERIC(38, ");
+    out.put(std::to_string(scale));
+    return out.put("))");
+  }
   if (cast == ComparandCast::Rounded) {
     out.put("CAST(CAST(");
     KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));

@@ -489,12 +489,14 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     // any other text, where the target has no comparison of text with a
     // number: the cast the source makes of it to the number's type, its
     // double (duckdb: CAST(9223372036854775807 AS VARCHAR) = 1e1 is false),
-    // or of an integer its number rounded to the nearest ('2.5' is 3)
+    // or of an integer its number rounded to the nearest ('2.5' is 3), of a
+    // decimal to its scale
     if (branches == ComparandCast::None && text_cast_for_no_comparison(s, t, operand) && own.is(ValueKind::Text) &&
         s.integer_text_cast == IntegerTextCast::AnyNumber && t.integer_text_cast == IntegerTextCast::DigitsOnly)
-      return number.is(ValueKind::Float)     ? ComparandCast::Double
-             : number.is(ValueKind::Integer) ? ComparandCast::Rounded
-                                             : ComparandCast::None;
+      return number.is(ValueKind::Float)                          ? ComparandCast::Double
+             : number.is(ValueKind::Integer)                      ? ComparandCast::Rounded
+             : number.is(ValueKind::Decimal) && number.scale >= 0 ? ComparandCast::Scaled
+                                                                  : ComparandCast::None;
     return branches;
   }
   const std::string_view digits = span_text(l->meta.span, source_text);

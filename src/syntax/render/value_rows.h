@@ -154,12 +154,17 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            where taken fails), for a target that casts it as it reads the
 //            statement (postgres: "invalid input syntax for type bigint"):
 //            NULL, beside which the comparison's value is the source's
+//   Scaled   text beside a decimal of a scale the tree shows, which the
+//            source casts to that DECIMAL(p, s), rounded half away from
+//            zero (duckdb: CAST('2.54' AS VARCHAR) = 2.5 is true), for a
+//            target that compares none (postgres): its NUMERIC(38, s) of it
 //   Truth    text beside a truth value, which the source casts to its
 //            boolean (duckdb: CAST(TRUE AS VARCHAR) = TRUE is true), for a
 //            target that compares no text with one (postgres): its cast to
 //            BOOLEAN, which reads every word the source's does alike
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits, Double, Truth, Unread };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits, Double, Scaled, Truth,
+                                      Unread };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
