@@ -50,6 +50,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/vocab/operator_code.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
@@ -220,6 +221,14 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
 // where the target gives each branch as it is (duckdb's CASE WHEN c THEN
 // '7' ELSE 2 END is the integer 7, sqlite's the text '7').
 bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text);
+
+// The class sqlite's affinity gives the cast `e` in a comparison (the
+// cast's type's, type_word_class.h), Unknown for another form or engine;
+// and whether sqlite reads the string literal `one` compared with the cast
+// `other` of a number's affinity as the number it spells, as the target
+// reads it beside that number's type (comparand_casts.cpp).
+WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text);
+bool string_read_by_affinity(Dialect source, const Expr& one, const Expr& other, SourceText text);
 
 // Whether a string literal of `text` reads as no number in an engine
 // whose cast of a string to a number refuses what it cannot read (duckdb,
