@@ -298,6 +298,16 @@ WRITTEN += [
      "-CAST(NULL AS INTEGER), SUM(CAST(NULL AS INTEGER))"),
 ]
 
+# postgres's string beside a number takes the number's type, of an integer's digits that integer; duckdb's binder
+# chooses no operator of a string there ("Could not choose a best candidate function ... *(BIGINT,
+# STRING_LITERAL)"): the integer written, whose operation beside each number is postgres's
+WRITTEN += [
+    ("postgres", "duckdb", "SELECT CAST(-1 AS int8) * '7', '7' - 2, -32769 + ' 7 ', CAST('007' AS numeric(5,2)) * '7', "
+     "CAST(0.5 AS float) * '-7', 1e2 * '007', '-7' >> 1, 7 % '2'",
+     "SELECT CAST(-1 AS BIGINT) * 7, 7 - 2, -32769 + 7, CAST('007' AS NUMERIC(5, 2)) * 7, "
+     "CAST(0.5 AS DOUBLE PRECISION) * -7, 1e2 * 7, -7 >> 1, 7 % 2"),
+]
+
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):

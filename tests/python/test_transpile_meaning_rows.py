@@ -203,6 +203,13 @@ MEANING_ROW_CASES = {
     "DefaultEscape": ("postgres", "sqlite", "SELECT x LIKE 'a\\%', 'a%' ILIKE 'A\\%' FROM t",
                       "SELECT x LIKE 'a\\%' ESCAPE '\\', 'a%' LIKE 'A\\%' ESCAPE '\\' FROM t"),
     # calls
+    "FoldedAwayAsNull": ("duckdb", "postgres", "SELECT CAST(32768 AS smallint) | NULL, CAST('inf' AS date) - NULL, "
+                         "CAST(65536 AS DECIMAL(3,0)) AND 0, CAST('x' AS nvarchar) AND FALSE",
+                         "SELECT CAST(NULL AS SMALLINT) | NULL, CAST(NULL AS DATE) - NULL, "
+                         "CAST(NULL AS NUMERIC(3, 0)) <> 0 AND 0 <> 0, CAST(CAST(NULL AS TEXT) AS BOOLEAN) AND FALSE"),
+    "FoldedTruthAsNull": ("duckdb", "postgres", "SELECT CAST('-7' AS bytea) AND 0, CAST(128 AS timestamp) OR TRUE, "
+                          "CAST('7' AS uuid) AND FALSE",
+                          "SELECT NULL AND 0 <> 0, NULL OR TRUE, NULL AND FALSE"),
     "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
                           "SELECT substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(y AS CHAR(2)) || '  ', 1, 2) FROM t"),
     "JsonPathAsCall": ("snowflake", "duckdb", "SELECT v:a.b::string FROM t",

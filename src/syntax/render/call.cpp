@@ -291,6 +291,14 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  // (SUM of a cast to a time or an interval, for a target that has none; of
+  // a source whose types are affinities a number's)
+  if (call.args.size() == 1 && target_arithmetic_facts(ctx.options.dialect).sums_no_times) [[unlikely]]
+    if (const auto* cast = std::get_if<Expr::Cast>(&call.args.begin()[0].value.v);
+        cast != nullptr && (std::holds_alternative<DataType::Interval>(cast->data_type->v) ||
+                            std::holds_alternative<DataType::Time>(cast->data_type->v)) &&
+        ascii_iequals(bare_name_text(call.name, ctx.source), "sum") && !types_by_affinity(*ctx.options.source))
+      return refuse_lacking("SUM of a time or an interval", call.meta.span, ctx, out);
   if (call.args.size() != 2) [[likely]]
     return std::nullopt;
   // (a select item's NULLIF, whose value is the result as it is)
@@ -387,7 +395,7 @@ namespace {
             ? ComparandCast::Text
             : comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
                              ctx.source);
-    if (cast == ComparandCast::Bytes ||
+    if (cast == ComparandCast::Bytes || cast == ComparandCast::Unread ||
         (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return render_comparand(arg.value, cast, ctx, out); });

@@ -759,14 +759,14 @@ bool OperandMeaningWhen::LeftComparedAsSource(const Expr::BinaryOp& e, const Wri
 }
 bool OperandMeaningPrinter::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx, RenderOut& out) {
-  return render_comparand(*e.left, side_cast<OperandSide::Left>(e, ctx), ctx, out);
+  return render_comparand(*e.left, side_cast<OperandSide::Left>(e, ctx), ctx, out, e.right.get());
 }
 bool OperandMeaningWhen::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return side_cast<OperandSide::Right>(e, ctx) != ComparandCast::None;
 }
 bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
                                                   const RenderContext& ctx, RenderOut& out) {
-  return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out);
+  return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out, e.left.get());
 }
 
 // Whether the operand rows are asked of `e`, written with `w`: not of AND

@@ -350,6 +350,29 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
       target_arithmetic_facts(target).text_never_equals_number)
     if (std::optional<Refusal> r = truth_beside_text_refusal(source, target, call, source_text)) return r;
   if (std::optional<Refusal> r = nullif_string_first_refusal(source, target, call, source_text)) return r;
+  // text beside a number or a truth value, which the source's `=` casts to
+  // the other's type (duckdb's NULLIF(CAST(' 7 ' AS VARCHAR), 7) is NULL)
+  // and the target's compares with neither (postgres: "operator does not
+  // exist: character varying = integer"); NULLIF keeps the text, so no cast
+  // of it is written; but for the NULLIFs of integers the tree shows, which
+  // are written by their values (nullif_of_equal_values)
+  if (const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+      s.integer_text_cast == IntegerTextCast::AnyNumber && !s.text_never_equals_number &&
+      text_cast_for_no_comparison(s, target_arithmetic_facts(target), a) && string_literal(b) == nullptr &&
+      value_class(source, a, source_text).is(ValueKind::Text) &&
+      !nullif_integer_text_apart(source, target, call, b, source_text) &&
+      !nullif_of_equal_values(source, target, call, source_text)) {
+    const ValueClass other = value_class(source, b, source_text);
+    if (other.number()) return Refusal::StringBesideNumber;
+    if (other.is(ValueKind::Boolean)) return Refusal::TextBesideBoolean;
+  }
+  // ... and a truth value beside a number, which it compares as the truth's
+  // integer (NULLIF(CAST(-129 AS BOOLEAN), -3) is true)
+  if (const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+      s.integer_text_cast == IntegerTextCast::AnyNumber && !s.compares_no_text_with_number &&
+      target_arithmetic_facts(target).compares_no_text_with_number && string_literal(b) == nullptr &&
+      value_class(source, a, source_text).is(ValueKind::Boolean) && value_class(source, b, source_text).number())
+    return Refusal::NullifOfBooleanNumber;
   // a string literal beside a number, which NULLIF compares as `=` does but
   // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
   // to every number; duckdb's and postgres's NULL, the string read as the

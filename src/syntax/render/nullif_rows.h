@@ -15,7 +15,9 @@ namespace korvel {
 // arguments equal and the source's does not, or the other way: text beside
 // a truth value (TextBesideBoolean, BooleanBesideString), a string or text
 // beside a number (StringBesideNumber: sqlite's NULLIF(7, '7') is 7, duckdb's
-// NULL), unless the values the tree shows compare alike in both. Nothing for
+// NULL), unless the values the tree shows compare alike in both; a truth
+// value beside a number for a target that compares none
+// (NullifOfBooleanNumber). Nothing for
 // another call. `selected`: the NULLIF is a select item, whose value is the
 // result as it is (not an operand the target may not bind its text in).
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,

@@ -3,6 +3,8 @@
 // outside that width (shift_rows.h).
 #include "syntax/render/shift_rows.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -109,6 +111,33 @@ std::optional<int64_t> wide_shifted_value(Dialect source, const Expr& e, SourceT
   return negative ? INT64_MIN : INT64_MAX;
 }
 
+// The integer a cast to an integer type of an engine of exact casts makes of
+// the number literal `e` (under signs) shows: of up to 19 digits within 64
+// bits, or of a fraction's, rounded half away from zero; nothing past them.
+std::optional<int64_t> integer_of_cast_literal(const Expr& e, SourceText text) {
+  bool negative = false;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs_counted(e, negative).v);
+  if (l == nullptr) return std::nullopt;
+  const std::string digits(span_text(l->literal.meta.span, text));
+  if (digits.empty() || digits.size() > 19) return std::nullopt;
+  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    errno = 0;
+    const long long v = std::strtoll(digits.c_str(), nullptr, 10);
+    if (errno == ERANGE) return std::nullopt;
+    return negative ? -v : v;
+  }
+  // (of no exponent, whose literal each engine reads as an exact number)
+  if ((!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) ||
+      digits.find_first_of("eE") != std::string::npos)
+    return std::nullopt;
+  const double v = std::strtod(digits.c_str(), nullptr);
+  if (!(v < 9007199254740992.0)) return std::nullopt;
+  const int64_t rounded = std::llround(v);
+  return negative ? -rounded : rounded;
+}
+
 }  // namespace
 
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
@@ -117,9 +146,16 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
   // (a string's number as the source's bit operators take it, '-2.5' and
   // '-2' both -2, where its arithmetic reads one)
+  // (postgres's string of an integer's digits takes the other operand's
+  // integer type: '-7' << 2 shifts -7)
+  const bool typed_strings = target_arithmetic_facts(source).strings_take_operand_type;
   const auto shown_integer = [&](const Expr& x) -> std::optional<int64_t> {
     const Literal* l = string_literal(x);
     if (l == nullptr) return small_integer_value(x, text);
+    const std::string_view spelt = span_text(l->meta.span, text);
+    if (typed_strings && plain_integer_string(spelt))
+      return std::strtoll(std::string(*unsigned_string_body(spelt)).c_str(), nullptr, 10) *
+             (spelt[spelt.find_first_not_of("' ")] == '-' ? -1 : 1);
     const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
     if (!n) return std::nullopt;
     return std::strtoll(string_integer_text(*n).c_str(), nullptr, 10);
@@ -138,7 +174,8 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   // integer literal, of the target's width of that
   if (source_bits == 0 && string_literal(*e.left) != nullptr) {
     if (const std::optional<int64_t> v = shown_integer(*e.left)) {
-      source_bits = 64;
+      // (of the count's 4-byte integer where the string takes its type)
+      source_bits = typed_strings && integer_bits(source, *e.right, text) == 32 ? 32 : 64;
       const bool narrow = target_reading_facts(target).integer_literals_32_bit && *v >= INT32_MIN && *v <= INT32_MAX;
       target_bits = (*count >= 0 && *count < 64) || !narrow ? 64 : 32;
     }
@@ -159,6 +196,7 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   // is written as the target's type of the source's width (its one
   // integer's, sqlite's 64 bits)
   const Expr* shifted_operand = e.left.get();
+  std::optional<int64_t> cast_value;
   if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
     shifted_operand = c->expr.get();
     if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
@@ -166,8 +204,12 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
     // as the target's 64-bit integer, of a name the target has none of too:
     // sqlite's CAST(x AS INT256), duckdb's BIGINT)
     else if (target_type_facts(source).one_integer_type) target_bits = 64;
+    // (a literal past 18 digits within 64 bits, or a fraction, which an
+    // engine of exact casts rounds half away from zero: postgres's and
+    // duckdb's CAST(-7.5 AS SMALLINT) is -8)
+    if (!types_by_affinity(source)) cast_value = integer_of_cast_literal(*shifted_operand, text);
   }
-  std::optional<int64_t> value = shown_integer(*shifted_operand);
+  std::optional<int64_t> value = cast_value ? cast_value : shown_integer(*shifted_operand);
   if (!value && source_bits != 0 && target_bits != 0 && string_literal(*shifted_operand) == nullptr)
     value = wide_shifted_value(source, *shifted_operand, text);
   if (value && source_bits != 0 && target_bits != 0) {

@@ -205,9 +205,11 @@ struct TypeMeaningParts {
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
   X(StringAsNumber, Operand, Both, \
-    "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
-    "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \
-    "there, and its number of the digits is the same") \
+    "sqlite's '7' % '2', '7' + '1', -'7'; postgres's CAST(-1 AS BIGINT) * '7', '-7' - 2", \
+    "7 % 2, 7 + 1, -7; CAST(-1 AS BIGINT) * 7, -7 - 2 (duckdb)", \
+    "sqlite's arithmetic takes a string as the number it spells, postgres's a string as the other operand's type, " \
+    "an integer's digits as that integer; duckdb's binder chooses no operator of a string there, and its number " \
+    "of the digits is the same") \
   X(StringAsBoolean, Comparand, Literals, \
     "duckdb's and postgres's TRUE = 'true', (a > 1) <> 'no'", "TRUE = TRUE, (a > 1) <> FALSE (sqlite, mysql); " \
     "refused of a string the source reads as no boolean", \
@@ -758,6 +760,21 @@ enum class PredicateMeaning : uint8_t {
 // (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_CALL_MEANINGS(X) \
+  X(FoldedAwayAsNull, Operand, \
+    "duckdb's CAST(32768 AS SMALLINT) | NULL, CAST('inf' AS DATE) - NULL, CAST(65536 AS DECIMAL(3, 0)) AND 0 " \
+    "(NULL, NULL, false)", \
+    "CAST(NULL AS SMALLINT) | NULL, CAST(NULL AS DATE) - NULL, CAST(NULL AS NUMERIC(3, 0)) <> 0 AND 0 <> 0 " \
+    "(postgres)", \
+    "the source folds an operation beside NULL, an AND beside false and an OR beside true to its value ahead of " \
+    "its other operand, whose cast it never makes; the target makes it and fails (\"smallint out of range\"); " \
+    "the cast of NULL to the same type gives the same value, whatever the operand was " \
+    "(render/unseen_casts.h)") \
+  X(FoldedTruthAsNull, Cast, \
+    "duckdb's CAST('t' AS BLOB) AND 0, CAST(1 AS TIMESTAMP) AND FALSE (false)", "NULL AND 0 <> 0, NULL AND FALSE " \
+    "(postgres)", \
+    "the source folds the AND ahead of the cast, whose value no truth test there takes; the target's AND takes no " \
+    "bytes or time (\"argument of AND must be type boolean\"), and its NULL beside the deciding operand gives the " \
+    "same truth") \
   X(StringCutAsSubstr, Cast, \
     "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \
