@@ -498,9 +498,10 @@ WRITTEN = [
      "CAST('0x10' AS TEXT)"),
     # the text of a truth the tree shows is its one integer's, '1' of 1 < 2 and '0' of 1 > 2, unequal to 0 and 1 too
     ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS char), 0), NULLIF(CAST(1 > 2 AS char), 1), "
-     "NULLIF(CAST(1 AS text), TRUE), NULLIF(CAST('t' AS TEXT), TRUE), NULLIF(CAST(2.45 AS varchar), 2.5)",
+     "NULLIF(CAST(1 AS text), TRUE), NULLIF(CAST('t' AS TEXT), TRUE), NULLIF(CAST(2.45 AS varchar), 2.5), "
+     "NULLIF(CAST(0.1 AS VARCHAR), 0)",
      "SELECT CAST(CAST(1 < 2 AS INTEGER) AS CHAR), CAST(CAST(1 > 2 AS INTEGER) AS CHAR), CAST(1 AS TEXT), "
-     "CAST('t' AS TEXT), CAST(2.45 AS VARCHAR)"),
+     "CAST('t' AS TEXT), CAST(2.45 AS VARCHAR), CAST(0.1 AS VARCHAR)"),
     # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
     # value is NULL, 0 or 1 whatever the number
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "
