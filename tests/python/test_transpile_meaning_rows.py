@@ -185,8 +185,9 @@ MEANING_ROW_CASES = {
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
     "NullTextBesideNumber": ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS national character(3)), 3000000000)",
                              "SELECT COALESCE(NULL, CAST(CAST(NULL AS CHAR(3)) AS INTEGER), 3000000000)"),
-    "NullifOfBytesBesideNumber": ("sqlite", "postgres", "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), "
-                                  "NULLIF(CAST(1 AS longblob), TRUE)", "SELECT CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA)"),
+    "NullifNeverEqual": ("sqlite", "postgres", "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), "
+                         "NULLIF(CAST(1 AS longblob), TRUE), NULLIF(CAST(7 AS ntext), 7)",
+                         "SELECT CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA), CAST(7 AS TEXT)"),
     "ConcatAsPipes": ("postgres", "sqlite", "SELECT CONCAT(a, 7, 'x') FROM t",
                       "SELECT (COALESCE(a, '') || 7 || 'x') FROM t"),
     "ConcatBooleanText": ("postgres", "duckdb", "SELECT CONCAT(1 < 2, 'x', a > 1) FROM t",

@@ -252,8 +252,6 @@ REFUSED = [
     # duckdb's NULLIF('0.1', 0) reads the text as the integer 0 (NULL), sqlite's finds text unequal to every number
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(0.1 AS national character), 0)", STRING_NUMBER,
      "`NULLIF(CAST(0.1 AS national character), 0)` at bytes 7..49"),
-    ("sqlite", "duckdb", "SELECT NULLIF(CAST(0.1 AS VARCHAR), 0)", STRING_NUMBER,
-     "`NULLIF(CAST(0.1 AS VARCHAR), 0)` at bytes 7..38"),
     ("duckdb", "sqlite", "SELECT NULLIF(CAST('2.4' AS VARCHAR), 2)", STRING_NUMBER,
      "`NULLIF(CAST('2.4' AS VARCHAR), 2)` at bytes 7..40"),
 ]

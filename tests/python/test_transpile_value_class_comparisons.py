@@ -189,7 +189,7 @@ COMPARED = [
      "SELECT CAST(COALESCE(NULL, CAST(' 7 ' AS TEXT), 'abc') AS INTEGER) = 7"),
     # the text of a truth value is 1 or 0, apart from 3000000000 in both engines' NULLIF
     ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS national character), 3000000000)",
-     "SELECT NULLIF(CAST(CAST(1 < 2 AS INTEGER) AS CHAR), 3000000000)"),
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS CHAR)"),
     # duckdb's text of 1e20 is '1e+20', sqlite's '1.0e+20': neither is '7', a string of another number
     ("duckdb", "sqlite", "SELECT CAST(1e20 AS varchar(3)) <> '7', CAST(1e20 AS nchar(3)) = '7'",
      "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', CAST(1e20 AS CHARACTER(3)) = '7'"),
@@ -207,10 +207,10 @@ COMPARED = [
      "NULLIF(CAST(TRUE AS dec(5,2)), ''), NULLIF(2.5, ' abc')",
      "SELECT CAST(NULLIF(CAST(0 AS BIGINT), NULL) AS BIGINT) / 2, NULLIF(CAST(255 AS BIGINT), NULL), "
      "NULLIF(CAST(CAST(TRUE AS INTEGER) AS BIGINT), NULL), NULLIF(2.5, NULL)"),
-    # ... and its NULLIF of a cast of TEXT affinity and a number compares the number's text ('-7', '100'), as its `=`
-    # does; postgres compares no text with a number
-    ("sqlite", "postgres", "SELECT NULLIF(CAST('-7' AS char varying(3)), 0), NULLIF(CAST('100' AS nchar(3)), 7)",
-     "SELECT NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST('100' AS VARCHAR), CAST(7 AS TEXT))"),
+    # ... and its NULLIF of a cast of TEXT affinity and a number is the text, which it applies no affinity to and
+    # finds unequal to every number; postgres compares no text with a number
+    ("sqlite", "postgres", "SELECT NULLIF(CAST('-7' AS char varying(3)), 0), NULLIF(CAST('100' AS nchar(3)), 100)",
+     "SELECT CAST('-7' AS VARCHAR), CAST('100' AS VARCHAR)"),
     ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
      "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
     # every name of duckdb's VARCHAR (typeof names it so, whatever the length) beside a double: the text cast to

@@ -160,9 +160,6 @@ REFUSED = [
     # for duckdb their number, beside which duckdb's IN fails to read 'abc' as a number
     ("sqlite", "duckdb", "SELECT CAST('1e1' AS int) IN ('abc', 10)", STRING_NUMBER,
      "`CAST('1e1' AS int) IN ('abc', 10)` at bytes 7..40"),
-    # ... and its NULLIF of the text of hex digits beside their number: NULL in duckdb
-    ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS text), 16)", STRING_NUMBER,
-     "`NULLIF(CAST('0x10' AS text), 16)` at bytes 7..39"),
     ("sqlite", "duckdb", "SELECT CAST('0x10' AS integer) IN ('abc', 16)", STRING_NUMBER,
      "`CAST('0x10' AS integer) IN ('abc', 16)` at bytes 7..45"),
     # sqlite's text is before every blob, and its blob after every text: not so of the bytes compared as bytes
@@ -176,10 +173,8 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF(CAST('7' AS BLOB), '7')", BYTES, "`NULLIF(CAST('7' AS BLOB), '7')` at bytes 7..37"),
     ("duckdb", "sqlite", "SELECT NULLIF(CAST('7' AS BLOB), '7')", BYTES_APART,
      "`NULLIF(CAST('7' AS BLOB), '7')` at bytes 7..37"),
-    # sqlite's NULLIF of text beside a truth value is the text ('1', 't'); duckdb's and postgres's read it as a
+    # sqlite's NULLIF of a string beside a truth value is the string ('t'); duckdb's and postgres's read it as a
     # boolean word (NULL of TRUE), and postgres's of a string first is the boolean (false of 'f')
-    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 AS text), TRUE)", BOOLEAN_READ,
-     "`NULLIF(CAST(1 AS text), TRUE)` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT NULLIF('t', TRUE)", BOOLEAN_READ, "`NULLIF('t', TRUE)` at bytes 7..24"),
     ("sqlite", "postgres", "SELECT NULLIF('f', TRUE)", BOOLEAN_READ, "`NULLIF('f', TRUE)` at bytes 7..24"),
     ("duckdb", "sqlite", "SELECT NULLIF(TRUE, 't')", TEXT_BESIDE_TRUTH, "`NULLIF(TRUE, 't')` at bytes 7..24"),

@@ -490,15 +490,18 @@ WRITTEN = [
      "SELECT CAST('3000000000' AS DOUBLE PRECISION) BETWEEN 'abc' AND 10"),
     ("sqlite", "duckdb", "SELECT CAST('007' AS double) IN ('abc', 7)",
      "SELECT CAST('007' AS DOUBLE PRECISION) IN ('abc', 7)"),
-    # sqlite's NULLIF finds a text of characters no number's text has unequal to every number; duckdb reads its
-    # hex digits as the integer's type, its infinity as the float's, apart from the number too
+    # sqlite's NULLIF finds a text unequal to every number (it applies no affinity): the text, which duckdb would
+    # read as the number's type (the hex digits as the integer's, the infinity as the float's)
     ("sqlite", "duckdb", "SELECT NULLIF(CAST('0x10' AS varchar), 3000000000), NULLIF(CAST('0x10' AS nvarchar(3)), "
-     "-16), NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS text), 0)",
-     "SELECT NULLIF(CAST('0x10' AS VARCHAR), 3000000000), NULLIF(CAST('0x10' AS nvarchar(3)), -16), "
-     "NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS TEXT), 0)"),
-    # the text of a truth the tree shows is its one integer's, '1' of 1 < 2 (apart from 0) and '0' of 1 > 2 (from 1)
-    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS char), 0), NULLIF(CAST(1 > 2 AS char), 1)",
-     "SELECT NULLIF(CAST(CAST(1 < 2 AS INTEGER) AS CHAR), 0), NULLIF(CAST(CAST(1 > 2 AS INTEGER) AS CHAR), 1)"),
+     "-16), NULLIF(CAST('inf' AS bpchar(3)), 1e1), NULLIF(CAST('0x10' AS text), 0), NULLIF(CAST('0x10' AS text), 16)",
+     "SELECT CAST('0x10' AS VARCHAR), CAST('0x10' AS nvarchar(3)), CAST('inf' AS bpchar(3)), CAST('0x10' AS TEXT), "
+     "CAST('0x10' AS TEXT)"),
+    # the text of a truth the tree shows is its one integer's, '1' of 1 < 2 and '0' of 1 > 2, unequal to 0 and 1 too
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS char), 0), NULLIF(CAST(1 > 2 AS char), 1), "
+     "NULLIF(CAST(1 AS text), TRUE), NULLIF(CAST('t' AS TEXT), TRUE), NULLIF(CAST(2.45 AS varchar), 2.5), "
+     "NULLIF(CAST(0.1 AS VARCHAR), 0)",
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS CHAR), CAST(CAST(1 > 2 AS INTEGER) AS CHAR), CAST(1 AS TEXT), "
+     "CAST('t' AS TEXT), CAST(2.45 AS VARCHAR), CAST(0.1 AS VARCHAR)"),
     # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
     # value is NULL, 0 or 1 whatever the number
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "
@@ -764,7 +767,7 @@ WRITTEN = [
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 AS nchar), TRUE), NULLIF('t', TRUE), NULLIF('f', TRUE)",
      "SELECT CAST(NULL AS CHARACTER), CAST(NULL AS TEXT), NULLIF('f', TRUE)"),
     ("sqlite", "duckdb", "SELECT NULLIF(TRUE, 'f'), NULLIF(CAST(0 AS text), TRUE)",
-     "SELECT NULLIF(TRUE, 'f'), NULLIF(CAST(0 AS TEXT), TRUE)"),
+     "SELECT NULLIF(TRUE, 'f'), CAST(0 AS TEXT)"),
     # postgres's `=` resolves a string first beside a boolean to the boolean, and its NULLIF is of that type
     # (NULLIF('f', TRUE) is false, of 'yes' beside a true comparison NULL); duckdb's keeps the string, its cast to
     # BOOLEAN reading the words its `=` reads; a string second is the boolean's type in both
@@ -790,7 +793,7 @@ WRITTEN = [
     # sqlite's truth value cast to a name of NUMERIC affinity is its integer, equal to TRUE's; duckdb's text of it
     # 'true', which it reads back as TRUE: alike in both; NULL made text is NULL beside a truth value too
     ("sqlite", "duckdb", "SELECT CAST(TRUE AS string(3)) = TRUE, NULLIF(CAST(NULL AS varchar), TRUE)",
-     "SELECT CAST(TRUE AS BIGINT) = TRUE, NULLIF(CAST(NULL AS VARCHAR), TRUE)"),
+     "SELECT CAST(TRUE AS BIGINT) = TRUE, CAST(NULL AS VARCHAR)"),
     # sqlite's COALESCE of -2^63, which a double holds, beside a float: its integer's division in duckdb too
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-9223372036854775808 AS int), 1e1) / 2",
      "SELECT CAST(COALESCE(NULL, CAST(-9223372036854775808 AS BIGINT), 1e1) AS BIGINT) // 2"),
@@ -832,9 +835,10 @@ WRITTEN = [
      "SELECT CASE WHEN 1 > 0 THEN CAST(1e20 AS longblob) ELSE 1e1 END || '', "
      "CASE WHEN 1 > 0 THEN CAST(FALSE AS blob) ELSE 1e1 END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST('1.0e+20' AS BYTEA) ELSE CAST(CAST(1e1 AS TEXT) AS BYTEA) END || '', 0 // 2"),
-    # ... and a negative number beside it is compared as its text too, which differs from the text's
-    ("sqlite", "postgres", "SELECT NULLIF(CAST(127 AS national character(3)), -3), NULLIF(CAST(7 AS text), -7)",
-     "SELECT NULLIF(CAST(127 AS VARCHAR), CAST(-3 AS TEXT)), NULLIF(CAST(7 AS TEXT), CAST(-7 AS TEXT))"),
+    # ... and sqlite's NULLIF of text beside a number is the text, which no number equals there
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(127 AS national character(3)), -3), NULLIF(CAST(7 AS text), -7), "
+     "NULLIF(CAST(7 AS text), 7)",
+     "SELECT CAST(127 AS VARCHAR), CAST(7 AS TEXT), CAST(7 AS TEXT)"),
     # duckdb's NULLIF of the text of an integer and an integer compares the two integers: apart, the text as it
     # stands (the target's TEXT of the other, other digits); equal, NULL
     ("duckdb", "postgres", "SELECT NULLIF(CAST(-129 AS character), 0), NULLIF(CAST(7 AS VARCHAR), -7) || 'x', "

@@ -224,8 +224,6 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT NULLIF(CAST('t' AS VARCHAR(3)), TRUE)", "compares the text with the integer of the "
      "boolean, where the source engine reads the text as a boolean word",
      "`NULLIF(CAST('t' AS VARCHAR(3)), TRUE)` at bytes 7..44"),
-    ("sqlite", "duckdb", "SELECT NULLIF(CAST('t' AS TEXT), TRUE)", "reads the string as a boolean, where the source "
-     "engine compares the integer of the boolean with text", "`NULLIF(CAST('t' AS TEXT), TRUE)` at bytes 7..38"),
     # a text taken as a condition: duckdb reads its true word (a row), sqlite the truth of its number (none)
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST('yes' AS VARCHAR)", NUMBER_TRUTH,
      "`CAST('yes' AS VARCHAR)` at bytes 15..37"),
@@ -255,9 +253,6 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
      "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
-    # duckdb's DECIMAL(2, 1) of '2.45' is 2.5, its NULLIF NULL; sqlite's the text
-    ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.45 AS varchar), 2.5)", STRING_NUMBER,
-     "`NULLIF(CAST(2.45 AS varchar), 2.5)` at bytes 7..41"),
     # a number of the value in the list: duckdb's 10.0 is 10, sqlite's text '10.0' is not the text '10'
     ("duckdb", "sqlite", "SELECT CAST(1e1 AS varchar(3)) IN (10, 7)", STRING_NUMBER,
      "`CAST(1e1 AS varchar(3)) IN (10, 7)` at bytes 7..41"),

@@ -357,7 +357,7 @@ WRITTEN = [
     # '2.345', 2.6 of '2.55': the text in both
     *[(source, target, "SELECT NULLIF(CAST(2.345 AS varchar), 2.5), NULLIF(CAST(-2.55 AS text), -2.5)", text)
       for source, target, text in (
-          ("sqlite", "duckdb", "SELECT NULLIF(CAST(2.345 AS VARCHAR), 2.5), NULLIF(CAST(-2.55 AS TEXT), -2.5)"),
+          ("sqlite", "duckdb", "SELECT CAST(2.345 AS VARCHAR), CAST(-2.55 AS TEXT)"),
           ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.345 AS CHARACTER VARYING), 2.5), NULLIF(CAST(-2.55 AS TEXT), "
                                "-2.5)"))],
     # duckdb's NULLIF reads the text as the other's type, '0' as 0 and 'false' as false: NULL, of the text's type;

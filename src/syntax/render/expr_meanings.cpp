@@ -657,24 +657,25 @@ bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, cons
   return p.out.put(')');
 }
 
-// sqlite's NULLIF of a cast to its BLOB affinity beside a number or a
-// truth value (its integer), which the bytes never equal, for a target
-// that casts no number to bytes (its NULLIF of the two fails): the bytes
-bool ExpressionMeaningWhen::NullifOfBytesBesideNumber(const Expr::Function& e, const RenderContext& ctx) {
+// sqlite's NULLIF of a cast to its BLOB or TEXT affinity beside a number or
+// a truth value (its integer), which bytes and text never equal there (its
+// NULLIF applies no affinity): the first argument, for a target of types of
+// their own, which finds the two equal otherwise or compares them by no `=`
+bool ExpressionMeaningWhen::NullifNeverEqual(const Expr::Function& e, const RenderContext& ctx) {
   const Dialect source = *ctx.options.source;
-  if (!types_by_affinity(source) || !target_type_facts(ctx.options.dialect).casts_no_number_to_bytes) return false;
+  if (!types_by_affinity(source) || types_by_affinity(ctx.options.dialect)) return false;
   const FunctionCall& call = *e.call;
   if (call.args.size() != 2 || call.wildcard || call.over || call.filter || call.args[0].name || call.args[1].name ||
       !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
     return false;
-  const auto* bytes = std::get_if<Expr::Cast>(&call.args[0].value.v);
+  const auto* first = std::get_if<Expr::Cast>(&call.args[0].value.v);
   const Expr& other = call.args[1].value;
-  return bytes != nullptr && !bytes->try_cast &&
-         type_word_class(source, *bytes->data_type, ctx.source).kind == WordClass::Bytes &&
-         value_row_parts::string_literal(other) == nullptr &&
+  if (first == nullptr || first->try_cast || value_row_parts::string_literal(other) != nullptr) return false;
+  const WordClass kind = type_word_class(source, *first->data_type, ctx.source).kind;
+  return (kind == WordClass::Bytes || kind == WordClass::Text) &&
          (shows_boolean(other) || value_class(source, other, ctx.source).number());
 }
-bool ExpressionMeaningPrinter::NullifOfBytesBesideNumber(const Expr::Function& e, const MeaningWriter& p) {
+bool ExpressionMeaningPrinter::NullifNeverEqual(const Expr::Function& e, const MeaningWriter& p) {
   return render_substituted_operand(e.call->args[0].value, p.ctx, p.out);
 }
 

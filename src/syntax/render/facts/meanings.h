@@ -656,11 +656,13 @@ enum class TruthMeaning : uint8_t {
     "CAST(NULL AS TEXT) (sqlite)", \
     "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
     "equal as the source reads them, its NULLIF is NULL of the text's type") \
-  X(NullifOfBytesBesideNumber, Function, \
-    "sqlite's NULLIF(CAST(-7.5 AS BLOB), 2), NULLIF(CAST(1 AS LONGBLOB), TRUE) (the bytes: a blob equals no number)", \
-    "CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA) (duckdb, postgres)", \
-    "sqlite's bytes and numbers are of two storage classes, never equal, so its NULLIF is the bytes; the target casts " \
-    "the number to no bytes or compares the two by no `=`") \
+  X(NullifNeverEqual, Function, \
+    "sqlite's NULLIF(CAST(-7.5 AS BLOB), 2), NULLIF(CAST(7 AS TEXT), 7), NULLIF(CAST(1 AS CHAR(3)), TRUE) (the " \
+    "first: bytes and text equal no number)", \
+    "CAST('-7.5' AS BYTEA), CAST(7 AS TEXT), CAST(1 AS VARCHAR) (duckdb, postgres)", \
+    "sqlite's NULLIF compares its arguments by their storage classes, with no affinity: bytes or text and a number " \
+    "(its TRUE the integer 1) are never equal, so the call is its first argument; the target reads the text as the " \
+    "number (duckdb: NULL, or no number of it), casts the number to no bytes, or compares the two by no `=`") \
   X(ConcatAsPipes, Function, \
     "mysql's CONCAT(a, 7, 'x') (NULL of a NULL argument); postgres's and duckdb's CONCAT(a, 7) (a NULL left out)", \
     "(a || 7 || 'x'), (COALESCE(a, '') || 7) (sqlite)", \
