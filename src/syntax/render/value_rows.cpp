@@ -23,7 +23,6 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
@@ -347,6 +346,14 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 
 }  // namespace
 
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text) {
+  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).compares_text_with_number_as_doubles && !types_by_affinity(target) &&
+         null_of_no_number(source, e, source_text) && !null_of_no_number(source, other, source_text) &&
+         (null_literal(other) || value_class(source, other, source_text).number());
+}
+
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
   if (!engines_differ(source, target)) return ComparandCast::None;
@@ -381,10 +388,8 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     if (shows_boolean(other) && text_double(operand)) return ComparandCast::Real;
     if (shows_boolean(operand) && text_double(other)) return ComparandCast::Integer;
   }
-  // (mysql's NULL of a type of no number's class beside a number, a NULL
-  // number there: null_number_beside_number)
-  if (s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
-      std::holds_alternative<Expr::Cast>(operand.v) &&
+  // (mysql's NULL of a type of no number's class: null_number_beside_number)
+  if (s.compares_text_with_number_as_doubles && std::holds_alternative<Expr::Cast>(operand.v) &&
       null_number_beside_number(source, target, operand, other, source_text)) [[unlikely]]
     return ComparandCast::Real;
   if (s.text_never_equals_number == t.text_never_equals_number && !text_cast_for_no_comparison(s, t, operand)) {
