@@ -97,8 +97,8 @@ bool null_text(Dialect source, const Expr& e, SourceText source_text) {
 
 bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  return c != nullptr && text_rule(source) == TextRule::LeadingDouble && !types_by_affinity(target) &&
-         null_text(source, e, source_text) &&
+  return c != nullptr && text_rule(source) == TextRule::LeadingDouble &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings && null_text(source, e, source_text) &&
          type_word_class(source, *c->data_type, source_text).kind != WordClass::Text;
 }
 
@@ -204,9 +204,10 @@ bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other,
   return (c.number() && !c.is(ValueKind::Float)) || value_row_parts::null_literal(other);
 }
 
-std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text) {
+std::string_view null_beside_text_bits(Dialect source, Dialect target, const Expr::BinaryOp& e, bool right,
+                                       SourceText source_text) {
   const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
-  if (text_rule(source) != TextRule::LeadingDouble ||
+  if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).arithmetic_binds_no_strings ||
       (place != TextNumberPlace::Bits && place != TextNumberPlace::Shifted))
     return {};
   const Expr& text = right ? *e.right : *e.left;

@@ -349,8 +349,8 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
                                SourceText source_text) {
   return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
-         !target_arithmetic_facts(target).compares_text_with_number_as_doubles && !types_by_affinity(target) &&
-         null_of_no_number(source, e, source_text) && !null_of_no_number(source, other, source_text) &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings && null_of_no_number(source, e, source_text) &&
+         !null_of_no_number(source, other, source_text) &&
          (null_literal(other) || value_class(source, other, source_text).number());
 }
 

@@ -150,10 +150,11 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
 
 // Whether `e` is mysql's NULL of a type of no number's class
 // (null_of_no_number, text_numbers.h) compared with `other`, a number or
-// NULL, for a target whose binder compares no such type with a number
-// (duckdb's CAST(NULL AS TIMESTAMP) < 0 and postgres's CAST(NULL AS BYTEA) =
-// 2 fail; sqlite binds any two types): written as the target's NULL of an
-// integer (ComparandCast::Real, render_comparand), CAST(NULL AS INTEGER) = 0.
+// NULL, for a target whose binder takes no text in arithmetic, nor such a
+// type beside a number (duckdb's CAST(NULL AS TIMESTAMP) < 0 and postgres's
+// CAST(NULL AS BYTEA) = 2 fail; sqlite binds any two types): written as the
+// target's NULL of an integer (ComparandCast::Real, render_comparand),
+// CAST(NULL AS INTEGER) = 0.
 bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
                                SourceText source_text);
 
