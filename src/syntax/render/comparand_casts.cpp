@@ -17,7 +17,6 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/string_branch_reading.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_comparands.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_meanings.h"
@@ -189,10 +188,8 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     if (shows_boolean(other) && text_double(operand)) return ComparandCast::Real;
     if (shows_boolean(operand) && text_double(other)) return ComparandCast::Integer;
   }
-  // (mysql's NULL of a type of no number's class beside a number, a NULL
-  // number there: null_number_beside_number)
-  if (s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
-      std::holds_alternative<Expr::Cast>(operand.v) &&
+  // (mysql's NULL of a type of no number's class: null_number_beside_number)
+  if (s.compares_text_with_number_as_doubles && std::holds_alternative<Expr::Cast>(operand.v) &&
       null_number_beside_number(source, target, operand, other, source_text)) [[unlikely]]
     return ComparandCast::Real;
   if (string_unread_beside(source, target, operand, other, source_text)) [[unlikely]]

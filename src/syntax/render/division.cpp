@@ -23,7 +23,6 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -659,6 +658,20 @@ bool rounded_to_zero(Dialect source, const ValueClass& cast_class, const Expr& c
 
 }  // namespace
 
+namespace {
+// Whether the integer the leading digits of the string literal `text` spell,
+// past blanks and a sign, is 0: no digit leads ('.5', 'abc') or zeros alone.
+bool leading_integer_is_zero(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  text = text.substr(1, text.size() - 2);
+  size_t at = text.find_first_not_of(' ');
+  if (at != std::string_view::npos && (text[at] == '+' || text[at] == '-')) ++at;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    if (text[at] != '0') return false;
+  return true;
+}
+}  // namespace
+
 bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (literal_zero(e, source_text)) return true;
   const Expr& under = under_signs(e);
@@ -687,13 +700,15 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
     // (bytes whose text the cast reads as 0: CAST(X'41' AS INT))
     if (blob_cast_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
     // (a string whose number sqlite's and mysql's casts read from its
-    // leading characters: '0x10', 'abc'; the 0 written of it, mysql's
-    // CAST('.5' AS SIGNED), whose integer cast truncates the leading number)
+    // leading characters: '0x10', 'abc'; of a cast to an integer, its
+    // leading digits: CAST('.5' AS SIGNED) is 0)
     const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
-    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-           ((target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
-             numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text))) ||
-            cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0"));
+    if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+        target_arithmetic_facts(source).integer_text_cast != IntegerTextCast::LeadingDigits)
+      return false;
+    const std::string_view text = literal_span_text(l->literal, source_text);
+    return numeric_cast_of_string_is_zero(text) ||
+           (cast_class.is(ValueKind::Integer) && leading_integer_is_zero(text));
   }
   const auto* f = std::get_if<Expr::Function>(&under.v);
   if (f == nullptr) return false;

@@ -731,9 +731,8 @@ struct ExprPrinter {
     }
     // a whole number of a unit of two fields counts the last one
     // (target_forms.h): INTERVAL 2 DAY_HOUR is INTERVAL '2' HOUR
-    const std::optional<DateTimeField> last =
-        whole || (literal && !negated && whole_number_string(literal->literal, ctx.source)) ? last_interval_field(e.unit)
-                                                                                      : std::nullopt;
+    const bool digits = literal && !negated && whole_number_string(literal->literal, ctx.source);
+    const std::optional<DateTimeField> last = whole || digits ? last_interval_field(e.unit) : std::nullopt;
     out.put_words(interval_unit_keyword(last ? *last : e.unit));
     return close();
   }

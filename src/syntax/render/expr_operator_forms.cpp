@@ -157,7 +157,7 @@ template <OperandSide side>
   const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
   if (!place) return false;
   const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
-  if (!null_beside_text_bits(*ctx.options.source, e, right, ctx.source).empty()) return true;
+  if (!null_beside_text_bits(*ctx.options.source, ctx.options.dialect, e, right, ctx.source).empty()) return true;
   return (!shift || count_within_width(*ctx.options.source, *e.right, ctx.source)) &&
          text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
          beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
@@ -175,7 +175,7 @@ bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const Written
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
-  const std::string_view null = null_beside_text_bits(*ctx.options.source, e, false, ctx.source);
+  const std::string_view null = null_beside_text_bits(*ctx.options.source, ctx.options.dialect, e, false, ctx.source);
   if (!null.empty()) return out.put(null);
   return write_text_number(*e.left, *operand_or_bits_place(e.op, false), ctx, out);
 }
@@ -184,7 +184,7 @@ bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const Writte
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
-  const std::string_view null = null_beside_text_bits(*ctx.options.source, e, true, ctx.source);
+  const std::string_view null = null_beside_text_bits(*ctx.options.source, ctx.options.dialect, e, true, ctx.source);
   if (!null.empty()) return out.put(null);
   return write_text_number(*e.right, *operand_or_bits_place(e.op, true), ctx, out);
 }

@@ -90,22 +90,12 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
   return strings ? *taken : e;
 }
 
-// Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
-// engine (written as the target's NULL of an integer, which its arithmetic
-// takes: CAST(NULL AS char) << 2 is NULL); or, of a source whose arithmetic
-// takes every type's value as a number (mysql: a time's digits, bytes' and
-// JSON's text as their leading double), NULL cast to any type of no
-// number's class: CAST(NULL AS DATE) * 2 and 7 / CAST(NULL AS JSON) are NULL
-// there, where the target binds no arithmetic of the type.
+// Whether `e` is NULL cast to a text type, or mysql's to any type of no
+// number's class (null_cast_of_no_number, text_numbers.h), whose arithmetic
+// is NULL (written as the target's NULL of an integer, which its arithmetic
+// takes: CAST(NULL AS char) << 2 and CAST(NULL AS DATE) * 2 are NULL).
 bool null_text(Dialect source, const Expr& e, SourceText source_text) {
-  const auto* c = std::get_if<Expr::Cast>(&e.v);
-  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
-  switch (type_word_class(source, *c->data_type, source_text).kind) {
-    case WordClass::Text: return true;
-    case WordClass::Bytes: case WordClass::Time: case WordClass::Unknown:
-      return text_rule(source) == TextRule::LeadingDouble;
-    default: return false;
-  }
+  return null_cast_of_no_number(source, e, source_text);
 }
 
 // ... and, for `target`, sqlite's NULL, of no type there, cast to its BLOB
@@ -125,22 +115,10 @@ bool null_text(Dialect source, Dialect target, const Expr& e, SourceText source_
 
 }  // namespace
 
-bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text) {
-  return text_rule(source) == TextRule::LeadingDouble && null_text(source, e, source_text);
-}
-
-bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
-                               SourceText source_text) {
-  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
-         !target_arithmetic_facts(target).compares_text_with_number_as_doubles && !types_by_affinity(target) &&
-         null_of_no_number(source, e, source_text) && !null_of_no_number(source, other, source_text) &&
-         (value_row_parts::null_literal(other) || value_class(source, other, source_text).number());
-}
-
 bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  return c != nullptr && text_rule(source) == TextRule::LeadingDouble && !types_by_affinity(target) &&
-         null_text(source, e, source_text) &&
+  return c != nullptr && text_rule(source) == TextRule::LeadingDouble &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings && null_text(source, e, source_text) &&
          type_word_class(source, *c->data_type, source_text).kind != WordClass::Text;
 }
 
@@ -246,9 +224,10 @@ bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other,
   return (c.number() && !c.is(ValueKind::Float)) || value_row_parts::null_literal(other);
 }
 
-std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text) {
+std::string_view null_beside_text_bits(Dialect source, Dialect target, const Expr::BinaryOp& e, bool right,
+                                       SourceText source_text) {
   const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
-  if (text_rule(source) != TextRule::LeadingDouble ||
+  if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).arithmetic_binds_no_strings ||
       (place != TextNumberPlace::Bits && place != TextNumberPlace::Shifted))
     return {};
   const Expr& text = right ? *e.right : *e.left;

@@ -48,26 +48,18 @@ std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, c
 // the text's number (CAST('2.5' AS CHAR) & NULL), written as the target's
 // NULL of a BIGINT, a shift's count of an INTEGER, which its bit operators
 // take (postgres: "operator does not exist: character varying & unknown",
-// "unknown >> bigint"); empty otherwise.
-std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text);
+// "unknown >> bigint"), a target whose arithmetic binds no text; empty
+// otherwise.
+std::string_view null_beside_text_bits(Dialect source, Dialect target, const Expr::BinaryOp& e, bool right,
+                                       SourceText source_text);
 
-// Whether `e` is NULL cast to a type of no number's class (a text's, a
-// time's, bytes', JSON) of a source whose arithmetic and comparisons take
-// every type's value as a number (mysql): a NULL number there, which
-// write_text_number writes as the target's NULL of an integer.
-bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text);
-// ... whether `e` is such a NULL compared with `other`, a number or NULL,
-// for a target whose binder compares no such type with a number (duckdb's
-// CAST(NULL AS TIMESTAMP) < 0 and postgres's CAST(NULL AS BYTEA) = 2 fail;
-// sqlite binds any two types): written as the target's NULL of an integer
-// (ComparandCast::Real, render_comparand), CAST(NULL AS INTEGER) = 0.
-bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
-                               SourceText source_text);
-
-// ... whether `e` is such a NULL of a time's, bytes' or JSON's type, a branch
+// Whether `e`, NULL cast to a type of no number's class of a source whose
+// arithmetic takes every type's value as a number (null_of_no_number,
+// text_numbers.h), is of a time's, bytes' or JSON's type, a branch
 // of a CASE or an argument of a COALESCE, for a target whose binder takes
-// no such type beside a number, a truth value or a string (sqlite's binds
-// any): written as NULL (NullBranchAsNull, facts/meanings.h).
+// no text in arithmetic, nor such a type beside a number (duckdb,
+// postgres; sqlite's binds any): written as NULL (NullBranchAsNull,
+// facts/meanings.h).
 bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 
 // Writes `e`, a sign's operand, as the target's integer of the truth value

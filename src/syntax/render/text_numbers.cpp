@@ -11,7 +11,6 @@
 
 #include "syntax/render/blob_numbers.h"
 #include "syntax/render/boolean_text.h"
-#include "syntax/render/context.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
@@ -350,14 +349,24 @@ const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_tex
 }
 
 bool whole_number_string(const Literal& literal, SourceText source) {
-  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(source, literal.meta.span))
-    return false;
-  const std::string_view text = source.substr(literal.meta.span.start, literal.meta.span.end - literal.meta.span.start);
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v)) return false;
+  const std::string_view text = value_row_parts::span_text(literal.meta.span, source);
   if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
   for (char c : text.substr(1, text.size() - 2))
     if (c < '0' || c > '9') return false;
   return true;
 }
 
+
+bool null_cast_of_no_number(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
+  switch (type_word_class(source, *c->data_type, source_text).kind) {
+    case WordClass::Text: return true;
+    case WordClass::Bytes: case WordClass::Time: case WordClass::Unknown:
+      return text_rule(source) == TextRule::LeadingDouble;
+    default: return false;
+  }
+}
 
 }  // namespace korvel

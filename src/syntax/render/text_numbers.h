@@ -124,4 +124,16 @@ const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_tex
 // Whether the literal is a plain string of digits alone: '2'.
 bool whole_number_string(const Literal& literal, SourceText source);
 
+// Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
+// engine; or, of a source whose arithmetic and comparisons take every type's
+// value as a number (mysql: a time's digits, bytes' and JSON's text as their
+// leading double), NULL cast to any type of no number's class: a NULL number
+// there (CAST(NULL AS DATE) * 2 and 7 / CAST(NULL AS JSON) are NULL), which
+// write_text_number writes as the target's NULL of an integer.
+bool null_cast_of_no_number(Dialect source, const Expr& e, SourceText source_text);
+// ... such a NULL of a source of the second kind (mysql).
+inline bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text) {
+  return text_rule(source) == TextRule::LeadingDouble && null_cast_of_no_number(source, e, source_text);
+}
+
 }  // namespace korvel

@@ -23,7 +23,6 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/shift_rows.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_comparands.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
@@ -255,6 +254,14 @@ std::string unknown_type_text(Dialect source, Dialect target, UnknownReading rea
   // (the target's INTEGER of four bytes, beside a source's BIGINT: duckdb's)
   const bool wide = !types_by_affinity(target) && std::strtoll(std::string(d).c_str(), nullptr, 10) > INT32_MAX - 1;
   return wide ? "BIGINT" : "INTEGER";
+}
+
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text) {
+  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings && null_of_no_number(source, e, source_text) &&
+         !null_of_no_number(source, other, source_text) &&
+         (null_literal(other) || value_class(source, other, source_text).number());
 }
 
 uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};

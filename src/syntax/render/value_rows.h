@@ -169,6 +169,16 @@ enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
+// Whether `e` is mysql's NULL of a type of no number's class
+// (null_of_no_number, text_numbers.h) compared with `other`, a number or
+// NULL, for a target whose binder takes no text in arithmetic, nor such a
+// type beside a number (duckdb's CAST(NULL AS TIMESTAMP) < 0 and postgres's
+// CAST(NULL AS BYTEA) = 2 fail; sqlite binds any two types): written as the
+// target's NULL of an integer (ComparandCast::Real, render_comparand),
+// CAST(NULL AS INTEGER) = 0.
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text);
+
 // The refusal of a comparison of `a` with `b` read in `source` (an `=`, an
 // IN list's item with its value, a BETWEEN's bound; `ordered` but of `=`
 // and `<>`), where the target compares a string with a number otherwise

@@ -642,8 +642,8 @@ enum class TruthMeaning : uint8_t {
     "(postgres)", \
     "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
     "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
-    "MIN or MAX of the INTEGER the source's of a truth that is its integer; so is AVG's of it (mysql's AVG(1 < 2) is 1, " \
-    "duckdb's and postgres's arithmetic take no boolean)") \
+    "MIN or MAX of the INTEGER the source's of a truth that is its integer; so is AVG's of it (mysql's AVG(1 < 2) " \
+    "is 1, duckdb's and postgres's arithmetic take no boolean)") \
   X(BytesAggregateAsHex, Function, \
     "sqlite's MIN(CAST(100.0 AS BLOB)), duckdb's MAX(CAST('ab' AS BLOB))", \
     "decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex') (postgres)", \
