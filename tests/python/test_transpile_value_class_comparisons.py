@@ -246,6 +246,12 @@ COMPARED = [
      "SELECT CAST(CAST('.5' AS NUMERIC) AS BIGINT) = 0, CAST(CAST('2.5' AS NUMERIC) AS BIGINT) = 3, "
      "CAST(CAST('1e3' AS NUMERIC) AS BIGINT) < -3, CAST(COALESCE(NULL, CAST(256 AS BOOLEAN), TRUE) AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 > 0 THEN TRUE ELSE FALSE END AS INTEGER) = 1, CAST(COALESCE(NULL, TRUE) AS INTEGER) = 2.5"),
+    # ... and a NULL of a time beside a number is NULL, which postgres compares with no number ("operator does not
+    # exist: timestamp with time zone = integer"): the number written NULL beside it
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(NULL AS timestamptz), 2), CAST(NULL AS timestamp) = 0, "
+     "CAST(NULL AS interval) IN (2.5, 7)",
+     "SELECT NULLIF(CAST(NULL AS TIMESTAMPTZ), NULL), CAST(NULL AS TIMESTAMP) = NULL, "
+     "CAST(NULL AS INTERVAL) IN (NULL, NULL)"),
     # duckdb casts a string beside a number or a truth value to its type only where the comparison's value is taken
     # (the NULL's comparison is NULL; 256 <= 10 decides the BETWEEN, 7 = 7 the IN: NULL, false, true, NULL, NULL);
     # postgres casts it as it reads the statement ("invalid input syntax for type bigint: \"abc\""): NULL there

@@ -29,6 +29,33 @@
 namespace korvel {
 using namespace value_row_parts;
 
+bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
+  // (a cast is written as the target's type of the source's class: sqlite's
+  // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
+  if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
+      (std::holds_alternative<Expr::Cast>(one.v) || !value_class(target, one, text).may_be(ValueKind::Text)))
+    return false;
+  // (a string literal is compared as text beside text in every engine,
+  // whatever number its digits spell)
+  return string_literal(other) == nullptr && value_class(source, other, text).number();
+}
+
+bool spells_no_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (d.empty()) return true;
+  const char c = d.front();
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
+  const auto starts = [&](std::string_view w) {
+    if (d.size() < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+      if ((d[i] | 0x20) != w[i]) return false;
+    return true;
+  };
+  return !starts("inf") && !starts("nan");
+}
+
 // The class sqlite's affinity gives the cast `e` in a comparison (the
 // cast's type's, type_word_class.h), Unknown for another form or engine.
 WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text) {
@@ -136,15 +163,25 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 // literal to the other's type as the comparison is computed (duckdb's
 // STRING_LITERAL), for a target that casts it as it reads the statement
 // (postgres's literal of unknown type); no word of the target's booleans
-// beside a truth value.
-bool string_unread_beside(Dialect source, Dialect target, const Expr& operand, const Expr& other,
-                          SourceText source_text) {
+// beside a truth value. Or a number beside a NULL of a time or an
+// interval, which the source compares to NULL (CAST(NULL AS TIMESTAMP) = 0)
+// and the target compares not at all ("operator does not exist: timestamp
+// without time zone = integer").
+bool unread_beside(Dialect source, Dialect target, const Expr& operand, const Expr& other, SourceText source_text) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
-  const Literal* l = string_literal(operand);
-  if (l == nullptr || s.strings_take_operand_type || s.text_never_equals_number ||
-      s.compares_text_with_number_as_doubles || !target_arithmetic_facts(target).strings_take_operand_type ||
-      string_literal(other) != nullptr)
+  if (s.strings_take_operand_type || s.text_never_equals_number || s.compares_text_with_number_as_doubles ||
+      !target_arithmetic_facts(target).strings_take_operand_type || string_literal(other) != nullptr)
     return false;
+  const Literal* l = string_literal(operand);
+  if (l == nullptr) {
+    const auto* time = std::get_if<Expr::Cast>(&other.v);
+    return time != nullptr && null_literal(*time->expr) &&
+           (std::holds_alternative<DataType::Interval>(time->data_type->v) ||
+            std::holds_alternative<DataType::Time>(time->data_type->v) ||
+            type_word_class(source, *time->data_type, source_text).kind == WordClass::Time) &&
+           std::holds_alternative<Expr::Literal>(under_signs(operand).v) &&
+           value_class(source, operand, source_text).number();
+  }
   const std::string_view text = span_text(l->meta.span, source_text);
   const ValueClass c = value_class(source, other, source_text);
   if (c.is(ValueKind::Boolean))
@@ -153,6 +190,14 @@ bool string_unread_beside(Dialect source, Dialect target, const Expr& operand, c
 }
 
 }  // namespace
+
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text) {
+  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         target_arithmetic_facts(target).arithmetic_binds_no_strings && null_of_no_number(source, e, source_text) &&
+         !null_of_no_number(source, other, source_text) &&
+         (null_literal(other) || value_class(source, other, source_text).number());
+}
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
@@ -192,7 +237,7 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (s.compares_text_with_number_as_doubles && std::holds_alternative<Expr::Cast>(operand.v) &&
       null_number_beside_number(source, target, operand, other, source_text)) [[unlikely]]
     return ComparandCast::Real;
-  if (string_unread_beside(source, target, operand, other, source_text)) [[unlikely]]
+  if (unread_beside(source, target, operand, other, source_text)) [[unlikely]]
     return ComparandCast::Unread;
   if (s.integer_text_cast == IntegerTextCast::AnyNumber && t.integer_text_cast == IntegerTextCast::DigitsOnly &&
       t.compares_no_text_with_number && !s.compares_no_text_with_number) [[unlikely]] {

@@ -155,9 +155,10 @@ bool literal_cast_may_fail(Dialect source, const Expr::Cast& c, SourceText sourc
   const auto& kind = l->literal.kind.v;
   const bool string = std::holds_alternative<LiteralKind::String>(kind);
   const bool integer = std::holds_alternative<LiteralKind::Integer>(kind);
+  // (a truth value or bytes, cast to a number or a date, or not at all)
   if (!string && !integer && !std::holds_alternative<LiteralKind::Decimal>(kind) &&
       !std::holds_alternative<LiteralKind::Float>(kind))
-    return true;  // a truth value, bytes: cast to a number or a date, or not at all
+    return true;
   std::string_view body = span_text(l->literal.meta.span, source_text);
   if (string) body = body.size() >= 2 ? body.substr(1, body.size() - 2) : std::string_view{};
   // (the sign an integer literal is under, which its range takes)

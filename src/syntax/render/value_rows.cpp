@@ -132,32 +132,6 @@ bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) 
 
 }  // namespace
 
-bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
-  // (a cast is written as the target's type of the source's class: sqlite's
-  // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
-  if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
-      (std::holds_alternative<Expr::Cast>(one.v) || !value_class(target, one, text).may_be(ValueKind::Text)))
-    return false;
-  // (a string literal is compared as text beside text in every engine,
-  // whatever number its digits spell)
-  return string_literal(other) == nullptr && value_class(source, other, text).number();
-}
-
-bool spells_no_number(std::string_view text) {
-  if (text.size() < 2) return false;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  if (d.empty()) return true;
-  const char c = d.front();
-  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
-  const auto starts = [&](std::string_view w) {
-    if (d.size() < w.size()) return false;
-    for (size_t i = 0; i < w.size(); ++i)
-      if ((d[i] | 0x20) != w[i]) return false;
-    return true;
-  };
-  return !starts("inf") && !starts("nan");
-}
 
 namespace {
 
@@ -254,14 +228,6 @@ std::string unknown_type_text(Dialect source, Dialect target, UnknownReading rea
   // (the target's INTEGER of four bytes, beside a source's BIGINT: duckdb's)
   const bool wide = !types_by_affinity(target) && std::strtoll(std::string(d).c_str(), nullptr, 10) > INT32_MAX - 1;
   return wide ? "BIGINT" : "INTEGER";
-}
-
-bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
-                               SourceText source_text) {
-  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
-         target_arithmetic_facts(target).arithmetic_binds_no_strings && null_of_no_number(source, e, source_text) &&
-         !null_of_no_number(source, other, source_text) &&
-         (null_literal(other) || value_class(source, other, source_text).number());
 }
 
 uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};

@@ -154,7 +154,9 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            'abc' is NULL, CAST(7 AS DECIMAL(3,0)) IN ('abc', 7) true; 'abc'
 //            where taken fails), for a target that casts it as it reads the
 //            statement (postgres: "invalid input syntax for type bigint"):
-//            NULL, beside which the comparison's value is the source's
+//            NULL, beside which the comparison's value is the source's; so
+//            is a number beside a NULL of a time, which the target compares
+//            not at all (NULLIF(CAST(NULL AS TIMESTAMP), 2) is NULL)
 //   Scaled   text beside a decimal of a scale the tree shows, which the
 //            source casts to that DECIMAL(p, s), rounded half away from
 //            zero (duckdb: CAST('2.54' AS VARCHAR) = 2.5 is true), for a
