@@ -311,7 +311,8 @@ def test_mysqls_text_beside_null_in_a_bit_operation_is_null(target, sql, node, t
      "SELECT CAST(NULL AS INTEGER) IN (2.5, 7)"),
     ("postgres", "SELECT NULLIF(CAST(NULL AS TIME), 1e1) / 2",
      ("bin", "/", ("nullif", ("cast", _NULL, "TIME"), _lit("dbl", "1e1")), _lit("int", "2")),
-     "SELECT NULLIF(CAST(NULL AS INTEGER), 1e1) / CAST(2 AS DOUBLE PRECISION)"),
+     # (NULLIF of a NULL is that NULL in every engine, written as it)
+     "SELECT CAST(NULL AS INTEGER) / CAST(2 AS DOUBLE PRECISION)"),
     ("duckdb", "SELECT NULLIF(CAST(NULL AS DATETIME), 2)", ("nullif", ("cast", _NULL, "DATETIME"), _lit("int", "2")),
      "SELECT NULLIF(CAST(NULL AS INTEGER), 2)"),
 ])
