@@ -106,6 +106,10 @@ WORKLOADS = {
     # a result of about 1 MB from a source of 1 MB, its estimate past what
     # the heap serves
     "tokenize, 1 MB line comment": ("tokenize_comment", 1 << 20, 8, 0),
+    # one string literal of 1 MB: a token list of 2 MB, which ends within
+    # the first huge page of its str (the process's first measure of what
+    # small pages cost falls in this call)
+    "tokenize, 1 MB literal": ("tokenize_literal", 1_000_000, 8, 0),
     "render_sql, 34 MB script, CJK names, dropped": ("render_sql_cjk", 600_000, 4, 0),
     "render_sql, 34 MB script, ASCII names, dropped": ("render_sql_ascii", 600_000, 4, 0),
     "format, 34 MB script, ASCII names, dropped": ("format_ascii", 600_000, 4, 0),
@@ -142,6 +146,8 @@ def text_of(function: str, count: int) -> str:
         return "SELECT " + "(" * count + "1" + ")" * count
     if function.endswith("_comment"):
         return "-- " + "x" * count
+    if function.endswith("_literal"):
+        return "SELECT '" + "x" * count + "'"
     if function.startswith("parse_deep"):
         return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
     if function == "parse_shallow_thread":
@@ -198,6 +204,7 @@ def run_one(name: str) -> None:
         "render_sql_comment": lambda: korvel.render_sql(text, "postgres"),
         "format_comment": lambda: korvel.format(text, "postgres"),
         "tokenize_comment": lambda: korvel.tokenize(text, "postgres"),
+        "tokenize_literal": lambda: korvel.tokenize(text, "postgres"),
         "render_sql_cjk": lambda: korvel.render_sql(text, "postgres"),
         "render_sql_ascii": lambda: korvel.render_sql(text, "postgres"),
         "format_ascii": lambda: korvel.format(text, "postgres"),

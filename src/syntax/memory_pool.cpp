@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <type_traits>
 #include <utility>
 
+#include "syntax/fault.h"
 #include "syntax/outside_buffer.h"
 
 namespace korvel {
@@ -283,10 +286,13 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // process or one before it). What small pages cost is the machine's, the
 // same for every mapping: the process measures it once, when a mapping
 // first could ask, on a few small pages mapped for that alone (a probe of
-// a quarter of a megabyte, which the process's first large call pays for:
-// four runs of 16 pages, each as long as the system's batch of new pages,
-// whose upper median is kept, so that a run a preemption or an interrupt
-// fell in, or the one that made the probe's page table, is left out),
+// 33 pages, which the process's first large call pays for: its first page
+// written untimed, as it makes the probe's page table, then two runs of 16
+// pages, the dearer kept: the system refills its list of free pages some
+// 32 pages at a time, and that run holds the refill as 2 MB of small pages
+// hold theirs. It reads 1.02-1.14 of what those cost, as four runs of 16
+// did, whose 64 pages were a sixth of the first call of a 2 MB result;
+// runs of four, the refills left out, read 0.84-0.89),
 // rather than on the mapping, whose text would be written in small pages
 // until it passed them. Every mapping
 // then asks for huge pages at once and times its first whole huge page
@@ -387,17 +393,19 @@ void note_trial(int64_t lost, int64_t small) {
 uint64_t small_page_cost_measured() {
   const uint64_t known = small_page_cost.load(std::memory_order_relaxed);
   if (known != 0) return known;
-  constexpr size_t RUNS = 4, RUN_PAGES = 16;
+  constexpr size_t RUNS = 2, RUN_PAGES = 16;
   const size_t page = small_page();
-  const size_t size = RUNS * RUN_PAGES * page;
+  const size_t size = (1 + RUNS * RUN_PAGES) * page;
   void* probe = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (probe == MAP_FAILED) return 0;
 #if defined(MADV_NOHUGEPAGE)
   madvise(probe, size, MADV_NOHUGEPAGE);
 #endif
+  const uintptr_t timed = reinterpret_cast<uintptr_t>(probe) + page;
+  time_first_writes(timed - page, timed);  // (the page table)
   uint64_t runs[RUNS];
   for (size_t i = 0; i < RUNS; ++i) {
-    const uintptr_t at = reinterpret_cast<uintptr_t>(probe) + i * RUN_PAGES * page;
+    const uintptr_t at = timed + i * RUN_PAGES * page;
     runs[i] = time_first_writes(at, at + RUN_PAGES * page);
   }
   munmap(probe, size);
@@ -415,7 +423,44 @@ std::pair<uintptr_t, uintptr_t> whole_pages(void* p, size_t n) {
 
 }  // namespace
 
-uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
+// The bytes written in the page (a str's fields and its text's first bytes)
+// hold its small pages in a table of their own, so that no fault there
+// makes it huge: mapped anew, the range gives the table up, and the bytes
+// written back fault in the huge page. Made one where it lies
+// (MADV_COLLAPSE), the page cost 0.3-0.5 ms, and 1-8 ms in half of 40
+// processes while the other processors were busy (the system waits on each
+// of them); this way it costs 0.1-0.2 ms, as a fault of a huge page does.
+uint64_t fault_in_huge_page_afresh(uintptr_t at, uintptr_t written_end) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  const uint64_t t0 = now_ns();
+  void* const range = reinterpret_cast<void*>(at);
+  const size_t n = written_end > at ? written_end - at : 0;
+  std::unique_ptr<char[]> aside(n != 0 ? new (std::nothrow) char[n] : nullptr);
+  if (n != 0) {
+    if (aside == nullptr) return 0;
+    std::memcpy(aside.get(), range, n);
+    if (mmap(range, HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED) {
+      unsigned char resident;
+      if (mincore(range, small_page(), &resident) == 0) return 0;
+      // (a system that leaves the range unmapped where mapping it anew failed)
+      if (mmap(range, HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+        internal_fault("a huge page's range could not be mapped again");
+    }
+  }
+  // (the new range joins the rest of its mapping, which asked before)
+  madvise(range, HUGE_PAGE, MADV_HUGEPAGE);
+  if (n != 0) std::memcpy(range, aside.get(), n);
+  time_first_writes(at, at + HUGE_PAGE);
+  return std::max<uint64_t>(now_ns() - t0, 1);
+#else
+  (void)at;
+  (void)written_end;
+  return 0;
+#endif
+}
+
+
+uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved, size_t held) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
   if (n < HUGE_MAPPING_MIN || written >= n) return 0;
   const auto [from, to] = whole_pages(p, n);
@@ -470,17 +515,20 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   // small pages (HUGE_ASKED_AFTER) is tried on the huge page its writer
   // starts in, made one now, timed: one further on may lie
   // past the end of its text (a mapping is made at an estimate of about
-  // twice it), a page faulted in for nothing. Making a page one with a page
-  // of it written costs several times faulting in a fresh one (a copy, and
-  // the page found and made at once: 0.2-0.5 ms where a fault takes 0.05),
-  // so where it cost more than small pages the page after it, faulted in,
-  // decides (where such pages tried lately paid: second_trial_due).
+  // twice it), a page faulted in for nothing. The page is faulted in afresh
+  // with what was written in it (fault_in_huge_page_afresh), or, where it cannot be
+  // mapped anew, made one where it lies, which costs several times a fault
+  // (a copy, and the page found and made at once); where it cost more than
+  // small pages the page after it, faulted in, decides (where such pages
+  // tried lately paid: second_trial_due).
   const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
   if (written <= HUGE_ASKED_AFTER && own >= from && own + HUGE_PAGE <= to) {
     if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
+    uint64_t cost = fault_in_huge_page_afresh(own, reinterpret_cast<uintptr_t>(p) + std::min(written, held));
     const uint64_t t0 = now_ns();
-    if (collapse_made(own)) {
-      const int64_t paid = small - static_cast<int64_t>(now_ns() - t0);
+    if (cost == 0 && collapse_made(own)) cost = std::max<uint64_t>(now_ns() - t0, 1);
+    if (cost != 0) {
+      const int64_t paid = small - static_cast<int64_t>(cost);
       if (pays(paid)) return kept(paid, own + HUGE_PAGE);
       lost -= paid;
       return second_trial_due() ? judged_on_next(own) : take_back();
@@ -503,6 +551,7 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   (void)n;
   (void)written;
   (void)saved;
+  (void)held;
   return 0;
 #endif
 }
@@ -518,9 +567,8 @@ bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
   high = high / HUGE_PAGE * HUGE_PAGE;
   if (high < low + 2 * HUGE_PAGE) return false;
   if (madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
-  // (the page first: where it was cheap, the probe of small pages, a
-  // sixth of a first deep call of little output, is left to a mapping
-  // that needs it)
+  // (the page first: where it was cheap, the probe of small pages is left
+  // to a mapping that needs it)
   const uint64_t huge = time_first_writes(high - HUGE_PAGE, high);
   if (huge <= SMALL_PAGES_LEAST_NS) return true;
   const uint64_t small = small_page_cost_measured();

@@ -70,8 +70,17 @@ inline constexpr size_t HUGE_ASKED_AFTER = size_t(64) << 10;
 // begins and ends inside pages of its own mapping, its first and last pages
 // are taken whole, so that the mapping is not split (a split one cannot be
 // remapped whole), and the huge page at its start, which may hold bytes
-// written before the advice, made huge at once.
-uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = nullptr);
+// written before the advice, made huge at once: faulted in afresh, the
+// bytes of its first `held` (those of the `written` that hold anything:
+// a writer's text so far, short of what it was offered) kept.
+uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = nullptr, size_t held = SIZE_MAX);
+// Faults in the huge page at `at` (a huge page's boundary, its range within
+// one mapping that asks for huge pages) afresh, its bytes up to
+// `written_end` kept and the rest zero: those bytes are copied aside and
+// back around a mapping of the range anew, as a page written in keeps any
+// fault from making it huge. The nanoseconds it took, its first writes
+// included; 0 where it was not mapped anew (the page as it was).
+uint64_t fault_in_huge_page_afresh(uintptr_t at, uintptr_t written_end);
 // Faults in the huge page at `at` (a huge page's boundary, nothing written
 // in it yet) of the range [p, p + n) that advise_huge_range advised, adds
 // to `saved` what it cost less than its small pages would (ns; less than

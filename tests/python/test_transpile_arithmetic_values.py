@@ -73,6 +73,66 @@ WRITTEN = [
     *[("sqlite", target, "SELECT CAST(9223372036854775807 AS numeric(38,10)) + '7', 4611686018427387904 * '2'",
        "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + 7, "
        "CAST(4611686018427387904 AS DOUBLE PRECISION) * 2") for target in ("duckdb", "postgres")],
+    # sqlite's text of a comparison the text decides is its integer's, '1' or '0', which its arithmetic reads as
+    # that number: written as the number, where the target has no arithmetic of text
+    *[("sqlite", target, "SELECT CAST(1 < 2 AS text) - 2, CAST(1 > 2 AS char(3)) % '7', -CAST(1 < 2 AS ntext), "
+       "SUM(CAST(1 < 2 AS character(3))), CAST(2 > 1 AS national char) / 0",
+       f"SELECT 1 - 2, 0 % 7, -1, SUM(1), 1 {op} NULLIF(0, 0)") for target, op in (("duckdb", "//"), ("postgres", "/"))],
+    # ... and its bytes of one are those of that text, which its arithmetic reads as the number (SUM's a REAL);
+    # bytes its NUMERIC affinity reads as 0 ('A', 'AB') are a divisor of NULL there, where duckdb's raises
+    ("sqlite", "duckdb", "SELECT -CAST(1 < 2 AS longblob), SUM(CAST(1 < 2 AS mediumblob)), 7 / CAST(1 < 2 AS tinyblob), "
+     "7 / CAST(X'41' AS fixedstring), 7 / SUM(CAST(X'4142' AS string(3)))",
+     "SELECT -1, SUM(1e0), 7 // 1, 7 // NULLIF(CAST(0 AS BIGINT), 0), 7 // NULLIF(SUM(CAST(0 AS BIGINT)), 0)"),
+    ("sqlite", "postgres", "SELECT -CAST(1 < 2 AS longblob), SUM(CAST(1 < 2 AS mediumblob)), 7 / CAST(1 > 2 AS tinyblob)",
+     "SELECT -1, SUM(CAST(1 AS DOUBLE PRECISION)), 7 / NULLIF(0, 0)"),
+    # sqlite's NUMERIC affinity keeps -9223372036854775808 its integer, written as postgres's NUMERIC, which has no
+    # bit operators: its BIGINT there
+    ("sqlite", "postgres", "SELECT CAST(-9223372036854775808 AS datetimeoffset) << 2, "
+     "CAST(-9223372036854775808 AS path) | TRUE, 7 & CAST(-9223372036854775808 AS dec(38,10))",
+     "SELECT CAST(-9223372036854775808 AS BIGINT) << 2, CAST(-9223372036854775808 AS BIGINT) | CAST(TRUE AS INTEGER), "
+     "7 & CAST(-9223372036854775808 AS BIGINT)"),
+    # NULLIF(NULL, x) is NULL in every engine, and so is arithmetic of a NULL of text or bytes: the target's NULL of
+    # an integer, which its arithmetic takes
+    *[("sqlite", target, "SELECT NULLIF(CAST(NULL AS char varying), TRUE) / 2, NULLIF(CAST(NULL AS longblob), NULL) / 2, "
+       "-CAST(NULL AS blob)", "SELECT CAST(NULL AS INTEGER) / 2, CAST(NULL AS INTEGER) / 2, -CAST(NULL AS INTEGER)")
+      for target in ("duckdb", "postgres")],
+    # ... and of a NULL of a type sqlite has no storage class of (its cast a number conversion), whose named type
+    # the target's arithmetic and SUM take none of
+    *[("sqlite", target, "SELECT CAST(NULL AS timestamptz) + -3, 7 / CAST(NULL AS time with time zone), "
+       "CAST(NULL AS date) | '7', CAST(NULL AS bool) - 2, SUM(CAST(NULL AS timestamp))",
+       "SELECT CAST(NULL AS INTEGER) + -3, 7 / CAST(NULL AS INTEGER), CAST(NULL AS INTEGER) | 7, "
+       "CAST(NULL AS INTEGER) - 2, SUM(CAST(NULL AS INTEGER))") for target in ("duckdb", "postgres")],
+    # sqlite's NULL cast to text is of no type, its COALESCE beside integers the integer taken; the target's NULL
+    # of text gives the form no common type with them, its INTEGER's NULL one, divided as integers
+    *[("sqlite", target, "SELECT COALESCE(NULL, CAST(NULL AS national character(3)), 3000000000), "
+       "COALESCE(NULL, CAST(NULL AS char(3)), 7) / 2",
+       f"SELECT COALESCE(NULL, CAST(CAST(NULL AS {char}) AS INTEGER), 3000000000), "
+       f"COALESCE(NULL, CAST(CAST(NULL AS {char}) AS INTEGER), 7) {op} 2")
+      for target, char, op in (("duckdb", "CHAR(3)", "//"), ("postgres", "VARCHAR", "/"))],
+    # sqlite's bytes never equal a number or its TRUE (two storage classes): its NULLIF of them is the bytes, where
+    # the target casts the number to no bytes
+    *[("sqlite", target, "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), NULLIF(CAST(-1 AS longblob), TRUE), "
+       "NULLIF(CAST('.5' AS tinyblob), 2.5)", "SELECT CAST('-7.5' AS BYTEA), CAST('-1' AS BYTEA), CAST('.5' AS BYTEA)")
+      for target in ("duckdb", "postgres")],
+    # sqlite's CASE or COALESCE is its branch taken, whose cast to text of an integer its division reads as that
+    # integer (7 / 2 is 3): written as the integer, divided as integers
+    *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS mediumtext) ELSE 'abc' END / 2, "
+       "COALESCE(NULL, CAST(1 < 2 AS character(3)), 'abc') / 2, 7 / CASE WHEN 1 > 0 THEN CAST('2' AS text) ELSE 'x' END",
+       f"SELECT 7 {op} 2, 1 {op} 2, 7 {op} 2") for target, op in (("duckdb", "//"), ("postgres", "/"))],
+    # ... of an integer cast of a number past 64 bits too, which sqlite's cast makes the nearest bound, of
+    # -9223372036854775808 under a cast, and beside TRUE, its integer 1
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS int2) * 2, CAST(-9223372036854775808 AS int256) * 3000000000, "
+     "CAST(99999999999999999999 AS point) + TRUE, CAST(-9223372036854775808 AS xml) - '7'",
+     "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) * 2, "
+     "CAST(CAST(-9223372036854775808 AS BIGINT) AS DOUBLE PRECISION) * 3000000000, "
+     "CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + CAST(TRUE AS BIGINT), "
+     "CAST(CAST(-9223372036854775808 AS BIGINT) AS DOUBLE PRECISION) - 7"),
+    ("sqlite", "postgres", "SELECT CAST(1e20 AS int2) * 2, CAST(-9223372036854775808 AS int256) * 3000000000, "
+     "CAST(99999999999999999999 AS point) + TRUE, CAST(1e20 AS int) * FALSE",
+     "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) * 2, "
+     "CAST(CAST(-9223372036854775808 AS BIGINT) AS DOUBLE PRECISION) * 3000000000, "
+     "CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) + CAST(TRUE AS INTEGER), "
+     "CAST(9223372036854775807 AS BIGINT) * CAST(FALSE AS INTEGER)"),
     # sqlite's division of the CASE's branch taken, its cast of a string to an integer (100, of '1e3' 1), is the
     # integer's; duckdb's and postgres's CASE of it and a float is a double, which holds it below 2^53
     *[("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS signed integer) ELSE 1e1 END / 2, "
@@ -236,6 +296,16 @@ WRITTEN += [
      "-CAST(NULL AS varchar), SUM(CAST(NULL AS text))",
      "SELECT CAST(NULL AS BIGINT) << 2, CAST(NULL AS INTEGER) | CAST(TRUNC(1e1) AS BIGINT), CAST(NULL AS INTEGER) % 2, "
      "-CAST(NULL AS INTEGER), SUM(CAST(NULL AS INTEGER))"),
+]
+
+# postgres's string beside a number takes the number's type, of an integer's digits that integer; duckdb's binder
+# chooses no operator of a string there ("Could not choose a best candidate function ... *(BIGINT,
+# STRING_LITERAL)"): the integer written, whose operation beside each number is postgres's
+WRITTEN += [
+    ("postgres", "duckdb", "SELECT CAST(-1 AS int8) * '7', '7' - 2, -32769 + ' 7 ', CAST('007' AS numeric(5,2)) * '7', "
+     "CAST(0.5 AS float) * '-7', 1e2 * '007', '-7' >> 1, 7 % '2'",
+     "SELECT CAST(-1 AS BIGINT) * 7, 7 - 2, -32769 + 7, CAST('007' AS NUMERIC(5, 2)) * 7, "
+     "CAST(0.5 AS DOUBLE PRECISION) * -7, 1e2 * 7, -7 >> 1, 7 % 2"),
 ]
 
 
@@ -413,6 +483,11 @@ MONEY = "has no type of the values of postgres's built-in type"
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775807 AS text) << 2", SHIFTED,
      "`CAST(9223372036854775807 AS text) << 2` at bytes 7..45"),
     ("sqlite", "duckdb", "SELECT CAST(-7 AS varchar(3)) << 2", SHIFTED, "`CAST(-7 AS varchar(3)) << 2` at bytes 7..34"),
+    # ... its largest integer, of a literal or of its integer cast of a number past it, shifted past the top (-4)
+    ("sqlite", "duckdb", "SELECT 9223372036854775807 << 2", SHIFTED, "`9223372036854775807 << 2` at bytes 7..31"),
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS int256) << 2", SHIFTED, "`CAST(1e20 AS int256) << 2` at bytes 7..32"),
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775807 AS decimal) << 2", SHIFTED,
+     "`CAST(9223372036854775807 AS decimal) << 2` at bytes 7..48"),
     # sqlite's integer of a float past 2^63 is its largest (9223372036854775807 | 0, % 7 0.0), the others' fails or
     # is of the float (1.0); postgres has no remainder of a double
     ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(3,0)) % 7", ROUNDED,

@@ -168,6 +168,10 @@ MEANING_ROW_CASES = {
     "BooleanArgumentAsInteger": ("sqlite", "duckdb", "SELECT IFNULL(CAST(NULL AS REAL), 1 < 2), COALESCE(NULL, 1.5, TRUE)",
                                  "SELECT COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)), "
                                  "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
+    "NullBranchAsNull": ("mysql", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS DATE) ELSE 2.5 END",
+                         "SELECT CASE WHEN 1 > 0 THEN NULL ELSE 2.5 END"),
+    "NullArgumentAsNull": ("mysql", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS BINARY), 0) / 2",
+                           "SELECT COALESCE(NULL, NULL, 0) / 2"),
     "StringBranchAsBytes": ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE CAST('a' AS bytea) END",
                             "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS BLOB) ELSE CAST('a' AS BLOB) END"),
     "StringArgumentAsBytes": ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS bytea), '7')",
@@ -179,6 +183,10 @@ MEANING_ROW_CASES = {
                                   "SELECT SUM(CAST(2 > 1 AS INTEGER)), bool_or(1 < 2), bool_and(2 = 2)"),
     "NullifOfEqualValues": ("duckdb", "sqlite", "SELECT NULLIF(CAST(0 AS string(3)), 0), NULLIF(CAST(1 < 2 AS "
                             "string), TRUE)", "SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT)"),
+    "NullTextBesideNumber": ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS national character(3)), 3000000000)",
+                             "SELECT COALESCE(NULL, CAST(CAST(NULL AS CHAR(3)) AS INTEGER), 3000000000)"),
+    "NullifOfBytesBesideNumber": ("sqlite", "postgres", "SELECT NULLIF(CAST(-7.5 AS mediumblob), 2), "
+                                  "NULLIF(CAST(1 AS longblob), TRUE)", "SELECT CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA)"),
     "ConcatAsPipes": ("postgres", "sqlite", "SELECT CONCAT(a, 7, 'x') FROM t",
                       "SELECT (COALESCE(a, '') || 7 || 'x') FROM t"),
     "ConcatBooleanText": ("postgres", "duckdb", "SELECT CONCAT(1 < 2, 'x', a > 1) FROM t",
@@ -195,6 +203,13 @@ MEANING_ROW_CASES = {
     "DefaultEscape": ("postgres", "sqlite", "SELECT x LIKE 'a\\%', 'a%' ILIKE 'A\\%' FROM t",
                       "SELECT x LIKE 'a\\%' ESCAPE '\\', 'a%' LIKE 'A\\%' ESCAPE '\\' FROM t"),
     # calls
+    "FoldedAwayAsNull": ("duckdb", "postgres", "SELECT CAST(32768 AS smallint) | NULL, CAST('inf' AS date) - NULL, "
+                         "CAST(65536 AS DECIMAL(3,0)) AND 0, CAST('x' AS nvarchar) AND FALSE",
+                         "SELECT CAST(NULL AS SMALLINT) | NULL, CAST(NULL AS DATE) - NULL, "
+                         "CAST(NULL AS NUMERIC(3, 0)) <> 0 AND 0 <> 0, CAST(CAST(NULL AS TEXT) AS BOOLEAN) AND FALSE"),
+    "FoldedTruthAsNull": ("duckdb", "postgres", "SELECT CAST('-7' AS bytea) AND 0, CAST(128 AS timestamp) OR TRUE, "
+                          "CAST('7' AS uuid) AND FALSE",
+                          "SELECT NULL AND 0 <> 0, NULL OR TRUE, NULL AND FALSE"),
     "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
                           "SELECT substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(y AS CHAR(2)) || '  ', 1, 2) FROM t"),
     "JsonPathAsCall": ("snowflake", "duckdb", "SELECT v:a.b::string FROM t",

@@ -265,8 +265,8 @@ def test_text_taken_as_a_number_gives_the_sources_rows_on_the_target(sql, target
     # sqlite's remainder of a fraction is of the integer of its leading digits (0.0); a text beside a time is no
     # number: as it stands
     ("sqlite", "duckdb", "SELECT CAST('.5' AS TEXT) % 2, CAST('-2.5' AS TEXT) % 2", "SELECT 0 % 2, -2 % 2"),
-    ("mysql", "postgres", "SELECT CAST(NULL AS TIME) + CAST('7' AS CHAR)",
-     "SELECT CAST(NULL AS TIME) + CAST('7' AS VARCHAR)"),
+    ("mysql", "postgres", "SELECT DATE '2024-01-02' + CAST('7' AS CHAR)",
+     "SELECT DATE '2024-01-02' + CAST('7' AS VARCHAR)"),
 ])
 def test_text_taken_as_a_number_is_written_as_the_number(source, target, sql, text):
     assert transpiled(sql, source, target) == text

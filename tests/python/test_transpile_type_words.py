@@ -155,6 +155,12 @@ WRITTEN += [
     # duckdb's and postgres's intervals alike, of more than a day's hours and of a fraction of a second
     ("duckdb", "postgres", "SELECT CAST('3000000000' AS interval)", "SELECT CAST('3000000000' AS INTERVAL)"),
     ("postgres", "duckdb", "SELECT MIN(CAST('2.5' AS interval))", "SELECT MIN(CAST('2.5' AS INTERVAL))"),
+    # postgres's XML is the text it is given; duckdb has no type of that name ("Type with name xml does not
+    # exist"): its TEXT, which keeps the text whole
+    ("postgres", "duckdb", "SELECT CAST(' 7 ' AS xml), CASE WHEN 1 > 0 THEN CAST('3000000000' AS xml) ELSE 'abc' END, "
+     "CAST('<a>x</a>' AS xml) || '', COUNT(CAST(NULL AS xml))",
+     "SELECT CAST(' 7 ' AS TEXT), CASE WHEN 1 > 0 THEN CAST('3000000000' AS TEXT) ELSE 'abc' END, "
+     "CAST('<a>x</a>' AS TEXT) || '', COUNT(CAST(NULL AS TEXT))"),
     # duckdb's NULLIF of a text beside a number reads the text as the number's type, sqlite's finds them unequal:
     # written where the numbers shown are 1 or more apart, the text's rounds to another integer ('2.5' to 3), or NULL
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(-7.5 AS VARCHAR), 0), NULLIF(CAST(' 7 ' AS TEXT), -3), "
@@ -211,6 +217,13 @@ REFUSED = [
      "`money` at bytes 18..23"),
     ("postgres", "duckdb", "SELECT CAST(0.5 AS MONEY) || ''", "has no type of the values of postgres's built-in type",
      "`MONEY` at bytes 19..24"),
+    # ... nor its geometric types, points and lines in the plane ('(1,2)'): duckdb has no type of those names
+    ("postgres", "duckdb", "SELECT CAST(NULL AS point)", "has no type of the values of postgres's built-in type",
+     "`point` at bytes 20..25"),
+    ("postgres", "duckdb", "SELECT COUNT(CAST(NULL AS polygon))",
+     "has no type of the values of postgres's built-in type", "`polygon` at bytes 26..33"),
+    ("postgres", "sqlite", "SELECT CAST('(1,2)' AS point)", "has no type of the values of postgres's built-in type",
+     "`point` at bytes 23..28"),
     # duckdb's text of bytes keeps the printable ones ('yes'), postgres's is their hex digits ('\x796573')
     ("duckdb", "postgres", "SELECT CAST('yes' AS VARBINARY) || ''",
      "writes the text of bytes otherwise than the source engine", "`CAST('yes' AS VARBINARY)` at bytes 7..31"),

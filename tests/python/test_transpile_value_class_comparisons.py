@@ -5,7 +5,7 @@ postgres rows skip without it), and mysql's comparison of them as doubles on sql
 
 import pytest
 
-from helpers import transpile_refusal, transpiled
+from helpers import load_tool, transpile_refusal, transpiled
 from value_classes import DUCKDB_FLOAT_TEXT, STRING_NUMBER, rows_on, tool
 
 
@@ -145,16 +145,17 @@ COMPARED = [
     ("sqlite", "postgres", "SELECT -5 < 'Abc', 7 >= 'x', 7 BETWEEN 'abc' AND 'y'",
      "SELECT CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', CAST(7 AS TEXT) BETWEEN 'abc' AND 'y'"),
     # IN is true where an item equals the value in both engines, whatever the others: duckdb raises no failing cast
-    # of another item ('abc'), and reads TRUE beside an integer as 1 (sqlite's TRUE is 1, which the TEXT affinity
-    # makes '1')
+    # of another item ('abc'); sqlite's TRUE is 1, which the TEXT affinity makes '1', written so beside the text
     ("sqlite", "duckdb", "SELECT CAST('7' AS INT UNSIGNED) IN ('abc', 7), CAST(7 AS INT128) NOT IN ('x', 7), "
      "CAST('7' AS NATIONAL CHARACTER) IN (TRUE, 7), CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)",
-     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), CAST('7' AS CHAR) IN (TRUE, 7), "
-     "CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)"),
+     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), "
+     "CAST('7' AS CHAR) IN (CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(7 AS TEXT)), "
+     "CAST('1' AS TEXT) IN (CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(8 AS TEXT)), 7 IN ('y', 7)"),
     # ... and false where no item is: '10.0' is neither 1 nor 7, '7' neither 0 nor 8
     ("sqlite", "duckdb", "SELECT CAST(1e1 AS CHAR VARYING) IN (TRUE, 7), CAST('7' AS TEXT) IN (FALSE, 8)",
-     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN (TRUE, 7), "
-     "CAST('7' AS TEXT) IN (FALSE, 8)"),
+     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN "
+     "(CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(7 AS TEXT)), "
+     "CAST('7' AS TEXT) IN (CAST(CAST(FALSE AS INTEGER) AS TEXT), CAST(8 AS TEXT))"),
     # BETWEEN is false where a bound fails in both engines: 128 is past 10 (sqlite's integer below every text)
     ("sqlite", "duckdb", "SELECT CAST(128 AS INT2) BETWEEN 'abc' AND 10, CAST(4294967296 AS DECIMAL) NOT BETWEEN 'x' "
      "AND 10, CAST(-3 AS INT) BETWEEN 5 AND 'y', CAST(4294967296 AS NUMERIC(3,0)) BETWEEN 'z' AND 10",
@@ -212,6 +213,46 @@ COMPARED = [
      "SELECT NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)), NULLIF(CAST('100' AS VARCHAR), CAST(7 AS TEXT))"),
     ("duckdb", "postgres", "SELECT 1 WHERE CAST('7' AS nvarchar(3)) = 7.0",
      "SELECT 1 WHERE CAST(CAST('7' AS TEXT) AS INTEGER) = 7.0"),
+    # every name of duckdb's VARCHAR (typeof names it so, whatever the length) beside a double: the text cast to
+    # the target's 8-byte float, as duckdb casts it (false, true, true, false); beside an integer, its number
+    # rounded to the nearest ('2.5' is 3, '1e3' 1000, 123.4 123) and a wider integer's BIGINT (true, true, false,
+    # true); beside a truth value, its BOOLEAN, which reads each of duckdb's words alike (true, false, true, false)
+    ("duckdb", "postgres", "SELECT CAST(9223372036854775807 AS char varying(3)) = 1e1, "
+     "CAST('123.4' AS nvarchar(3)) <> 1e1, CAST(0.1 AS bpchar) = 1e-1, CAST('inf' AS string) = 1e1",
+     "SELECT CAST(CAST(9223372036854775807 AS VARCHAR) AS DOUBLE PRECISION) = 1e1, "
+     "CAST(CAST('123.4' AS TEXT) AS DOUBLE PRECISION) <> 1e1, CAST(CAST(0.1 AS TEXT) AS DOUBLE PRECISION) = 1e-1, "
+     "CAST(CAST('inf' AS TEXT) AS DOUBLE PRECISION) = 1e1"),
+    # ... beside a decimal, its DECIMAL of that scale, rounded half away from zero (true, true, false, true)
+    ("duckdb", "postgres", "SELECT CAST('2.54' AS nchar(3)) = 2.5, CAST('-2.55' AS varchar) = -2.6, "
+     "CAST(0.1 AS char) = 2.5, CAST('2.545' AS string) = CAST(2.55 AS decimal(5,2))",
+     "SELECT CAST(CAST('2.54' AS VARCHAR) AS NUMERIC(38, 1)) = 2.5, CAST(CAST('-2.55' AS VARCHAR) AS NUMERIC(38, 1)) = "
+     "-2.6, CAST(CAST(0.1 AS VARCHAR) AS NUMERIC(38, 1)) = 2.5, CAST(CAST('2.545' AS TEXT) AS NUMERIC(38, 2)) = "
+     "CAST(2.55 AS NUMERIC(5, 2))"),
+    ("duckdb", "postgres", "SELECT CAST('2.5' AS national char) = 3, CAST('1e3' AS string) = 1000, "
+     "CAST(123.4 AS char(3)) <> 123, CAST('3000000000' AS character) = 3000000000",
+     "SELECT CAST(CAST(CAST('2.5' AS VARCHAR) AS NUMERIC) AS BIGINT) = 3, "
+     "CAST(CAST(CAST('1e3' AS TEXT) AS NUMERIC) AS BIGINT) = 1000, "
+     "CAST(CAST(CAST(123.4 AS VARCHAR) AS NUMERIC) AS BIGINT) <> 123, "
+     "CAST(CAST('3000000000' AS VARCHAR) AS BIGINT) = 3000000000"),
+    ("duckdb", "postgres", "SELECT CAST(TRUE AS nchar) = TRUE, CAST('yes' AS char varying(3)) <> TRUE, "
+     "CAST('f' AS bpchar) = FALSE, CAST(-2147483649 AS national character) = 1e1",
+     "SELECT CAST(CAST(TRUE AS VARCHAR) AS BOOLEAN) = TRUE, CAST(CAST('yes' AS VARCHAR) AS BOOLEAN) <> TRUE, "
+     "CAST(CAST('f' AS TEXT) AS BOOLEAN) = FALSE, CAST(CAST(-2147483649 AS VARCHAR) AS BIGINT) = 1e1"),
+    # duckdb casts a string beside an integer to the integer's type rounded ('.5' is 1, '2.5' 3, '1e3' 1000), and
+    # compares a CASE or COALESCE of truth values beside a number as the truth's integer; postgres's integer reads
+    # no fraction, and it compares no boolean with a number (false, true, false, false, true, false)
+    ("duckdb", "postgres", "SELECT '.5' = 0, '2.5' = 3, '1e3' < -3, COALESCE(NULL, CAST(256 AS boolean), TRUE) = 7, "
+     "CASE WHEN 1 > 0 THEN TRUE ELSE FALSE END = 1, COALESCE(NULL, TRUE) = 2.5",
+     "SELECT CAST(CAST('.5' AS NUMERIC) AS BIGINT) = 0, CAST(CAST('2.5' AS NUMERIC) AS BIGINT) = 3, "
+     "CAST(CAST('1e3' AS NUMERIC) AS BIGINT) < -3, CAST(COALESCE(NULL, CAST(256 AS BOOLEAN), TRUE) AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 > 0 THEN TRUE ELSE FALSE END AS INTEGER) = 1, CAST(COALESCE(NULL, TRUE) AS INTEGER) = 2.5"),
+    # duckdb casts a string beside a number or a truth value to its type only where the comparison's value is taken
+    # (the NULL's comparison is NULL; 256 <= 10 decides the BETWEEN, 7 = 7 the IN: NULL, false, true, NULL, NULL);
+    # postgres casts it as it reads the statement ("invalid input syntax for type bigint: \"abc\""): NULL there
+    ("duckdb", "postgres", "SELECT CAST(NULL AS int8) < 'abc', CAST(256 AS uinteger) BETWEEN 'abc' AND 10, "
+     "CAST(7 AS dec(3,0)) IN ('abc', 7), CAST(NULL AS bool) <> '7', NULLIF(CAST(NULL AS uhugeint), 'abc')",
+     "SELECT CAST(NULL AS BIGINT) < NULL, CAST(256 AS BIGINT) BETWEEN NULL AND 10, "
+     "CAST(7 AS NUMERIC(3, 0)) IN (NULL, 7), CAST(NULL AS BOOLEAN) <> NULL, NULLIF(CAST(NULL AS NUMERIC(39, 0)), NULL)"),
     # sqlite's NULLIF of a number and a string that spells no number is the number (text never equals a number
     # there); duckdb's and postgres's read the string as the number's type and fail ("Could not convert string
     # 'abc' to INT32"): the string written as NULL, beside which their NULLIF is the number too
@@ -229,6 +270,35 @@ COMPARED = [
      "('7' < '10' OR CAST('7' AS INTEGER) > 10), "
      "(CAST('7' AS TEXT) >= '7' AND CAST(CAST('7' AS TEXT) AS INTEGER) <= 10)"),
 ]
+
+
+# every type word duckdb's typeof names VARCHAR (the product sweep's words: the code's lists asked of duckdb, with a
+# length where it takes one, which it ignores) is text that duckdb casts to the other operand's type: beside a truth
+# value, an integer and a double, postgres computes each as duckdb does (a word korvel's duckdb grammar does not
+# read, text(3), is left out)
+TEXT_COMPARED = "SELECT CAST('t' AS {0}) = TRUE, CAST(' 7 ' AS {0}) = 7, CAST('2.5' AS {0}) <> 3, " \
+                "CAST('123.4' AS {0}) = 1e1, CAST('-2147483649' AS {0}) = 3000000000"
+
+
+def test_every_name_of_duckdbs_varchar_compares_as_duckdb_casts_it(postgres_runs):
+    pytest.importorskip("duckdb")
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    import korvel
+    words = load_tool("value_class_product").type_words(("duckdb",))["duckdb"]
+    text_words = sorted(w for w, engine_type in words.items() if engine_type == "VARCHAR")
+    assert {"varchar", "nvarchar(3)", "bpchar", "string", "char varying", "national character(3)"} <= set(text_words)
+    differ = []
+    for word in text_words:
+        sql = TEXT_COMPARED.format(word)
+        try:
+            korvel.parse(sql, "duckdb")
+        except korvel.KorvelError:
+            continue
+        text = transpiled(sql, "duckdb", "postgres")
+        if rows_on("postgres", text, postgres_runs) != rows_on("duckdb", sql, postgres_runs):
+            differ.append((word, text))
+    assert differ == []
 
 
 @pytest.mark.parametrize("source, target, sql, text", COMPARED)

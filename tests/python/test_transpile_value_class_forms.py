@@ -570,10 +570,22 @@ WRITTEN = [
      "CAST(0 AS character(3)) AND 'def', CAST(1 AS real) OR 'ghi', CAST(1 AS text) OR 'jkl'",
      "SELECT CAST(FALSE AS DOUBLE PRECISION) AND 'abc', CAST(0 AS nvarchar) AND '7', CAST(0 AS CHAR(3)) AND 'def', "
      "CAST(1 AS DOUBLE PRECISION) OR 'ghi', CAST(1 AS TEXT) OR 'jkl'"),
-    # sqlite's text of a truth value beside a boolean, which its TEXT affinity makes the same text ('1' or '0'):
-    # duckdb reads the text written back as the boolean, of the same truth by `=` and `<>`
-    ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT)",
-     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS bpchar(3)) <> TRUE, TRUE = CAST(CAST(FALSE AS INTEGER) AS TEXT)"),
+    # sqlite's text of a truth value beside a boolean, which its TEXT affinity makes the same text ('1' or '0'),
+    # the boolean's written so by `=` and `<>`; of a word too, which duckdb would read as a boolean
+    ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT), "
+     "CAST('yes' AS NCHAR) <> TRUE",
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS bpchar(3)) <> CAST(CAST(TRUE AS INTEGER) AS TEXT), "
+     "CAST(CAST(TRUE AS INTEGER) AS TEXT) = CAST(CAST(FALSE AS INTEGER) AS TEXT), "
+     "CAST('yes' AS CHAR) <> CAST(CAST(TRUE AS INTEGER) AS TEXT)"),
+    # ... and of any text of TEXT affinity beside TRUE or FALSE, which postgres has no `=` of, and duckdb's reads
+    # as a boolean word ('2.5' fails): '2.5' is not '1', '0' is '0'
+    *[("sqlite", target, "SELECT CAST(2.5 AS national character(3)) = TRUE, CAST(0 AS ntext) = FALSE, "
+       "CAST('007' AS char varying) <> (1 < 2)",
+       f"SELECT CAST(2.5 AS {char3}) = CAST(CAST(TRUE AS INTEGER) AS TEXT), "
+       "CAST(0 AS TEXT) = CAST(CAST(FALSE AS INTEGER) AS TEXT), "
+       f"CAST('007' AS VARCHAR) <> CAST({truth} AS TEXT)")
+      for target, char3, truth in (("duckdb", "CHAR(3)", "CAST(1 < 2 AS INTEGER)"),
+                                   ("postgres", "VARCHAR", "CAST(1 < 2 AS INTEGER)"))],
     # duckdb's BIT of a string is its every bit whatever the length; postgres's BIT is BIT(1), its BIT(3) padded
     ("duckdb", "postgres", "SELECT CAST('100' AS bit), CAST('1' AS BIT(3)), CAST(NULL AS BIT)",
      "SELECT CAST('100' AS BIT VARYING), CAST('1' AS BIT VARYING), CAST(NULL AS BIT VARYING)"),
@@ -691,7 +703,7 @@ WRITTEN = [
      "SELECT CAST(CAST(0 AS BIGINT) AS TEXT) BETWEEN 'abc' AND CAST(10 AS TEXT)"),
     # a comparison of integer literals made text is sqlite's '1' or '0', which duckdb's IN of integers reads as one
     ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS national character(3)) IN (TRUE, 7), CAST(1 > 2 AS TEXT) IN (0, 7)",
-     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS CHAR(3)) IN (TRUE, 7), "
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS CHAR(3)) IN (CAST(CAST(TRUE AS INTEGER) AS TEXT), CAST(7 AS TEXT)), "
      "CAST(CAST(1 > 2 AS INTEGER) AS TEXT) IN (CAST(0 AS TEXT), CAST(7 AS TEXT))"),
     # a hex literal cast to bytes is its bytes, of the same order beside the string as sqlite's blob after all text
     ("sqlite", "duckdb", "SELECT CAST(X'4142' AS longblob) <> 'abc', CAST(X'41' AS longblob) < '7'",

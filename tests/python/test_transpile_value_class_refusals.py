@@ -27,8 +27,11 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT FALSE = 'f'", BOOLEAN, "`FALSE = 'f'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 'yes' = TRUE", BOOLEAN, "`'yes' = TRUE` at bytes 7..19"),
     ("sqlite", "duckdb", "SELECT (1 < 2) = 't'", BOOLEAN, "`(1 < 2) = 't'` at bytes 7..20"),
-    # a cast of a word to text beside a truth value: sqlite 1 (no text equals 1), duckdb false ('yes' is true)
-    ("sqlite", "duckdb", "SELECT CAST('yes' AS NCHAR) <> TRUE", BOOLEAN, "`CAST('yes' AS NCHAR) <> TRUE` at bytes 7..35"),
+    # a cast to text ordered beside a truth value: sqlite orders the text beside '1' by its bytes (1), duckdb
+    # reads the word as a boolean (false: 'yes' is true), postgres has no `<` of the two
+    ("sqlite", "duckdb", "SELECT CAST('yes' AS NCHAR) > TRUE", BOOLEAN, "`CAST('yes' AS NCHAR) > TRUE` at bytes 7..34"),
+    ("sqlite", "postgres", "SELECT CAST(100.0 AS char varying) < TRUE", BOOLEAN,
+     "`CAST(100.0 AS char varying) < TRUE` at bytes 7..41"),
     ("duckdb", "sqlite", "SELECT CAST('t' AS CHAR(3)) <> TRUE",
      "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
      "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),
@@ -80,6 +83,21 @@ REFUSED = [
     # -4611686018427387904
     ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),
     ("sqlite", "postgres", "SELECT 6 << -3", SHIFT, "`6 << -3` at bytes 7..14"),
+    # postgres's string of an integer shifted is that integer of the count's type: -7 << 2 is -28 there, duckdb's
+    # left shift of a negative number fails; 7 << 40 of 4 bytes shifts by 8 there, by 40 in duckdb
+    ("postgres", "duckdb", "SELECT '-7' << 2", SHIFT, "`'-7' << 2` at bytes 7..16"),
+    # postgres adds intervals (and times of day); duckdb has no SUM of either ("No function matches ...
+    # 'sum(INTERVAL)'")
+    ("postgres", "duckdb", "SELECT SUM(CAST('007' AS interval))", "has no SUM of a time or an interval",
+     "`SUM(CAST('007' AS interval))` at bytes 7..35"),
+    ("postgres", "duckdb", "SELECT SUM(CAST(NULL AS time))", "has no SUM of a time or an interval",
+     "`SUM(CAST(NULL AS time))` at bytes 7..30"),
+    ("postgres", "duckdb", "SELECT '7' << 40", SHIFT, "`'7' << 40` at bytes 7..16"),
+    # ... and a cast of a fraction, which both round half away from zero (-8 << 2), or of 19 digits, whose shift
+    # postgres wraps (-4) where duckdb's overflows
+    ("postgres", "duckdb", "SELECT CAST(-7.5 AS int2) << 2", SHIFT, "`CAST(-7.5 AS int2) << 2` at bytes 7..30"),
+    ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS int8) << 2", SHIFT,
+     "`CAST(9223372036854775807 AS int8) << 2` at bytes 7..45"),
     # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
     ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),
@@ -286,6 +304,9 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS int4) ELSE 'abc' END", STRING_BRANCH,
      "`'abc'` at bytes 52..57"),
     ("sqlite", "postgres", "SELECT COALESCE(NULL, 7, 'abc')", STRING_BRANCH, "`'abc'` at bytes 25..30"),
+    # ... beside a NULL cast to an integer, whose type postgres's CASE takes
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS int4) ELSE 'abc' END || ''", STRING_BRANCH,
+     "`'abc'` at bytes 52..57"),
     ("sqlite", "postgres", "SELECT CASE 1 WHEN 1 THEN 7 WHEN 2 THEN '' END", STRING_BRANCH, "`''` at bytes 40..42"),
     # (postgres's 7 is an INTEGER, whose range '9999999999' is past; no integer holds 20 digits; 'xyz' is no float)
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '9999999999' END", STRING_BRANCH,
@@ -327,6 +348,20 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(-7.5 AS nvarchar(3)) << 2", SHIFT,
      "`CAST(-7.5 AS nvarchar(3)) << 2` at bytes 7..37"),
     # sqlite puts every blob after every number, equal to none (CAST('7' AS BLOB) = 7 is 0, 7 < X'41' 1); duckdb
+    # duckdb's NULLIF of text beside a number or a truth value compares the text cast to the other's type (' 7 '
+    # is 7: NULL) and keeps the text; postgres compares text with neither ("operator does not exist: character
+    # varying = integer")
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(' 7 ' AS national char(3)), 7)", STRING_NUMBER,
+     "`NULLIF(CAST(' 7 ' AS national char(3)), 7)` at bytes 7..49"),
+    ("duckdb", "postgres", "SELECT NULLIF(CAST('2.5' AS bpchar), 1e1)", STRING_NUMBER,
+     "`NULLIF(CAST('2.5' AS bpchar), 1e1)` at bytes 7..41"),
+    # ... and its NULLIF of a truth value beside a number compares the truth's integer (1 <> -3: true)
+    ("duckdb", "postgres", "SELECT NULLIF(CAST(-129 AS boolean), -3)",
+     "compares no boolean with a number, where the source engine's NULLIF compares the boolean's integer and keeps "
+     "the boolean", "`NULLIF(CAST(-129 AS boolean), -3)` at bytes 7..40"),
+    ("duckdb", "postgres", "SELECT NULLIF(CAST('t' AS string), TRUE)",
+     "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
+     "`NULLIF(CAST('t' AS string), TRUE)` at bytes 7..40"),
     # compares no bytes with a number ("Unimplemented type for cast (INTEGER -> BLOB)")
     ("sqlite", "duckdb", "SELECT CAST('true' AS longblob) = -3", BYTES_NUMBER,
      "`CAST('true' AS longblob) = -3` at bytes 7..36"),

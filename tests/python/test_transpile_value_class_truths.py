@@ -63,3 +63,14 @@ def test_duckdbs_text_taken_as_a_truth_value_is_postgres_boolean_of_it(word, pos
         text = transpiled(sql, "duckdb", "postgres")
         assert f"CAST(CAST('{word}' AS VARCHAR) AS BOOLEAN)" in text, text
         assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs), (sql, text)
+
+
+# ... of every name of duckdb's VARCHAR: its NVARCHAR, STRING and BPCHAR, of a length or none, are postgres's TEXT
+@pytest.mark.parametrize("word", ["nvarchar", "nvarchar(3)", "string", "string(3)", "bpchar", "bpchar(3)",
+                                  "national char(3)", "char varying"])
+def test_each_name_of_duckdbs_text_taken_as_a_truth_value_is_postgres_boolean_of_it(word, postgres_runs):
+    for place in TRUTH_PLACES[:6]:
+        sql = place.format(f"CAST('yes' AS {word})")
+        text = transpiled(sql, "duckdb", "postgres")
+        assert "AS BOOLEAN)" in text, text
+        assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs), (sql, text)

@@ -608,9 +608,9 @@ size_t StrStorage::mapped_bytes() const {
   return (wide() ? compact_data_offset : ascii_data_offset) + capacity_ + width_;
 }
 
-void StrStorage::offer(size_t min_capacity) {
+void StrStorage::offer(size_t min_capacity, size_t used) {
   const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-  if (huge_later_ && min_capacity > offered_) ask_huge_pages();
+  if (huge_later_ && min_capacity > offered_) ask_huge_pages(used);
   // the huge page of the final zero
   const size_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE - base;
   while (huge_ && offered_ < min_capacity && offered_ < last) {
@@ -627,13 +627,13 @@ void StrStorage::offer(size_t min_capacity) {
   offered_ = capacity_;
 }
 
-void StrStorage::ask_huge_pages() {
+void StrStorage::ask_huge_pages(size_t used) {
   // (tried on the huge page past what was offered)
   const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
   huge_later_ = false;
   const size_t fields = wide() ? compact_data_offset : ascii_data_offset;
   huge_saved_ = 0;
-  const uintptr_t faulted = advise_huge_range(str_, mapped_bytes(), fields + offered_, &huge_saved_);
+  const uintptr_t faulted = advise_huge_range(str_, mapped_bytes(), fields + offered_, &huge_saved_, fields + used);
   huge_ = faulted > base + offered_;
   if (huge_) offered_ = std::min(static_cast<size_t>(faulted - base), capacity_);
 }
@@ -645,7 +645,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
     wide_source_ = {};
   }
   if (str_ != nullptr && min_capacity <= capacity_) {
-    offer(min_capacity);
+    offer(min_capacity, used);
     capacity = offered_;
     return data_;
   }
@@ -688,7 +688,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   // one), which may fall short of what the writer must write now: it is
   // offered that much, unless this is the first block, made at an estimate
   // the writer may be given in part.
-  if (!first && offered_ < min_capacity) offer(min_capacity);
+  if (!first && offered_ < min_capacity) offer(min_capacity, used);
   capacity = offered_;
   return data;
 }
@@ -862,7 +862,7 @@ std::optional<PyObject*> StrStorage::release_around_constant() {
   // room for the units, and for the UTF-8 before the constant moved up
   const size_t room = std::max(length * w, layout.backward ? 0 : layout.shift + at);
   if (room > capacity_) return std::nullopt;
-  if (room > offered_) offer(room);
+  if (room > offered_) offer(room, used_);
   used_ = std::max(used_, room);  // what the str must be cleared of, should the decoding fail
   const char* units = units_of_constant(constant_, width_);
   bool decoded = true;
@@ -948,7 +948,7 @@ PyObject* StrStorage::release_wide() {
     return out;
   }
   if (room > capacity_) resize(room);
-  if (room > offered_) offer(room);
+  if (room > offered_) offer(room, used_);
   const size_t written = used_;
   used_ = room;  // what the str must be cleared of, should the decoding fail
   const size_t from = layout.backward ? 0 : layout.shift;

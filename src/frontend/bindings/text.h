@@ -88,11 +88,12 @@ class StrStorage final : public OutputStorage {
   // capacity): of a str that asks for huge pages, a huge page more at a
   // time, each faulted in first and timed, which stops asking for them when
   // one costs more than its small pages would; the huge page of the final
-  // zero made one when the text reaches it.
-  void offer(size_t min_capacity);
+  // zero made one when the text reaches it. The first `used` bytes are the
+  // text written so far: what lies past them holds nothing.
+  void offer(size_t min_capacity, size_t used);
   // A str that waited to ask for huge pages (huge_later_) asks, its text
-  // needing more than it was offered.
-  void ask_huge_pages();
+  // (its first `used` bytes) needing more than it was offered.
+  void ask_huge_pages(size_t used);
   // The bytes of the str's own range, from its fields to its final zero.
   size_t mapped_bytes() const;
   // Gives up the str, cleared as far as it may hold anything.

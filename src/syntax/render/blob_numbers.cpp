@@ -9,6 +9,7 @@
 
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/shown_literals.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
 
@@ -44,9 +45,15 @@ std::optional<std::string> hex_characters(const Expr& e, SourceText source_text)
 
 // sqlite's text of the number literal `e` under a minus sign: an integer's
 // digits within 64 bits (no leading zero but 0 itself), TRUE's 1 and FALSE's
-// 0, else its REAL's, 15 significant digits that always show a point
-// ('10.0', '1.0e+20', '1.5e-07'; 0 is '0.0').
+// 0 (and a comparison's the text decides: 1 < 2 is 1), else its REAL's, 15
+// significant digits that always show a point ('10.0', '1.0e+20',
+// '1.5e-07'; 0 is '0.0').
 std::optional<std::string> number_characters(const Expr& e, SourceText source_text) {
+  if (std::holds_alternative<Expr::BinaryOp>(e.v)) {
+    const std::optional<bool> truth = shown_condition(e, source_text);
+    if (!truth) return std::nullopt;
+    return std::string(*truth ? "1" : "0");
+  }
   bool negative = false;
   const Literal* l = value_row_parts::literal_under_minus(e, negative);
   if (l == nullptr) return std::nullopt;

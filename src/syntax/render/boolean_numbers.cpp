@@ -121,4 +121,13 @@ bool truth_of_number_written(Dialect source, Dialect target, const Expr& operand
   return c.fraction() || (c.is(ValueKind::Integer) && c.width != 4);
 }
 
+bool boolean_beside_float4_as_double(Dialect source, Dialect target, const Expr& other, SourceText source_text) {
+  if (target_arithmetic_facts(target).float4_arithmetic != Float4Arithmetic::WithAnyNumber ||
+      target_arithmetic_facts(source).float4_arithmetic != Float4Arithmetic::Never ||
+      target_type_facts(target).boolean_casts_to_integer_only)
+    return false;
+  const ValueClass c = value_class(source, other, source_text);
+  return c.is(ValueKind::Float) && c.width == 4;
+}
+
 }  // namespace korvel

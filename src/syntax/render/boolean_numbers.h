@@ -50,4 +50,12 @@ bool boolean_branch_beside_fraction(Dialect source, Dialect target, const Functi
 // integer (a literal, a cast to INTEGER), which it casts as it stands.
 bool truth_of_number_written(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether `other`, beside a boolean in arithmetic, is a 4-byte float of a
+// source whose arithmetic of one is of doubles (mysql: CAST(2147483647 AS
+// FLOAT) - TRUE is the DOUBLE 2147483647), for a target whose arithmetic of
+// one with any number is of 4 bytes (duckdb's FLOAT - BIGINT is 2147483648)
+// and that casts a boolean to a double: written as the target's DOUBLE of
+// the boolean, beside which it takes the float's double.
+bool boolean_beside_float4_as_double(Dialect source, Dialect target, const Expr& other, SourceText source_text);
+
 }  // namespace korvel

@@ -291,6 +291,14 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  // (SUM of a cast to a time or an interval, for a target that has none; of
+  // a source whose types are affinities a number's)
+  if (call.args.size() == 1 && target_arithmetic_facts(ctx.options.dialect).sums_no_times) [[unlikely]]
+    if (const auto* cast = std::get_if<Expr::Cast>(&call.args.begin()[0].value.v);
+        cast != nullptr && (std::holds_alternative<DataType::Interval>(cast->data_type->v) ||
+                            std::holds_alternative<DataType::Time>(cast->data_type->v)) &&
+        ascii_iequals(bare_name_text(call.name, ctx.source), "sum") && !types_by_affinity(*ctx.options.source))
+      return refuse_lacking("SUM of a time or an interval", call.meta.span, ctx, out);
   if (call.args.size() != 2) [[likely]]
     return std::nullopt;
   // (a select item's NULLIF, whose value is the result as it is)
@@ -374,8 +382,11 @@ namespace {
   if (call.name.size() != 1 || !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) return std::nullopt;
   if (&arg == &call.args.begin()[1]) {
     if (nullif_string_never_equal(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
-                                [&] { return out.put("NULL"); });
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out, [&] {
+        return out.put(nullif_string_zero(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)
+                           ? "0"
+                           : "NULL");
+      });
     // (and sqlite's number beside a cast of TEXT affinity, compared as its
     // text, for a target that compares no text with a number:
     // NULLIF(CAST('-7' AS VARCHAR), CAST(0 AS TEXT)))
@@ -384,7 +395,7 @@ namespace {
             ? ComparandCast::Text
             : comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
                              ctx.source);
-    if (cast == ComparandCast::Bytes ||
+    if (cast == ComparandCast::Bytes || cast == ComparandCast::Unread ||
         (cast == ComparandCast::Text && target_arithmetic_facts(ctx.options.dialect).compares_no_text_with_number))
       return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
                                 [&] { return render_comparand(arg.value, cast, ctx, out); });
@@ -399,6 +410,21 @@ namespace {
                               [&] { return out.put(*truth ? "TRUE" : "FALSE"); });
   }
   return std::nullopt;
+}
+
+// The first argument `arg` of the NULLIF `call` where it is mysql's NULL of
+// a type of no number's class beside a number, a NULL number there
+// (null_number_beside_number): NULLIF(CAST(NULL AS DATETIME), 2) as NULLIF(CAST(NULL
+// AS INTEGER), 2); nothing for another call or argument.
+[[gnu::noinline]] std::optional<bool> render_nullif_null_number(const FunctionCall& call, const FunctionArg& arg,
+                                                                const RenderContext& ctx, RenderOut& out) {
+  if (call.args.size() != 2 || &arg != &call.args.begin()[0] || call.name.size() != 1 ||
+      !null_number_beside_number(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[1].value,
+                                 ctx.source) ||
+      !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
+    return std::nullopt;
+  return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::LeftComparedAsSource, out,
+                            [&] { return render_comparand(arg.value, ComparandCast::Real, ctx, out); });
 }
 
 // An argument of a call for another dialect, where the source's meaning of
@@ -419,10 +445,12 @@ namespace {
     return refuse_string_branch(arg.value, ctx, out);
   if (may_be_beside_wrapped_unsigned(arg.value) && unifies_wrapped_unsigned(call, ctx))
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
-  if (std::holds_alternative<Expr::Cast>(arg.value.v))
+  if (std::holds_alternative<Expr::Cast>(arg.value.v)) {
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
       return render_unknown_read(arg.value, &arg, reading, ctx, out);
+    if (std::optional<bool> written = render_nullif_null_number(call, arg, ctx, out)) return *written;
+  }
   return std::nullopt;
 }
 

@@ -88,6 +88,37 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
   return render_call_meaning<CallPlace::Operand>(e, nullptr, ctx, out);
 }
 
+// NULL, of a literal the source folds away (cast_value_folded_away), for a
+// target that computes it and whose cast of it may fail
+// (literal_cast_may_fail)
+std::optional<bool> CallMeaningPrinter::FoldedAwayAsNull(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
+                                                         RenderOut& out) {
+  const Dialect target = ctx.options.dialect;
+  if (!target_arithmetic_facts(*ctx.options.source).folds_decided_operations ||
+      target_arithmetic_facts(target).folds_decided_operations || types_by_affinity(target) ||
+      !target_facts(target).has_engine || e.try_cast || out.select_item == nullptr ||
+      !std::holds_alternative<Expr::Literal>(under_signs(*e.expr).v) || value_row_parts::null_literal(*e.expr) ||
+      !literal_cast_may_fail(*ctx.options.source, e, ctx.source) ||
+      !cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))
+    return std::nullopt;
+  return out.put("NULL");
+}
+
+// NULL, of such a cast taken as a truth value (an operand of the AND or OR
+// that decides it) of a class no truth test of the target takes
+std::optional<bool> CallMeaningPrinter::FoldedTruthAsNull(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
+                                                          RenderOut& out) {
+  const WordClass kind = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
+  if ((kind != WordClass::Bytes && kind != WordClass::Time && kind != WordClass::Unknown) ||
+      !target_arithmetic_facts(*ctx.options.source).folds_decided_operations ||
+      target_arithmetic_facts(ctx.options.dialect).folds_decided_operations || types_by_affinity(ctx.options.dialect) ||
+      !target_facts(ctx.options.dialect).has_engine || e.try_cast || out.select_item == nullptr ||
+      !cast_taken_as_truth(out.select_item, out.condition, &e) ||
+      !cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))
+    return std::nullopt;
+  return out.put("NULL");
+}
+
 // a boolean cast to the source's type of its output letters, the letters
 // by the target's CASE of the truth values
 std::optional<bool> CallMeaningPrinter::BooleanLetters(const Expr::Cast& e, const Expr* recorded,

@@ -37,7 +37,10 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
 // The operand `operand` of a comparison a meaning row writes, with the
 // cast comparand_cast gives it (value_rows.h), the operand recorded as the
 // row's; as it stands (render_substituted_operand) where the cast is None.
-bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out);
+// `beside`, the operand it is compared with, gives a Scaled cast its scale
+// (refused where it is not given).
+bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out,
+                      const Expr* beside = nullptr);
 
 // The operand of the cast `e`, in the target's spelling of the source's
 // meaning.

@@ -740,13 +740,39 @@ bool between_alike(Dialect source, Dialect target, const Expr& value, const Expr
   return predicate_alike(source, target, value, bounds, 2, true, source_text);
 }
 
+namespace {
+// Whether `b` is a cast to a 4-byte float of a literal whose float is a
+// whole number below 10^6, whose text (the integer's digits, within the six
+// a float's text keeps) reads back as the float's widening: CAST(65536 AS
+// FLOAT), CAST('1e3' AS FLOAT), not CAST(0.1 AS FLOAT) ('0.1') nor
+// CAST(2147483648 AS FLOAT) ('2147480000' in mysql).
+bool whole_float_shown(Dialect source, const Expr& b, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&b.v);
+  const auto* l = c != nullptr && !c->try_cast ? std::get_if<Expr::Literal>(&c->expr->v) : nullptr;
+  if (l == nullptr) return false;
+  std::optional<double> x;
+  if (string_literal(*c->expr) != nullptr) {
+    if (const std::optional<TextNumber> n = shown_text_number(source, *c->expr, source_text, TextNumberPlace::Operand))
+      x = n->integer ? static_cast<double>(n->whole) : n->value;
+  } else {
+    x = literal_double(l->literal, span_text(l->literal.meta.span, source_text), false);
+  }
+  if (!x) return false;
+  const double f = static_cast<float>(*x);
+  return std::fabs(f) < 1e6 && f == std::trunc(f);
+}
+}  // namespace
+
 BranchDouble branch_double(Dialect source, const Expr& b, SourceText source_text) {
   if (value_row_parts::null_literal(b)) return BranchDouble::AsItStands;
   if (shows_boolean(b)) return BranchDouble::Truth;
   const ValueClass own = value_class(source, b, source_text);
   // (a 4-byte float's text is its own shortest digits, which read back as
-  // another double than its widening)
-  if (own.number()) return own.is(ValueKind::Float) && own.width == 4 ? BranchDouble::None : BranchDouble::AsItStands;
+  // another double than its widening, but of a whole number it shows)
+  if (own.number())
+    return own.is(ValueKind::Float) && own.width == 4 && !whole_float_shown(source, b, source_text)
+               ? BranchDouble::None
+               : BranchDouble::AsItStands;
   if (!own.is(ValueKind::Text)) return BranchDouble::None;
   if (shown_text_number(source, b, source_text, TextNumberPlace::Operand)) return BranchDouble::Shown;
   return text_read_as_double(source, b, source_text) ? BranchDouble::Cast : BranchDouble::None;

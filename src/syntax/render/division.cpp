@@ -23,6 +23,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -258,6 +259,32 @@ bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
   const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
   return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
          literal_span_text(l->literal, source_text) == "9223372036854775808";
+}
+
+bool null_text_cast(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  return cast != nullptr && !cast->try_cast && value_row_parts::null_literal(*cast->expr) &&
+         type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text;
+}
+
+bool integers_beside_null_texts(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  if (!target_arithmetic_facts(source).branches_keep_their_class ||
+      target_arithmetic_facts(target).branches_keep_their_class || !plain_coalesce(call, source_text))
+    return false;
+  const Expr* taken = taken_coalesce_argument(call, source_text);
+  if (taken == nullptr) return false;
+  bool text = false;
+  for (const FunctionArg& arg : call.args) {
+    if (value_row_parts::null_literal(arg.value)) continue;
+    if (null_text_cast(source, arg.value, source_text)) {
+      text = true;
+      continue;
+    }
+    if (value_row_parts::string_literal(arg.value) != nullptr ||
+        !value_class(source, arg.value, source_text).is(ValueKind::Integer))
+      return false;
+  }
+  return text;
 }
 
 bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
@@ -639,6 +666,14 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (const std::optional<TextNumber> n = shown_text_number(source, under, source_text, TextNumberPlace::Operand))
     return n->value == 0 && (!n->integer || n->whole == 0);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
+    // (bytes whose text a cast to the NUMERIC affinity reads as 0, as the
+    // arithmetic reads it: sqlite's CAST(X'41' AS NUMERIC), blob_numbers.h)
+    if (!c->try_cast && types_by_affinity(source) &&
+        type_word_class(source, *c->data_type, source_text).kind == WordClass::Numeric)
+      if (const std::optional<std::string> bytes = shown_blob_characters(source, *c->expr, source_text)) {
+        const std::optional<TextNumber> n = text_number_of_characters(source, *bytes, TextNumberPlace::Operand);
+        return n && n->value == 0;
+      }
     const ValueClass cast_class = value_class(source, under, source_text);
     if (c->try_cast || !cast_class.number()) return false;
     // (a zero or FALSE, whose number is 0 in every engine: literal_truth's
@@ -652,11 +687,13 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
     // (bytes whose text the cast reads as 0: CAST(X'41' AS INT))
     if (blob_cast_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
     // (a string whose number sqlite's and mysql's casts read from its
-    // leading characters: '0x10', 'abc')
+    // leading characters: '0x10', 'abc'; the 0 written of it, mysql's
+    // CAST('.5' AS SIGNED), whose integer cast truncates the leading number)
     const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
     return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-           target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
-           numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text));
+           ((target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
+             numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text))) ||
+            cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0"));
   }
   const auto* f = std::get_if<Expr::Function>(&under.v);
   if (f == nullptr) return false;
@@ -744,10 +781,21 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   // integer_operand_cast, is one; so is a boolean of a source whose booleans
   // are its integers 1 and 0, sqlite's TRUE / 2 0, which the target's
   // integer of it is: LeftBooleanAsInteger)
+  // (and so is a form of a source that keeps its branch's class whose
+  // branch taken is a cast of text the division reads as an integer, which
+  // is written as that integer: CASE WHEN 1 > 0 THEN CAST('7' AS TEXT) ELSE
+  // 'abc' END / 2 is 3 in sqlite; text_arithmetic.h)
   const bool integer_booleans = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
   const auto integer = [&](const Expr& operand) {
-    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
-           (integer_booleans && shows_boolean(operand));
+    if (visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text) ||
+        (integer_booleans && shows_boolean(operand)))
+      return true;
+    if (!target_arithmetic_facts(source).branches_keep_their_class) return false;
+    if (const auto* f = std::get_if<Expr::Function>(&operand.v);
+        f != nullptr && integers_beside_null_texts(source, target, *f->call, source_text))
+      return true;
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken != nullptr && cast_text_read_as_integer(source, *taken, source_text);
   };
   if (!integer(*e.left) || !integer(*e.right)) return std::nullopt;
   return form;

@@ -177,6 +177,15 @@ bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast&
 // alone are a float.
 bool least_bigint_operand(const Expr::Cast& e, SourceText source_text);
 
+// Whether the COALESCE `call`, of a source whose form keeps its branch's
+// class (sqlite: its NULL is of no type), is of NULLs, NULLs cast to text
+// (one at least) and integers alone, an integer taken: for a target whose
+// form has one type of its arguments, written with each NULL of text as the
+// target's INTEGER of it (NullTextBesideNumber), an integer there too.
+bool integers_beside_null_texts(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+// ... and whether `e` is such a NULL of text.
+bool null_text_cast(Dialect source, const Expr& e, SourceText source_text);
+
 // mysql's quotient of two exact numbers as a column of the result is a
 // DECIMAL of the dividend's scale plus div_precision_increment's digits (7 /
 // SUM(2147483647) is 0.0000, 7 / 2.50 2.80000), where the target's

@@ -247,6 +247,10 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
       return wrap_string_led(at, out);
     }
+    // (a truth value the source's sign reads as its integer, -(1 < 2))
+    if (wrap && e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_negated_truth(*e.expr, ctx, out))
+        return *written && (!own_parens || close_p(ctx, out));
     if (word || wrap) {
       KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
       return own_parens ? close_p(ctx, out) : true;
@@ -727,7 +731,7 @@ struct ExprPrinter {
     // a whole number of a unit of two fields counts the last one
     // (target_forms.h): INTERVAL 2 DAY_HOUR is INTERVAL '2' HOUR
     const std::optional<DateTimeField> last =
-        whole || (literal && !negated && whole_number_string(literal->literal, ctx)) ? last_interval_field(e.unit)
+        whole || (literal && !negated && whole_number_string(literal->literal, ctx.source)) ? last_interval_field(e.unit)
                                                                                       : std::nullopt;
     out.put_words(interval_unit_keyword(last ? *last : e.unit));
     return close();

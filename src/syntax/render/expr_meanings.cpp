@@ -31,6 +31,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_arithmetic.h"
 #include "syntax/render/text_operand_rows.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
@@ -401,6 +402,62 @@ bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e,
 }
 
 namespace {
+// Whether the branches `each` calls its function with hold one that is
+// null_branch_of_no_number's and else NULLs and numbers alone, truth values
+// of a source whose booleans are its integers among them (not a string,
+// which makes the source's form text), one at least.
+template <class Each>
+bool null_branch_beside_value(Each each, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  const bool truths = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
+  bool null = false, number = false, other = false;
+  each([&](const Expr& b) {
+    if (null_branch_of_no_number(source, ctx.options.dialect, b, ctx.source)) {
+      null = true;
+    } else if (!shown_null(b, ctx.source)) {
+      const bool n = (truths && shows_boolean(b)) || value_class(source, b, ctx.source).number();
+      number = number || n;
+      other = other || !n;
+    }
+  });
+  return null && number && !other;
+}
+// ... each branch as it stands, such a NULL as NULL, a truth value as the
+// target's INTEGER of it, the source's 1 or 0, where its binder takes no
+// boolean beside a number
+auto null_or_branch(const MeaningWriter& p) {
+  return [&p](const Expr& b) {
+    if (null_branch_of_no_number(*p.ctx.options.source, p.ctx.options.dialect, b, p.ctx.source))
+      return p.out.put("NULL");
+    if (!shows_boolean(b) || !target_arithmetic_facts(p.ctx.options.dialect).arithmetic_of_no_boolean)
+      return render_substituted_operand(b, p.ctx, p.out);
+    p.out.put("CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(b, p.ctx, p.out));
+    return p.out.put(" AS INTEGER)");
+  };
+}
+}  // namespace
+
+bool ExpressionMeaningWhen::NullBranchAsNull(const Expr::Case& e, const RenderContext& ctx) {
+  const CaseExpr& c = *e.case_;
+  return ctx.options.source_text_numbers && ctx.for_other_dialect() && null_branch_beside_value([&](auto f) {
+    for (const WhenClause& w : c.when_clauses) f(*w.result);
+    if (c.else_result) f(*c.else_result);
+  }, ctx);
+}
+bool ExpressionMeaningPrinter::NullBranchAsNull(const Expr::Case& e, const MeaningWriter& p) {
+  return render_case_each(*e.case_, null_or_branch(p), p);
+}
+bool null_arguments_as_null(const FunctionCall& call, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && plain_coalesce(call, ctx.source) && null_branch_beside_value([&](auto f) {
+    for (const FunctionArg& arg : call.args) f(arg.value);
+  }, ctx);
+}
+bool ExpressionMeaningPrinter::NullArgumentAsNull(const Expr::Function& e, const MeaningWriter& p) {
+  return render_coalesce_each(*e.call, null_or_branch(p), p);
+}
+
+namespace {
 
 // Whether the branches of the CASE or COALESCE hold a string literal the
 // source gives the type of bytes beside them (strings_beside_bytes), and
@@ -443,6 +500,19 @@ bool ExpressionMeaningWhen::StringArgumentAsBytes(const Expr::Function& e, const
 }
 bool ExpressionMeaningPrinter::StringArgumentAsBytes(const Expr::Function& e, const MeaningWriter& p) {
   return render_coalesce_casting(*e.call, blob_of_strings(p), p);
+}
+
+// a COALESCE of sqlite's NULLs of text beside integers (division.h)
+bool ExpressionMeaningWhen::NullTextBesideNumber(const Expr::Function& e, const RenderContext& ctx) {
+  return integers_beside_null_texts(*ctx.options.source, ctx.options.dialect, *e.call, ctx.source);
+}
+// each NULL of text as the target's INTEGER of it
+bool ExpressionMeaningPrinter::NullTextBesideNumber(const Expr::Function& e, const MeaningWriter& p) {
+  return render_coalesce_casting(
+      *e.call, [&p](const Expr& b) {
+        return null_text_cast(*p.ctx.options.source, b, p.ctx.source) ? BranchCast{"INTEGER", {}} : BranchCast{};
+      },
+      p);
 }
 
 namespace {
@@ -536,14 +606,22 @@ bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx) {
   return (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")) &&
          shown_boolean_operand(call.args[0].value, ctx);
 }
-// SUM of the INTEGER; bool_or and bool_and of a source whose truths are
-// booleans, MIN or MAX of the INTEGER of one whose truths are integers
+bool boolean_average(const FunctionCall& call, const RenderContext& ctx) {
+  return ctx.for_other_dialect() &&
+         target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number &&
+         ascii_iequals(plain_one_argument_name(call, ctx), "avg") && shown_boolean_operand(call.args[0].value, ctx);
+}
+// SUM (AVG) of the INTEGER; bool_or and bool_and of a source whose truths
+// are booleans, MIN or MAX of the INTEGER of one whose truths are integers
 bool ExpressionMeaningPrinter::BooleanAggregateAsInteger(const Expr::Function& e, const MeaningWriter& p) {
   const FunctionCall& call = *e.call;
   const std::string_view name = bare_name_text(call.name, p.ctx.source);
   const bool integers = target_arithmetic_facts(*p.ctx.options.source).boolean_text == BooleanText::Number;
   if (ascii_iequals(name, "sum") || integers) {
-    p.out.put(ascii_iequals(name, "sum") ? "SUM(CAST(" : ascii_iequals(name, "min") ? "MIN(CAST(" : "MAX(CAST(");
+    p.out.put(ascii_iequals(name, "sum")   ? "SUM(CAST("
+              : ascii_iequals(name, "avg") ? "AVG(CAST("
+              : ascii_iequals(name, "min") ? "MIN(CAST("
+                                           : "MAX(CAST(");
     KORVEL_RENDER_TRY(render_substituted_operand(call.args[0].value, p.ctx, p.out));
     return p.out.put(" AS INTEGER))");
   }
@@ -577,6 +655,27 @@ bool ExpressionMeaningPrinter::NullifOfEqualValues(const Expr::Function& e, cons
   p.out.put("CAST(NULL AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast != nullptr ? *cast->data_type : TEXT_TYPE, p.ctx, p.out));
   return p.out.put(')');
+}
+
+// sqlite's NULLIF of a cast to its BLOB affinity beside a number or a
+// truth value (its integer), which the bytes never equal, for a target
+// that casts no number to bytes (its NULLIF of the two fails): the bytes
+bool ExpressionMeaningWhen::NullifOfBytesBesideNumber(const Expr::Function& e, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  if (!types_by_affinity(source) || !target_type_facts(ctx.options.dialect).casts_no_number_to_bytes) return false;
+  const FunctionCall& call = *e.call;
+  if (call.args.size() != 2 || call.wildcard || call.over || call.filter || call.args[0].name || call.args[1].name ||
+      !ascii_iequals(bare_name_text(call.name, ctx.source), "nullif"))
+    return false;
+  const auto* bytes = std::get_if<Expr::Cast>(&call.args[0].value.v);
+  const Expr& other = call.args[1].value;
+  return bytes != nullptr && !bytes->try_cast &&
+         type_word_class(source, *bytes->data_type, ctx.source).kind == WordClass::Bytes &&
+         value_row_parts::string_literal(other) == nullptr &&
+         (shows_boolean(other) || value_class(source, other, ctx.source).number());
+}
+bool ExpressionMeaningPrinter::NullifOfBytesBesideNumber(const Expr::Function& e, const MeaningWriter& p) {
+  return render_substituted_operand(e.call->args[0].value, p.ctx, p.out);
 }
 
 // CONCAT(a, b, ...) for a target with no such call (sqlite 3.40), a call

@@ -59,9 +59,20 @@ inline bool ExpressionMeaningWhen::TakenTextArgument(const Expr::Function& e, co
 }
 // (BooleanAggregateAsInteger likewise: the target's fact inline, as most
 // targets aggregate booleans, the call's form after it)
+// (and AVG of the truth value of a source whose booleans are its integers,
+// for a target whose arithmetic takes no boolean: AVG(1 < 2) is 1 there)
 bool boolean_aggregate(const FunctionCall& call, const RenderContext& ctx);
+bool boolean_average(const FunctionCall& call, const RenderContext& ctx);
 inline bool ExpressionMeaningWhen::BooleanAggregateAsInteger(const Expr::Function& e, const RenderContext& ctx) {
-  return target_arithmetic_facts(ctx.options.dialect).aggregates_no_booleans && boolean_aggregate(*e.call, ctx);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  return (t.aggregates_no_booleans && boolean_aggregate(*e.call, ctx)) ||
+         (t.arithmetic_of_no_boolean && boolean_average(*e.call, ctx));
+}
+// (NullArgumentAsNull likewise: the source's fact inline, as most sources
+// read no text as a number, the call's form after it)
+bool null_arguments_as_null(const FunctionCall& call, const RenderContext& ctx);
+inline bool ExpressionMeaningWhen::NullArgumentAsNull(const Expr::Function& e, const RenderContext& ctx) {
+  return ctx.options.source_text_numbers && null_arguments_as_null(*e.call, ctx);
 }
 // (BytesAggregateAsHex likewise)
 bool bytes_aggregate(const FunctionCall& call, const RenderContext& ctx);

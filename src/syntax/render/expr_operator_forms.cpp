@@ -6,6 +6,7 @@
 #include <type_traits>
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_numbers.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/unsigned_beside.h"
 #include "syntax/render/cast_operands.h"
@@ -21,6 +22,7 @@
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/shift_rows.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/written_parens.h"
 #include "syntax/render/string_spelling.h"
@@ -133,28 +135,16 @@ struct OperandMeaningPrinter {
 // text the source's arithmetic reads as a number, for a target whose
 // arithmetic binds no text (text_arithmetic.h)
 namespace {
-// Whether a shift's count is one the tree shows within 0 .. 63, which the
-// source's and the target's shifts of a 64-bit integer take alike.
-bool count_within_width(const Expr& count, const RenderContext& ctx) {
-  if (const std::optional<TextNumber> n =
-          shown_text_number(*ctx.options.source, count, ctx.source, TextNumberPlace::Bits))
-    return n->whole >= 0 && n->whole < 64;
-  if (const std::optional<int64_t> digits = shown_text_digits(*ctx.options.source, count, ctx.source))
-    return *digits >= 0 && *digits < 64;
-  const auto* l = std::get_if<Expr::Literal>(&count.v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
-  const std::string_view digits = literal_span_text(l->literal, ctx.source);
-  return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
-         (digits.size() == 1 || digits < "64");
-}
 // Whether `other`, beside text written as its whole double in a remainder
 // (whole_text_double), is a whole number too where the target has no
 // remainder of a double: an integer, a truth value, NULL, or such text; not
 // a fraction, which mysql's remainder takes as a double (7 % 0.1 there is
 // 0.09999999999999962), but one whose double is the number written (1e1,
-// 2.5), whose remainder beside an exact fraction is exact too
-bool remainder_beside_whole(const Expr& other, const RenderContext& ctx) {
-  return remainder_beside_exact(*ctx.options.source, ctx.options.dialect, other, ctx.source);
+// 2.5), whose remainder beside an exact fraction is exact too; or text of
+// the number 0, beside any number but a float (remainder_of_zero_text)
+bool remainder_beside_whole(const Expr& text, const Expr& other, const RenderContext& ctx) {
+  return remainder_beside_exact(*ctx.options.source, ctx.options.dialect, other, ctx.source) ||
+         remainder_of_zero_text(*ctx.options.source, text, other, ctx.source);
 }
 // Whether the operand of `side` is text written as its number beside a
 // number (of a bit operator too, a shift's of a count both take alike).
@@ -166,11 +156,13 @@ template <OperandSide side>
   const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
   if (!place) return false;
   const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
-  return (!shift || count_within_width(*e.right, ctx)) &&
+  if (!null_beside_text_bits(*ctx.options.source, e, right, ctx.source).empty()) return true;
+  return (!shift || count_within_width(*ctx.options.source, *e.right, ctx.source)) &&
          text_written_as_number(right ? *e.right : *e.left, *place, ctx) &&
          beside_number(*ctx.options.source, right ? *e.left : *e.right, *operand_or_bits_place(e.op, !right),
                        ctx.source) &&
-         (e.op.code != opcode::Modulo || remainder_beside_whole(right ? *e.left : *e.right, ctx)) &&
+         (e.op.code != opcode::Modulo ||
+          remainder_beside_whole(right ? *e.right : *e.left, right ? *e.left : *e.right, ctx)) &&
          // (an integer past 64 bits is the source's REAL, written by that row)
          (right || !OperandMeaningWhen::OverflowAsFloat(e, WrittenOperator{}, ctx));
 }
@@ -182,6 +174,8 @@ bool OperandMeaningWhen::LeftTextAsNumber(const Expr::BinaryOp& e, const Written
 }
 bool OperandMeaningPrinter::LeftTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
+  const std::string_view null = null_beside_text_bits(*ctx.options.source, e, false, ctx.source);
+  if (!null.empty()) return out.put(null);
   return write_text_number(*e.left, *operand_or_bits_place(e.op, false), ctx, out);
 }
 bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
@@ -189,6 +183,8 @@ bool OperandMeaningWhen::RightTextAsNumber(const Expr::BinaryOp& e, const Writte
 }
 bool OperandMeaningPrinter::RightTextAsNumber(const Expr::BinaryOp& e, const WrittenOperator&,
                                               const RenderContext& ctx, RenderOut& out) {
+  const std::string_view null = null_beside_text_bits(*ctx.options.source, e, true, ctx.source);
+  if (!null.empty()) return out.put(null);
   return write_text_number(*e.right, *operand_or_bits_place(e.op, true), ctx, out);
 }
 
@@ -240,16 +236,24 @@ bool boolean_operand_as_integer(const Expr::BinaryOp& e, const RenderContext& ct
   const Expr& other = side == OperandSide::Left ? *e.right : *e.left;
   const ValueClass c = value_class(*ctx.options.source, other, ctx.source);
   return !c.is(ValueKind::Float) ||
+         boolean_beside_float4_as_double(*ctx.options.source, ctx.options.dialect, other, ctx.source) ||
          (c.width != 4 && (e.op.code != opcode::Modulo || !std::holds_alternative<Expr::Cast>(under_signs(other).v) ||
                            value_class(ctx.options.dialect, other, ctx.source).is(ValueKind::Float)));
 }
 // CAST(operand AS INTEGER), the operand recorded as the row's; BIGINT where
 // the target casts a boolean to it (duckdb), the source's 64-bit integer:
-// sqlite's 2147483647 + TRUE is 2147483648, TRUE << 62 4611686018427387904
-bool operand_as_integer(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+// sqlite's 2147483647 + TRUE is 2147483648, TRUE << 62 4611686018427387904;
+// beside a 4-byte float `other` of a source whose arithmetic of it is of
+// doubles, the target's DOUBLE (boolean_beside_float4_as_double)
+// (of arithmetic, not a bit operation, which takes the float's integer)
+bool operand_as_integer(const Expr& operand, const Expr& other, const Expr::BinaryOp& e, const RenderContext& ctx,
+                        RenderOut& out) {
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)" : " AS BIGINT)");
+  if (target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only) return out.put(" AS INTEGER)");
+  const bool as_double = !bit_operation(e.op) &&
+                         boolean_beside_float4_as_double(*ctx.options.source, ctx.options.dialect, other, ctx.source);
+  return out.put(as_double ? " AS DOUBLE PRECISION)" : " AS BIGINT)");
 }
 }  // namespace
 bool OperandMeaningWhen::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
@@ -257,7 +261,7 @@ bool OperandMeaningWhen::LeftBooleanAsInteger(const Expr::BinaryOp& e, const Wri
 }
 bool OperandMeaningPrinter::LeftBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx, RenderOut& out) {
-  return operand_as_integer(*e.left, ctx, out);
+  return operand_as_integer(*e.left, *e.right, e, ctx, out);
 }
 bool OperandMeaningWhen::RightBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
                                                const RenderContext& ctx) {
@@ -265,7 +269,7 @@ bool OperandMeaningWhen::RightBooleanAsInteger(const Expr::BinaryOp& e, const Wr
 }
 bool OperandMeaningPrinter::RightBooleanAsInteger(const Expr::BinaryOp& e, const WrittenOperator&,
                                                   const RenderContext& ctx, RenderOut& out) {
-  return operand_as_integer(*e.right, ctx, out);
+  return operand_as_integer(*e.right, *e.left, e, ctx, out);
 }
 
 // sqlite's integer literal shifted, for a target whose literal is 4 bytes
@@ -325,7 +329,19 @@ namespace {
 // integer literal of up to 19 digits under signs, or one under casts the
 // engine makes an integer of (sqlite's CAST(9223372036854775807 AS
 // DECIMAL)); nothing for another form or past 64 bits.
-std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source) {
+std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source, bool truth) {
+  // (TRUE and FALSE, the integers 1 and 0 of an engine whose overflow is a
+  // float (sqlite), where the other operand is left of them: the double
+  // written is of the left one)
+  if (truth && std::holds_alternative<Expr::Literal>(e.v) && shows_boolean(e))
+    return value_row_parts::literal_truth(e, true, source) ? 1 : 0;
+  // (a number literal past the 64-bit integers under a cast to an integer
+  // type of an engine whose cast saturates: sqlite's CAST(1e20 AS INT) is
+  // 9223372036854775807)
+  if (const auto* c = std::get_if<Expr::Cast>(&e.v); c != nullptr && !c->try_cast)
+    if (const std::optional<std::string_view> bound = saturated_integer(dialect, *c->expr, source, false);
+        bound && type_word_class(dialect, *c->data_type, source).kind == WordClass::Integer)
+      return bound->starts_with('-') ? __int128{INT64_MIN} : __int128{INT64_MAX};
   // (and a string whose integer the engine's arithmetic reads: sqlite's
   // 9223372036854775807 + '7')
   if (const auto* string = std::get_if<Expr::Literal>(&e.v);
@@ -352,10 +368,12 @@ std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
   // (the signs' parity above the literal, each cast there one to an integer)
   bool negative = false;
+  bool minus_above = false;  // (a minus right above the literal)
   for (const Expr* at = &e; at != &inner;) {
     const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
     if (u == nullptr && !value_class(dialect, *at, source).is(ValueKind::Integer)) return std::nullopt;
     negative ^= u != nullptr && u->op == UnaryOperator::Minus;
+    minus_above = u != nullptr && u->op == UnaryOperator::Minus;
     at = u != nullptr ? u->expr.get() : std::get<Expr::Cast>(at->v).expr.get();
   }
   const Span s = l->literal.meta.span;
@@ -365,7 +383,10 @@ std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText
     if (c < '0' || c > '9') return std::nullopt;
     v = v * 10 + (c - '0');
   }
-  if (v > INT64_MAX) return std::nullopt;
+  // (9223372036854775808 under its minus alone, the engine's smallest
+  // integer: sqlite's -9223372036854775808)
+  const bool least = negative && minus_above && v == __int128{INT64_MAX} + 1;
+  if (v > INT64_MAX && !least) return std::nullopt;
   return negative ? -v : v;
 }
 }  // namespace
@@ -379,8 +400,8 @@ bool OperandMeaningWhen::OverflowAsFloat(const Expr::BinaryOp& e, const WrittenO
       !target_arithmetic_facts(source).integer_overflow_is_float ||
       target_arithmetic_facts(ctx.options.dialect).integer_overflow_is_float)
     return false;
-  const std::optional<__int128> a = shown_integer(source, *e.left, ctx.source);
-  const std::optional<__int128> b = a ? shown_integer(source, *e.right, ctx.source) : std::nullopt;
+  const std::optional<__int128> a = shown_integer(source, *e.left, ctx.source, false);
+  const std::optional<__int128> b = a ? shown_integer(source, *e.right, ctx.source, true) : std::nullopt;
   if (!b) return false;
   // (of two operands within 64 bits the product is within 127)
   const __int128 v = e.op.code == opcode::Plus ? *a + *b : e.op.code == opcode::Minus ? *a - *b : *a * *b;
@@ -458,7 +479,12 @@ bool float_of_bits(const Expr::BinaryOp& e, const RenderContext& ctx) {
   const unsigned from_or = unsigned(e.op.code) - unsigned(opcode::BitwiseOr);
   if (from_or > (side == OperandSide::Left ? 3u : 1u)) [[likely]] return false;
   const Expr& operand = side == OperandSide::Left ? *e.left : *e.right;
-  return shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx);
+  if (shows_fraction(operand, ctx) || wide_integer_of_bits(e, operand, ctx)) return true;
+  // (and sqlite's DECIMAL of -9223372036854775808, its integer, written as
+  // the target's DECIMAL, which has no bit operators: its BIGINT of it)
+  const auto* cast = std::get_if<Expr::Cast>(&operand.v);
+  return cast != nullptr && target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
+         least_bigint_kept_decimal(*ctx.options.source, ctx.options.dialect, *cast, ctx.source);
 }
 // The operand truncated toward zero in the target's spelling, recorded as
 // the row's
@@ -733,14 +759,14 @@ bool OperandMeaningWhen::LeftComparedAsSource(const Expr::BinaryOp& e, const Wri
 }
 bool OperandMeaningPrinter::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx, RenderOut& out) {
-  return render_comparand(*e.left, side_cast<OperandSide::Left>(e, ctx), ctx, out);
+  return render_comparand(*e.left, side_cast<OperandSide::Left>(e, ctx), ctx, out, e.right.get());
 }
 bool OperandMeaningWhen::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return side_cast<OperandSide::Right>(e, ctx) != ComparandCast::None;
 }
 bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
                                                   const RenderContext& ctx, RenderOut& out) {
-  return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out);
+  return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out, e.left.get());
 }
 
 // Whether the operand rows are asked of `e`, written with `w`: not of AND

@@ -436,12 +436,15 @@ bool TruthMeaningPrinter::TextNumberAsTruth(const Expr& e, const RenderContext& 
 }
 
 // text the source reads as a boolean word, but a literal (the target's
-// boolean literal of the string)
+// boolean literal of the string); text in the target too, or of a name the
+// target reads as no type, which is written as the source's text type
+// (duckdb's NVARCHAR and STRING are postgres's TEXT)
 bool TruthMeaningWhen::TextAsBoolean(const Expr& e, const RenderContext& ctx) {
-  return !std::holds_alternative<Expr::Literal>(e.v) &&
-         text_truth_of_words_alike(*ctx.options.source, ctx.options.dialect) &&
-         value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Text) &&
-         value_class(ctx.options.dialect, e, ctx.source).is(ValueKind::Text);
+  if (std::holds_alternative<Expr::Literal>(e.v) || !text_truth_of_words_alike(*ctx.options.source, ctx.options.dialect) ||
+      !value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Text))
+    return false;
+  const ValueClass written = value_class(ctx.options.dialect, e, ctx.source);
+  return written.is(ValueKind::Text) || (written.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(e.v));
 }
 // CAST(x AS BOOLEAN)
 bool TruthMeaningPrinter::TextAsBoolean(const Expr& e, const RenderContext& ctx, RenderOut& out) {

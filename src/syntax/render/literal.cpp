@@ -371,14 +371,25 @@ std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal&
 // spells, for a target whose binder takes no string there: -7 of '-7', and
 // 2.5e0 of '2.5', a float as sqlite's REAL (another string stays as written:
 // duckdb binds some, 7 / '2.5e1', and refuses the others itself)
+// (and postgres's string of an integer's digits alone, which takes the other
+// operand's type, beside a number that integer: CAST(-1 AS BIGINT) * '7' is
+// -7, as CAST(-1 AS BIGINT) * 7 is; beside a time the target's operation of
+// the integer fails as the source's reading of it does)
 std::optional<bool> LiteralMeaningPrinter::StringAsNumber(const Literal& literal, std::string_view text,
                                                           const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
       !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const std::optional<StringNumber> number = string_number(*ctx.options.source, literal, text);
-  if (!number) return std::nullopt;
-  return out.put(string_number_text(*number));
+  if (number) return out.put(string_number_text(*number));
+  if (!target_arithmetic_facts(*ctx.options.source).strings_take_operand_type ||
+      target_arithmetic_facts(ctx.options.dialect).strings_take_operand_type ||
+      !value_row_parts::plain_integer_string(text))
+    return std::nullopt;
+  StringNumber n;
+  n.negative = text[text.find_first_not_of("' ")] == '-';
+  n.digits = *value_row_parts::unsigned_string_body(text);
+  return out.put(string_integer_text(n));
 }
 
 // duckdb's and postgres's string compared with a boolean is the boolean it

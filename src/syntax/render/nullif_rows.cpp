@@ -350,6 +350,29 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
       target_arithmetic_facts(target).text_never_equals_number)
     if (std::optional<Refusal> r = truth_beside_text_refusal(source, target, call, source_text)) return r;
   if (std::optional<Refusal> r = nullif_string_first_refusal(source, target, call, source_text)) return r;
+  // text beside a number or a truth value, which the source's `=` casts to
+  // the other's type (duckdb's NULLIF(CAST(' 7 ' AS VARCHAR), 7) is NULL)
+  // and the target's compares with neither (postgres: "operator does not
+  // exist: character varying = integer"); NULLIF keeps the text, so no cast
+  // of it is written; but for the NULLIFs of integers the tree shows, which
+  // are written by their values (nullif_of_equal_values)
+  if (const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+      s.integer_text_cast == IntegerTextCast::AnyNumber && !s.text_never_equals_number &&
+      text_cast_for_no_comparison(s, target_arithmetic_facts(target), a) && string_literal(b) == nullptr &&
+      value_class(source, a, source_text).is(ValueKind::Text) &&
+      !nullif_integer_text_apart(source, target, call, b, source_text) &&
+      !nullif_of_equal_values(source, target, call, source_text)) {
+    const ValueClass other = value_class(source, b, source_text);
+    if (other.number()) return Refusal::StringBesideNumber;
+    if (other.is(ValueKind::Boolean)) return Refusal::TextBesideBoolean;
+  }
+  // ... and a truth value beside a number, which it compares as the truth's
+  // integer (NULLIF(CAST(-129 AS BOOLEAN), -3) is true)
+  if (const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+      s.integer_text_cast == IntegerTextCast::AnyNumber && !s.compares_no_text_with_number &&
+      target_arithmetic_facts(target).compares_no_text_with_number && string_literal(b) == nullptr &&
+      value_class(source, a, source_text).is(ValueKind::Boolean) && value_class(source, b, source_text).number())
+    return Refusal::NullifOfBooleanNumber;
   // a string literal beside a number, which NULLIF compares as `=` does but
   // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
   // to every number; duckdb's and postgres's NULL, the string read as the
@@ -495,6 +518,17 @@ bool nullif_integer_text_apart(Dialect source, Dialect target, const FunctionCal
 
 namespace korvel {
 
+bool nullif_string_zero(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                        SourceText source_text, bool apart) {
+  const Literal* s = call.args.size() == 2 && &arg == &call.args.begin()[1].value ? string_literal(arg) : nullptr;
+  return s != nullptr && target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).text_never_equals_number &&
+         spells_no_number(span_text(s->meta.span, source_text)) &&
+         value_class(source, call.args.begin()[0].value, source_text).number() &&
+         (apart || !number_apart(0, call.args.begin()[0].value, source_text));
+}
+
 bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                SourceText source_text) {
   if (call.args.size() != 2 || &arg != &call.args.begin()[1].value ||
@@ -504,14 +538,12 @@ bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCal
   // compared as doubles: NULLIF(CAST(255 AS CHAR(3)), 2.5) is '255', where
   // the target reads the text as the number's type or compares none)
   if (target_arithmetic_facts(source).compares_text_with_number_as_doubles) {
-    // (a string no number leads, whose double is 0 there, beside a number
-    // the tree shows 1 or more away from 0: NULLIF(CAST(2.5 AS REAL),
-    // 'abc') is 2.5)
-    if (const Literal* s = string_literal(arg))
-      return !target_arithmetic_facts(target).compares_text_with_number_as_doubles &&
-             spells_no_number(span_text(s->meta.span, source_text)) &&
-             value_class(source, call.args.begin()[0].value, source_text).number() &&
-             number_apart(0, call.args.begin()[0].value, source_text);
+    // (a string no number leads, whose double is 0 there, beside a number:
+    // written as NULL beside a number the tree shows 1 or more away from 0,
+    // NULLIF(CAST(2.5 AS REAL), 'abc') is 2.5; else as that 0, which the
+    // number equals where it is 0 in every engine, NULLIF(CAST('' AS
+    // DECIMAL(3,0)), 'abc') is NULL: nullif_string_zero)
+    if (string_literal(arg) != nullptr) return nullif_string_zero(source, target, call, arg, source_text, true);
     bool negative = false;
     const Literal* l = literal_under_minus(arg, negative);
     // (a string literal first the target reads as the number's type, or

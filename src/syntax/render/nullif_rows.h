@@ -15,7 +15,9 @@ namespace korvel {
 // arguments equal and the source's does not, or the other way: text beside
 // a truth value (TextBesideBoolean, BooleanBesideString), a string or text
 // beside a number (StringBesideNumber: sqlite's NULLIF(7, '7') is 7, duckdb's
-// NULL), unless the values the tree shows compare alike in both. Nothing for
+// NULL), unless the values the tree shows compare alike in both; a truth
+// value beside a number for a target that compares none
+// (NullifOfBooleanNumber). Nothing for
 // another call. `selected`: the NULLIF is a select item, whose value is the
 // result as it is (not an operand the target may not bind its text in).
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
@@ -86,5 +88,13 @@ bool nullif_integer_text_apart(Dialect source, Dialect target, const FunctionCal
 // "255" to DECIMAL(2,1)") or compares none with a number (postgres).
 bool nullif_string_never_equal(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                SourceText source_text);
+// ... whether `arg` is such a string literal, that spells no number, beside
+// a number, of a source that compares the two as doubles (mysql: 'abc' is 0,
+// NULLIF(0, 'abc') NULL, NULLIF(7, 'abc') 7), for a target that reads the
+// string as the number's type: written as the 0 the source reads of it,
+// but beside a number the tree shows 1 or more away from 0 (as NULL, the
+// NULLIF's first argument in every engine); `apart`: of that number too.
+bool nullif_string_zero(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                        SourceText source_text, bool apart = false);
 
 }  // namespace korvel

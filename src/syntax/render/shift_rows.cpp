@@ -3,6 +3,8 @@
 // outside that width (shift_rows.h).
 #include "syntax/render/shift_rows.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_numbers.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
@@ -85,6 +88,56 @@ bool negative_under_casts(Dialect source, const Expr& e, SourceText text) {
   return x && *x >= 1;
 }
 
+// The 64-bit integer a number literal under signs is in an engine of 64-bit
+// integer literals whose integer cast saturates, past small_integer_value's
+// range: 19 digits within the range (-9223372036854775808 with its minus),
+// or a float or wider literal the cast makes the nearest bound (sqlite's
+// CAST(1e20 AS INT) is 9223372036854775807); nothing in another engine.
+std::optional<int64_t> wide_shifted_value(Dialect source, const Expr& e, SourceText text) {
+  if (!target_arithmetic_facts(source).integer_cast_saturates) return std::nullopt;
+  bool negative = false;
+  const Literal* l = literal_under_minus(e, negative);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->kind.v)))
+    return std::nullopt;
+  const std::string_view digits = span_text(l->meta.span, text);
+  if (digits.size() == 19 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const unsigned long long v = std::strtoull(std::string(digits).c_str(), nullptr, 10);
+    if (v <= static_cast<unsigned long long>(INT64_MAX)) return negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+    if (negative && v == static_cast<unsigned long long>(INT64_MAX) + 1) return INT64_MIN;
+  }
+  const std::optional<double> x = literal_double(*l, digits, false);
+  if (!x || !(*x >= 9223372036854775808.0)) return std::nullopt;
+  return negative ? INT64_MIN : INT64_MAX;
+}
+
+// The integer a cast to an integer type of an engine of exact casts makes of
+// the number literal `e` (under signs) shows: of up to 19 digits within 64
+// bits, or of a fraction's, rounded half away from zero; nothing past them.
+std::optional<int64_t> integer_of_cast_literal(const Expr& e, SourceText text) {
+  bool negative = false;
+  const auto* l = std::get_if<Expr::Literal>(&under_signs_counted(e, negative).v);
+  if (l == nullptr) return std::nullopt;
+  const std::string digits(span_text(l->literal.meta.span, text));
+  if (digits.empty() || digits.size() > 19) return std::nullopt;
+  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    errno = 0;
+    const long long v = std::strtoll(digits.c_str(), nullptr, 10);
+    if (errno == ERANGE) return std::nullopt;
+    return negative ? -v : v;
+  }
+  // (of no exponent, whose literal each engine reads as an exact number)
+  if ((!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) ||
+      digits.find_first_of("eE") != std::string::npos)
+    return std::nullopt;
+  const double v = std::strtod(digits.c_str(), nullptr);
+  if (!(v < 9007199254740992.0)) return std::nullopt;
+  const int64_t rounded = std::llround(v);
+  return negative ? -rounded : rounded;
+}
+
 }  // namespace
 
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
@@ -93,9 +146,16 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
   // (a string's number as the source's bit operators take it, '-2.5' and
   // '-2' both -2, where its arithmetic reads one)
+  // (postgres's string of an integer's digits takes the other operand's
+  // integer type: '-7' << 2 shifts -7)
+  const bool typed_strings = target_arithmetic_facts(source).strings_take_operand_type;
   const auto shown_integer = [&](const Expr& x) -> std::optional<int64_t> {
     const Literal* l = string_literal(x);
     if (l == nullptr) return small_integer_value(x, text);
+    const std::string_view spelt = span_text(l->meta.span, text);
+    if (typed_strings && plain_integer_string(spelt))
+      return std::strtoll(std::string(*unsigned_string_body(spelt)).c_str(), nullptr, 10) *
+             (spelt[spelt.find_first_not_of("' ")] == '-' ? -1 : 1);
     const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, text));
     if (!n) return std::nullopt;
     return std::strtoll(string_integer_text(*n).c_str(), nullptr, 10);
@@ -114,7 +174,8 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   // integer literal, of the target's width of that
   if (source_bits == 0 && string_literal(*e.left) != nullptr) {
     if (const std::optional<int64_t> v = shown_integer(*e.left)) {
-      source_bits = 64;
+      // (of the count's 4-byte integer where the string takes its type)
+      source_bits = typed_strings && integer_bits(source, *e.right, text) == 32 ? 32 : 64;
       const bool narrow = target_reading_facts(target).integer_literals_32_bit && *v >= INT32_MIN && *v <= INT32_MAX;
       target_bits = (*count >= 0 && *count < 64) || !narrow ? 64 : 32;
     }
@@ -135,12 +196,23 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   // is written as the target's type of the source's width (its one
   // integer's, sqlite's 64 bits)
   const Expr* shifted_operand = e.left.get();
+  std::optional<int64_t> cast_value;
   if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
     shifted_operand = c->expr.get();
     if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
+    // (a source of one integer type has each of its integer casts written
+    // as the target's 64-bit integer, of a name the target has none of too:
+    // sqlite's CAST(x AS INT256), duckdb's BIGINT)
+    else if (target_type_facts(source).one_integer_type) target_bits = 64;
+    // (a literal past 18 digits within 64 bits, or a fraction, which an
+    // engine of exact casts rounds half away from zero: postgres's and
+    // duckdb's CAST(-7.5 AS SMALLINT) is -8)
+    if (!types_by_affinity(source)) cast_value = integer_of_cast_literal(*shifted_operand, text);
   }
-  if (const std::optional<int64_t> value = shown_integer(*shifted_operand);
-      value && source_bits != 0 && target_bits != 0) {
+  std::optional<int64_t> value = cast_value ? cast_value : shown_integer(*shifted_operand);
+  if (!value && source_bits != 0 && target_bits != 0 && string_literal(*shifted_operand) == nullptr)
+    value = wide_shifted_value(source, *shifted_operand, text);
+  if (value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
     const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);
     if (!meant) return std::nullopt;  // the source refuses it too
@@ -156,6 +228,18 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   const int bits = source_bits < target_bits ? source_bits : target_bits;
   if (bits != 0 && *count >= bits) return Refusal::ShiftOtherwise;
   return std::nullopt;
+}
+
+bool count_within_width(Dialect source, const Expr& count, SourceText source_text) {
+  if (const std::optional<TextNumber> n = shown_text_number(source, count, source_text, TextNumberPlace::Bits))
+    return n->whole >= 0 && n->whole < 64;
+  if (const std::optional<int64_t> digits = shown_text_digits(source, count, source_text))
+    return *digits >= 0 && *digits < 64;
+  const auto* l = std::get_if<Expr::Literal>(&count.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view digits = literal_span_text(l->literal, source_text);
+  return !digits.empty() && digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
+         (digits.size() == 1 || digits < "64");
 }
 
 }  // namespace korvel

@@ -15,4 +15,8 @@ namespace korvel {
 // text does not show the numbers.
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
 
+// Whether a shift's count is one the tree shows within 0 .. 63, which the
+// source's and the target's shifts of a 64-bit integer take alike.
+bool count_within_width(Dialect source, const Expr& count, SourceText source_text);
+
 }  // namespace korvel

@@ -12,6 +12,7 @@
 
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
@@ -126,7 +127,11 @@ bool unread_among(Dialect source, Dialect target, const Expr& branch, Each each,
   bool other = false, number = false, boolean = false, decimal = false, fraction = false, literals = true;
   uint8_t width = 0;
   each([&](const Expr& b) {
-    if (&b == &branch || string_literal(b) != nullptr || shown_null(b, source_text)) return;
+    // (a NULL cast to a type is of that type, CAST(NULL AS INTEGER); but of
+    // a source of affinities, whose cast of NULL is written NULL)
+    if (&b == &branch || string_literal(b) != nullptr ||
+        (shown_null(b, source_text) && (types_by_affinity(source) || !std::holds_alternative<Expr::Cast>(b.v))))
+      return;
     const ValueClass c = value_class(source, b, source_text);
     if (c.is(ValueKind::Boolean)) {
       boolean = true;

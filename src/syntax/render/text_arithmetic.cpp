@@ -25,6 +25,7 @@
 
 namespace korvel {
 namespace {
+bool null_text(Dialect source, const Expr& e, SourceText source_text);
 bool string_of_plain_integer(const Expr& e, SourceText source_text) {
   const Literal* l = value_row_parts::string_literal(e);
   return l != nullptr && value_row_parts::plain_integer_string(value_row_parts::span_text(l->meta.span, source_text));
@@ -33,7 +34,7 @@ bool string_of_plain_integer(const Expr& e, SourceText source_text) {
 
 bool beside_number(Dialect source, const Expr& other, TextNumberPlace place, SourceText source_text) {
   const ValueClass c = value_class(source, other, source_text);
-  return c.number() || value_row_parts::null_literal(other) ||
+  return c.number() || value_row_parts::null_literal(other) || null_text(source, other, source_text) ||
          shown_text_number(source, other, source_text, place).has_value() ||
          // (a truth value where the source's booleans are its integers 1
          // and 0, which the target's integer of it is: mysql's '7' * TRUE,
@@ -60,13 +61,23 @@ namespace {
 // argument where the tree shows the NULLIF gives it (nullif_first_shown):
 // sqlite's NULLIF(CAST(2.5 AS TEXT), 0) / 2 is the text '2.5' divided; a
 // string literal there a target that gives it the other's type reads as
-// that number already (postgres; duckdb's NULLIF of it is a VARCHAR).
+// that number already (postgres; duckdb's NULLIF of it is a VARCHAR), but
+// beside a string literal, which gives it none (postgres's NULLIF('123.4',
+// '7') is text).
 const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, SourceText source) {
   if (!branching_form(e, source)) return e;
   if (nullif_form(e, source)) {
+    // (NULLIF(NULL, x) is NULL in every engine: its first argument's NULL)
+    if (const auto* f = std::get_if<Expr::Function>(&e.v); f != nullptr && f->call->args.size() == 2)
+      if (const auto* c = std::get_if<Expr::Cast>(&f->call->args.begin()[0].value.v);
+          c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr))
+        return f->call->args.begin()[0].value;
     const Expr* first = nullif_first_shown(dialect, e, source);
-    return first != nullptr && (std::holds_alternative<Expr::Cast>(first->v) ||
-                                !target_arithmetic_facts(target).strings_take_operand_type)
+    if (first == nullptr) return e;
+    const auto* call = std::get_if<Expr::Function>(&e.v);
+    return std::holds_alternative<Expr::Cast>(first->v) || !target_arithmetic_facts(target).strings_take_operand_type ||
+                   (call != nullptr && call->call->args.size() == 2 &&
+                    value_row_parts::string_literal(call->call->args.begin()[1].value) != nullptr)
                ? *first
                : e;
   }
@@ -81,14 +92,57 @@ const Expr& arithmetic_text(Dialect dialect, Dialect target, const Expr& e, Sour
 
 // Whether `e` is NULL cast to a text type, whose arithmetic is NULL in every
 // engine (written as the target's NULL of an integer, which its arithmetic
-// takes: CAST(NULL AS char) << 2 is NULL).
+// takes: CAST(NULL AS char) << 2 is NULL); or, of a source whose arithmetic
+// takes every type's value as a number (mysql: a time's digits, bytes' and
+// JSON's text as their leading double), NULL cast to any type of no
+// number's class: CAST(NULL AS DATE) * 2 and 7 / CAST(NULL AS JSON) are NULL
+// there, where the target binds no arithmetic of the type.
 bool null_text(Dialect source, const Expr& e, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
-  return c != nullptr && !c->try_cast && value_row_parts::null_literal(*c->expr) &&
-         type_word_class(source, *c->data_type, source_text).kind == WordClass::Text;
+  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr)) return false;
+  switch (type_word_class(source, *c->data_type, source_text).kind) {
+    case WordClass::Text: return true;
+    case WordClass::Bytes: case WordClass::Time: case WordClass::Unknown:
+      return text_rule(source) == TextRule::LeadingDouble;
+    default: return false;
+  }
+}
+
+// ... and, for `target`, sqlite's NULL, of no type there, cast to its BLOB
+// affinity or to its NUMERIC affinity where the target means the type as no
+// number (DATE, BOOLEAN, TIMETZ), whose arithmetic the target has none of.
+bool null_text(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (null_text(source, e, source_text)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !value_row_parts::null_literal(*c->expr) || !types_by_affinity(source))
+    return false;
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  if (kind != WordClass::Bytes && kind != WordClass::Numeric) return false;
+  const WordClass meant = type_word_class(target, *c->data_type, source_text).kind;
+  return kind == WordClass::Bytes || (meant != WordClass::Integer && meant != WordClass::Float &&
+                                      meant != WordClass::Decimal && meant != WordClass::Numeric);
 }
 
 }  // namespace
+
+bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text) {
+  return text_rule(source) == TextRule::LeadingDouble && null_text(source, e, source_text);
+}
+
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text) {
+  return target_arithmetic_facts(source).compares_text_with_number_as_doubles &&
+         !target_arithmetic_facts(target).compares_text_with_number_as_doubles && !types_by_affinity(target) &&
+         null_of_no_number(source, e, source_text) && !null_of_no_number(source, other, source_text) &&
+         (value_row_parts::null_literal(other) || value_class(source, other, source_text).number());
+}
+
+bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  return c != nullptr && text_rule(source) == TextRule::LeadingDouble && !types_by_affinity(target) &&
+         null_text(source, e, source_text) &&
+         type_word_class(source, *c->data_type, source_text).kind != WordClass::Text;
+}
 
 bool write_branches_as_doubles(const Expr& e, const RenderContext& ctx, RenderOut& out) {
   const MeaningWriter p{ctx, out};
@@ -184,6 +238,29 @@ bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, S
          exact_remainder_operand(source, other, source_text);
 }
 
+bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other, SourceText source_text) {
+  if (text_rule(source) != TextRule::LeadingDouble) return false;
+  const std::optional<TextNumber> n = shown_text_number(source, text, source_text, TextNumberPlace::Operand);
+  if (!n || (n->integer ? n->whole != 0 : n->value != 0)) return false;
+  const ValueClass c = value_class(source, other, source_text);
+  return (c.number() && !c.is(ValueKind::Float)) || value_row_parts::null_literal(other);
+}
+
+std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text) {
+  const std::optional<TextNumberPlace> place = operand_or_bits_place(e.op, right);
+  if (text_rule(source) != TextRule::LeadingDouble ||
+      (place != TextNumberPlace::Bits && place != TextNumberPlace::Shifted))
+    return {};
+  const Expr& text = right ? *e.right : *e.left;
+  // (but text of digits, whose integer the rows write: CAST(-32769 AS
+  // CHAR(3)) | NULL as -32 | NULL)
+  if (!shown_null(right ? *e.left : *e.right, source_text) || shown_null(text, source_text) ||
+      !value_class(source, text, source_text).is(ValueKind::Text) || shown_text_digits(source, text, source_text))
+    return {};
+  const bool count = right && (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight);
+  return count ? "CAST(NULL AS INTEGER)" : "CAST(NULL AS BIGINT)";
+}
+
 std::optional<Refusal> text_number_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                            SourceText source_text) {
   if (text_rule(source) != TextRule::LeadingDouble || !target_arithmetic_facts(target).arithmetic_binds_no_strings)
@@ -214,7 +291,7 @@ bool unshown_text_number(Dialect source, Dialect target, const Expr& e, SourceTe
   return cast != nullptr && !cast->try_cast && text_rule(source) == TextRule::LeadingDouble &&
          target_arithmetic_facts(target).arithmetic_binds_no_strings &&
          type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text &&
-         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, e, source_text) &&
+         !shown_text_number(source, e, source_text, TextNumberPlace::Operand) && !null_text(source, target, e, source_text) &&
          truth_made_text(source, e, source_text) == nullptr;
 }
 
@@ -226,7 +303,7 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
   // (a NULL made text is NULL in every place; a truth value made text the
   // target's integer of it, truth_text_numbers.h)
   if (text_rule(source) != TextRule::None &&
-      (null_text(source, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
+      (null_text(source, ctx.options.dialect, arithmetic_text(source, ctx.options.dialect, e, ctx.source), ctx.source) ||
        truth_made_text(source, e, ctx.source) != nullptr))
     return true;
   // (a double's remainder the target may have none of, but of whole
@@ -258,7 +335,10 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
     return false;
   // (a NULLIF's first argument is its value, whose integer divides as one
   // where both engines' quotients of integers truncate)
+  // (of a source whose form keeps its branch's class, sqlite's, the branch
+  // taken is what the division sees)
   return &text == &e || !quotient || (n->integer && n->whole == 0) ||
+         target_arithmetic_facts(*ctx.options.source).branches_keep_their_class ||
          visibly_integer(*ctx.options.source, e, ctx.source) == n->integer ||
          (nullif_form(e, ctx.source) && target_arithmetic_facts(*ctx.options.source).integer_quotient ==
                                             target_arithmetic_facts(ctx.options.dialect).integer_quotient);
@@ -280,7 +360,7 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
     }
   }
   const Expr& text = arithmetic_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, text, ctx.source))
+  if (text_rule(*ctx.options.source) != TextRule::None && null_text(*ctx.options.source, ctx.options.dialect, text, ctx.source))
     return out.put(place == TextNumberPlace::Shifted ? "CAST(NULL AS BIGINT)" : "CAST(NULL AS INTEGER)");
   const std::optional<TextNumber> found = shown_text_number(*ctx.options.source, text, ctx.source, place);
   if (!found)
@@ -324,8 +404,23 @@ bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext
   return nullif ? out.put(", 0)") : true;
 }
 
+std::optional<bool> write_negated_truth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  if (!target_arithmetic_facts(ctx.options.dialect).arithmetic_of_no_boolean ||
+      target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number || !shows_boolean(e))
+    return std::nullopt;
+  return write_substitution(&e, MeaningFamily::Operand, OperandMeaning::LeftBooleanAsInteger, out, [&] {
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(e, ctx, out));
+    return out.put(target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ? " AS INTEGER)"
+                                                                                         : " AS BIGINT)");
+  });
+}
+
 std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
                                          RenderOut& out) {
+  // (a sign's truth value, its integer there)
+  if (place == TextNumberPlace::Negated)
+    if (std::optional<bool> written = write_negated_truth(e, ctx, out)) return written;
   if (!text_written_as_number(e, place, ctx)) return std::nullopt;
   return write_substitution(&e, MeaningFamily::Operand, OperandMeaning::RightTextAsNumber, out,
                             [&] { return write_text_number(e, place, ctx, out); });

@@ -42,6 +42,41 @@ bool text_written_as_number(const Expr& e, TextNumberPlace place, const RenderCo
 std::optional<bool> write_text_as_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx,
                                          RenderOut& out);
 
+// The target's NULL written for the operand of the bit operation `e` (its
+// right one where `right`) where it is text of the source's class (mysql's)
+// beside an operand the text shows is NULL: the operation is NULL whatever
+// the text's number (CAST('2.5' AS CHAR) & NULL), written as the target's
+// NULL of a BIGINT, a shift's count of an INTEGER, which its bit operators
+// take (postgres: "operator does not exist: character varying & unknown",
+// "unknown >> bigint"); empty otherwise.
+std::string_view null_beside_text_bits(Dialect source, const Expr::BinaryOp& e, bool right, SourceText source_text);
+
+// Whether `e` is NULL cast to a type of no number's class (a text's, a
+// time's, bytes', JSON) of a source whose arithmetic and comparisons take
+// every type's value as a number (mysql): a NULL number there, which
+// write_text_number writes as the target's NULL of an integer.
+bool null_of_no_number(Dialect source, const Expr& e, SourceText source_text);
+// ... whether `e` is such a NULL compared with `other`, a number or NULL,
+// for a target whose binder compares no such type with a number (duckdb's
+// CAST(NULL AS TIMESTAMP) < 0 and postgres's CAST(NULL AS BYTEA) = 2 fail;
+// sqlite binds any two types): written as the target's NULL of an integer
+// (ComparandCast::Real, render_comparand), CAST(NULL AS INTEGER) = 0.
+bool null_number_beside_number(Dialect source, Dialect target, const Expr& e, const Expr& other,
+                               SourceText source_text);
+
+// ... whether `e` is such a NULL of a time's, bytes' or JSON's type, a branch
+// of a CASE or an argument of a COALESCE, for a target whose binder takes
+// no such type beside a number, a truth value or a string (sqlite's binds
+// any): written as NULL (NullBranchAsNull, facts/meanings.h).
+bool null_branch_of_no_number(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
+// Writes `e`, a sign's operand, as the target's integer of the truth value
+// it shows (CAST(1 < 2 AS INTEGER)), of a source whose booleans are its
+// integers 1 and 0 (mysql's -(1 < 2) is -1) for a target whose arithmetic
+// takes no boolean; recorded as a LeftBooleanAsInteger operand row's.
+// Nothing for another operand or pair.
+std::optional<bool> write_negated_truth(const Expr& e, const RenderContext& ctx, RenderOut& out);
+
 // ... unrecorded, where text_written_as_number holds: the operand rows'
 // printer, whose dispatch records it.
 bool write_text_number(const Expr& e, TextNumberPlace place, const RenderContext& ctx, RenderOut& out);
@@ -60,6 +95,13 @@ bool whole_text_double(Dialect source, const Expr& e, SourceText source_text);
 // integer, or exact_remainder_operand's; true for a target with a
 // remainder of doubles.
 bool remainder_beside_exact(Dialect source, Dialect target, const Expr& other, SourceText source_text);
+
+// Whether `text`, text the tree shows in a remainder of a source that takes
+// it as a double (mysql), reads as 0 ('abc', ''), beside `other`, a number
+// of no float's class: the remainder of 0 is 0 and by 0 NULL, whatever the
+// other number, exactly as the target's remainder of the integer 0 is
+// (CAST(2.5 AS DECIMAL) % 'abc' is NULL, 'abc' % CAST(7 AS DECIMAL(5,2)) 0).
+bool remainder_of_zero_text(Dialect source, const Expr& text, const Expr& other, SourceText source_text);
 
 // The refusal of the operation `e` of text a source reads as a number
 // (mysql's leading double) beside a number, for a target that binds no text

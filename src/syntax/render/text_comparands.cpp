@@ -43,6 +43,25 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
          (std::holds_alternative<LiteralKind::String>(l->kind.v) && plain_integer_string(digits));
 }
 
+bool text_of_integer_past_32_bits(Dialect source, const Expr& e, SourceText text) {
+  bool sign = false;
+  const Literal* l = literal_made_text(source, e, text, sign);
+  if (l == nullptr) l = string_literal(e);
+  if (l == nullptr || !(std::holds_alternative<LiteralKind::Integer>(l->kind.v) ||
+                        std::holds_alternative<LiteralKind::String>(l->kind.v)))
+    return false;
+  std::string_view digits = span_text(l->meta.span, text);
+  if (std::holds_alternative<LiteralKind::String>(l->kind.v) && digits.size() >= 2)
+    digits = digits.substr(1, digits.size() - 2);
+  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '-' || digits.front() == '+'))
+    digits.remove_prefix(1);
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  const size_t end = digits.find_first_not_of("0123456789");
+  digits = digits.substr(0, end);
+  // (past 2147483647 under either sign: -2147483648 is the one more, kept wide too)
+  return digits.size() > 10 || (digits.size() == 10 && digits >= "2147483648");
+}
+
 bool text_of_number_rounded(Dialect source, const Expr& e, const Expr& other, SourceText text) {
   if (!value_class(source, other, text).is(ValueKind::Integer)) return false;
   if (const Literal* l = string_literal(e)) return plain_number_string(span_text(l->meta.span, text));

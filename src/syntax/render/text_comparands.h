@@ -16,6 +16,12 @@ namespace korvel {
 // that integer.
 bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text);
 
+// Whether `e` is such text, or a string, of an integer past the 32 bits of
+// a 4-byte INTEGER ('3000000000', CAST(-2147483649 AS VARCHAR)), which the
+// source casts to its number's wider type beside one (duckdb's BIGINT of
+// 3000000000) and a target's INTEGER does not hold.
+bool text_of_integer_past_32_bits(Dialect source, const Expr& e, SourceText text);
+
 // Whether `e` is text of a number beside `other`, an integer, which a source
 // whose cast of text to an integer reads any number rounded to the nearest
 // (duckdb: CAST(123.4 AS VARCHAR) = 123 is true, '2.5' is 3) reads as that

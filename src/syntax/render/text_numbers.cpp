@@ -11,12 +11,14 @@
 
 #include "syntax/render/blob_numbers.h"
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/context.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/render/shown_literals.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/operator_codes.h"
@@ -71,6 +73,18 @@ std::optional<std::string> cast_text(Dialect dialect, const Expr& e, SourceText 
   if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
     text = "-";
     at = u->expr.get();
+  }
+  // (a comparison the text decides, cast, of an engine of types by affinity
+  // whose truth value's text is its integer's: sqlite's CAST(1 < 2 AS TEXT)
+  // is '1'; mysql's rows take its truth made text apart, truth_made_text)
+  if (std::holds_alternative<Expr::BinaryOp>(at->v)) {
+    const std::optional<bool> truth =
+        at != &e && text.empty() && types_by_affinity(dialect) &&
+                target_arithmetic_facts(dialect).boolean_text == BooleanText::Number
+            ? shown_condition(*at, source)
+            : std::nullopt;
+    if (!truth) return std::nullopt;
+    return std::string(length && *length == 0 ? 0 : 1, *truth ? '1' : '0');
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr || (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !text.empty()) ||
@@ -334,5 +348,16 @@ const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_tex
     return nullptr;
   return cast->expr.get();
 }
+
+bool whole_number_string(const Literal& literal, SourceText source) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(source, literal.meta.span))
+    return false;
+  const std::string_view text = source.substr(literal.meta.span.start, literal.meta.span.end - literal.meta.span.start);
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  for (char c : text.substr(1, text.size() - 2))
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 
 }  // namespace korvel

@@ -121,4 +121,7 @@ inline std::optional<TextNumberPlace> operand_or_bits_place(OperatorCode op, boo
 // (mysql); nothing otherwise.
 const Expr* truth_made_text(Dialect source, const Expr& e, SourceText source_text);
 
+// Whether the literal is a plain string of digits alone: '2'.
+bool whole_number_string(const Literal& literal, SourceText source);
+
 }  // namespace korvel

@@ -23,6 +23,7 @@
 #include "syntax/render/value_rows.h"
 #include "syntax/render/text_number_rows.h"
 #include "syntax/render/text_arithmetic.h"
+#include "syntax/render/text_comparands.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/vocab/ascii.h"
@@ -152,7 +153,8 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
-bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext& ctx, RenderOut& out,
+                      const Expr* beside) {
   if (cast == ComparandCast::Bits) [[unlikely]] return render_bits_comparand(form, ctx, out);
   // (a CASE or COALESCE of mysql's as its text branch taken, which it
   // compares as that text: compared_text_branch; but one whose every branch
@@ -171,7 +173,10 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
   static const DataType BLOB_TYPE{DataType::Blob{BlobSpelling::Blob, Meta{}}};
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
+  static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  if (cast == ComparandCast::Unread) return out.put("NULL");
   if (cast == ComparandCast::Trimmed) {
     out.put("rtrim(");
     KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
@@ -182,8 +187,23 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   if (cast == ComparandCast::Real && !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
       !text_read_as_double(*ctx.options.source, operand, ctx.source) &&
       (shown_text_number(*ctx.options.source, operand, ctx.source, TextNumberPlace::Operand) ||
-       branches_read_as_doubles(*ctx.options.source, operand, ctx.source)))
+       branches_read_as_doubles(*ctx.options.source, operand, ctx.source) ||
+       null_of_no_number(*ctx.options.source, operand, ctx.source)))
     return write_text_number(operand, TextNumberPlace::Operand, ctx, out);
+  if (cast == ComparandCast::Scaled) [[unlikely]] {
+    const int16_t scale = beside != nullptr ? value_class(*ctx.options.source, *beside, ctx.source).scale : -1;
+    if (scale < 0) {
+      const Span span = written_span(ctx.source, operand);
+      return out.fail(RenderFailure{refusal_text(Refusal::StringBesideNumber,
+                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                    span, RENDER_FAILURE_UNSUPPORTED});
+    }
+    out.put("CAST(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    out.put(" AS NUMERIC(38, ");
+    out.put(std::to_string(scale));
+    return out.put("))");
+  }
   if (cast == ComparandCast::Rounded) {
     out.put("CAST(CAST(");
     KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
@@ -207,9 +227,15 @@ bool render_comparand(const Expr& form, ComparandCast cast, const RenderContext&
   if (cast == ComparandCast::Integer && target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
       shows_boolean(written_operand(ctx.features(), operand)))
     return out.put("INTEGER)");
-  KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
+  // (an integer past 32 bits as the target's BIGINT, which holds it)
+  const bool wide = cast == ComparandCast::Integer && !types_by_affinity(ctx.options.dialect) &&
+                    text_of_integer_past_32_bits(*ctx.options.source, written_operand(ctx.features(), operand), ctx.source);
+  KORVEL_RENDER_TRY(render_cast_type(wide                              ? BIGINT_TYPE
+                                     : cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
                                      : cast == ComparandCast::Bytes ? BLOB_TYPE
+                                     : cast == ComparandCast::Truth ? BOOLEAN_TYPE
+                                     : cast == ComparandCast::Double ? DOUBLE_TYPE
                                                                     : TEXT_TYPE,
                                      ctx, out));
   return out.put(')');

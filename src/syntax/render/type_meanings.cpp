@@ -81,6 +81,22 @@ bool string_word_of_text(Dialect source, const DataType::UserDefined& type, cons
   return false;
 }
 
+bool text_value_word_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                            Dialect target) {
+  const std::span<const std::string_view> own = target_type_facts(source).text_value_words;
+  if (own.empty() || !target_facts(target).has_engine || type.name.size() != 1 || !type.modifiers.empty() ||
+      type.name.begin()[0].quote != QuoteStyle::None)
+    return false;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  if (!word) return false;
+  const auto holds = [&](std::span<const std::string_view> words) {
+    for (std::string_view w : words)
+      if (ascii_iequals(w, *word)) return true;
+    return false;
+  };
+  return holds(own) && !holds(target_type_facts(target).text_value_words);
+}
+
 bool json_value_word(Dialect source, const DataType& type, const SymbolResolver& resolver) {
   const std::span<const std::string_view> words = target_type_facts(source).json_value_words;
   const auto* named = std::get_if<DataType::UserDefined>(&type.v);

@@ -25,6 +25,12 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
 // TargetTypeFacts::text_value_words).
 bool string_word_of_text(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver);
 
+// Whether `type` is such a name of a type whose value is its text (postgres's
+// XML) that `target`'s engine has no type of (duckdb: "Type with name xml
+// does not exist"; false for a target of no engine).
+bool text_value_word_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                            Dialect target);
+
 // Whether `type` is a name of a JSON type of `source`'s engine whose value
 // is the document made over (TargetTypeFacts::json_value_words: postgres's
 // JSONB).

@@ -814,13 +814,15 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
       return use == OwnTypeUse::Divided ? std::optional<bool>(p.out.put("REAL")) : std::nullopt;
     }
     // a target of types by affinity reads STRING (and postgres's XML) as
-    // its NUMERIC, and one whose engine has no STRING as a name of no type
-    // ("type \"string\" does not exist", postgres): its TEXT, which keeps
-    // the whole string as the source's does, whatever the length (other
-    // targets read it as their own text type)
+    // its NUMERIC, and one whose engine has no STRING (or no XML) as a name
+    // of no type ("type \"string\" does not exist", postgres): its TEXT,
+    // which keeps the whole string as the source's does, whatever the
+    // length (other targets read it as their own text type)
     if (const TargetTypeFacts& target = target_type_facts(ctx.options.dialect);
         (types_by_affinity(ctx.options.dialect) ||
-         (!target.string_word_is_string_type && !target.restricted_cast_targets)) &&
+         (!target.restricted_cast_targets &&
+          (!target.string_word_is_string_type ||
+           text_value_word_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect)))) &&
         string_word_of_text(*ctx.options.source, *named, ctx.resolver))
       return p.out.put("TEXT");
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/decimal_digits.h"
+#include "syntax/render/string_branch_reading.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
@@ -143,6 +146,54 @@ bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_
 
 bool cast_text_decided_away(const Expr* item, const void* of, SourceText source_text) {
   return cast_value_hidden(item, of, source_text, false, true);
+}
+
+bool literal_cast_may_fail(Dialect source, const Expr::Cast& c, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(*c.expr).v);
+  if (l == nullptr) return false;
+  const TypeWordClass type = type_word_class(source, *c.data_type, source_text);
+  const auto& kind = l->literal.kind.v;
+  const bool string = std::holds_alternative<LiteralKind::String>(kind);
+  const bool integer = std::holds_alternative<LiteralKind::Integer>(kind);
+  if (!string && !integer && !std::holds_alternative<LiteralKind::Decimal>(kind) &&
+      !std::holds_alternative<LiteralKind::Float>(kind))
+    return true;  // a truth value, bytes: cast to a number or a date, or not at all
+  std::string_view body = span_text(l->literal.meta.span, source_text);
+  if (string) body = body.size() >= 2 ? body.substr(1, body.size() - 2) : std::string_view{};
+  // (the sign an integer literal is under, which its range takes)
+  char held[40];
+  if (!string && &under_signs(*c.expr) != c.expr.get()) {
+    if (body.size() + 1 >= sizeof held) return true;
+    held[0] = '-';
+    body.copy(held + 1, body.size());
+    body = std::string_view(held, body.size() + 1);
+  }
+  switch (type.kind) {
+    // (text taken as a truth value is cast to the target's BOOLEAN, which
+    // reads its words alone)
+    case WordClass::Text: return !string || !string_read_as(ValueKind::Boolean, 0, body);
+    case WordClass::Integer: {
+      // (a 16-byte integer is the target's NUMERIC of 39 digits; one of no
+      // width shown, an unsigned integer or a TINYINT, within its SMALLINT
+      // at least)
+      if (type.width != 16) return !string_read_as(ValueKind::Integer, type.width < 2 ? 2 : type.width, body);
+      const std::string_view digits = body.substr(body.find_first_not_of(" +-") == std::string_view::npos
+                                                      ? body.size()
+                                                      : body.find_first_not_of(" +-"));
+      return digits.empty() || digits.size() > 38 || digits.find_first_not_of("0123456789 ") != std::string_view::npos;
+    }
+    case WordClass::Float: return string && !string_read_as(ValueKind::Float, type.width, body);
+    case WordClass::Boolean: return string ? !string_read_as(ValueKind::Boolean, 0, body) : !integer;
+    case WordClass::Decimal: {
+      if (string && !string_read_as(ValueKind::Decimal, 0, body)) return true;
+      const auto* d = std::get_if<DataType::Decimal>(&c.data_type->v);
+      // (of no precision the source's default, which the target writes)
+      while (!body.empty() && (body.front() == ' ' || body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
+      while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
+      return d == nullptr || !d->precision || !digits_within(body, *d->precision, d->scale.value_or(0));
+    }
+    default: return true;
+  }
 }
 
 bool cast_taken_as_truth(const Expr* item, const Expr* condition, const void* of) {

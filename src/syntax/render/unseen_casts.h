@@ -5,6 +5,7 @@
 #pragma once
 
 #include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -29,6 +30,16 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
 // or 1 (CAST(1e20 AS DECIMAL(3,0)) % NULL, CAST(1e20 AS DECIMAL) AND 0);
 // not a comparison's operand, nor COUNT's, whose cast is computed.
 bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text);
+
+// Whether the cast `c`, of a literal under signs, may fail in an engine that
+// reads it by postgres's input rules as it plans the statement
+// (string_read_as): a string its type reads none of, an integer past its
+// width, a number past a DECIMAL(p, s)'s digits or a fraction cast to an
+// integer, a number cast to a type no number converts to there (a date,
+// bytes, a uuid: "cannot cast type integer to date"), text of no boolean
+// word, which a truth test casts to BOOLEAN there; not a number cast to a
+// float.
+bool literal_cast_may_fail(Dialect source, const Expr::Cast& c, SourceText source_text);
 
 // ... and cast_value_unseen's answer of a cast to text too, beside AND's
 // false literal or OR's true one, for a target whose AND takes a text

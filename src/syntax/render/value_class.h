@@ -32,6 +32,7 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/shown_literals.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -133,10 +134,6 @@ const Expr& compared_text_branch(Dialect source, const Expr& e, SourceText sourc
 // NULLIF of one.
 bool shown_null(const Expr& e, SourceText source);
 
-// Whether the condition `e`, a comparison of two integer literals (1 > 0)
-// or TRUE or FALSE, holds; nothing for another form.
-std::optional<bool> shown_condition(const Expr& e, SourceText source);
-
 // Whether value_class may find `e` a float of a shown width (a Float whose
 // width is not 0): false only where no dialect's class of `e` is one, from
 // its form alone (an operation's float, an AVG's, a column's is none). A
@@ -151,10 +148,6 @@ bool may_show_float_width(const Expr& e, SourceText source);
 // CAST('2.5' AS NUMERIC)); not 1e999, sqlite's Inf, which duckdb writes as
 // 'inf'.
 bool finite_number_shown(Dialect dialect, const Expr& e, SourceText source);
-
-// The value of an integer literal `e` (under its signs) within 62 bits, for
-// the rows that compute with it (a shift's count); nothing for another form.
-std::optional<int64_t> small_integer_value(const Expr& e, SourceText source);
 
 // Whether the operation `e`, +, - or * of two integer literals (under
 // signs), is past a 4-byte integer's range and within 62 bits: its value in

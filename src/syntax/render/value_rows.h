@@ -50,6 +50,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/vocab/operator_code.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
@@ -143,8 +144,28 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            casts to its bits (duckdb: CAST(7 AS BIT) = 7 is true, the
 //            bits of its 32-bit INTEGER), for a target that compares bits
 //            with bits alone (postgres): CAST(7 AS BIT(32)) (unheld_operations.h)
+//   Double   text beside a double, which the source casts to its 8-byte
+//            float (duckdb: CAST(0.1 AS VARCHAR) = 1e-1 is true), for a
+//            target that compares none (postgres): its cast to the
+//            target's 8-byte float (its REAL may be of 4 bytes)
+//   Unread   a string that spells no number beside a number or a truth
+//            value, which the source casts to its type only where the
+//            comparison's value is taken (duckdb: CAST(NULL AS BIGINT) <
+//            'abc' is NULL, CAST(7 AS DECIMAL(3,0)) IN ('abc', 7) true; 'abc'
+//            where taken fails), for a target that casts it as it reads the
+//            statement (postgres: "invalid input syntax for type bigint"):
+//            NULL, beside which the comparison's value is the source's
+//   Scaled   text beside a decimal of a scale the tree shows, which the
+//            source casts to that DECIMAL(p, s), rounded half away from
+//            zero (duckdb: CAST('2.54' AS VARCHAR) = 2.5 is true), for a
+//            target that compares none (postgres): its NUMERIC(38, s) of it
+//   Truth    text beside a truth value, which the source casts to its
+//            boolean (duckdb: CAST(TRUE AS VARCHAR) = TRUE is true), for a
+//            target that compares no text with one (postgres): its cast to
+//            BOOLEAN, which reads every word the source's does alike
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes, Rounded, Bits, Double, Scaled, Truth,
+                                      Unread };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
@@ -200,6 +221,17 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
 // where the target gives each branch as it is (duckdb's CASE WHEN c THEN
 // '7' ELSE 2 END is the integer 7, sqlite's the text '7').
 bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text);
+
+// The class sqlite's affinity gives the cast `e` in a comparison (the
+// cast's type's, type_word_class.h), Unknown for another form or engine;
+// and whether sqlite reads the string literal `one` compared with the cast
+// `other` of a number's affinity as the number it spells, as the target
+// reads it beside that number's type (comparand_casts.cpp).
+WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text);
+bool string_read_by_affinity(Dialect source, const Expr& one, const Expr& other, SourceText text);
+// Whether sqlite compares the truth value `truth` with the cast `text` of
+// TEXT affinity as text, the integer's '1' or '0' (comparand_casts.cpp).
+bool truth_compared_as_text(Dialect source, const Expr& truth, const Expr& text, SourceText source_text);
 
 // Whether a string literal of `text` reads as no number in an engine
 // whose cast of a string to a number refuses what it cannot read (duckdb,

@@ -1,5 +1,6 @@
 // The arena and the list vocabulary.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -322,6 +323,40 @@ TEST(OutsideBuffer, HugePagesAskedForOnlyWherePaidKeepTheBytes) {
     for (size_t i = 0; i < WRITTEN; ++i) ASSERT_EQ(q[i], static_cast<unsigned char>(i * 5 + 3)) << i;
     std::memset(q, 0xAB, grown);
     free_outside_buffer(q, grown);
+  }
+}
+
+// A huge page faulted in afresh keeps the bytes written before its end
+// mark, reads as zero past them, and leaves its mapping one that grows
+// whole (the range mapped anew joins the rest); whether the system lent a
+// huge page or small ones, and where the page starts in the mapping.
+TEST(OutsideBuffer, HugePageFaultedInAfreshKeepsWhatWasWritten) {
+  if (!OUTSIDE_BUFFERS_MAPPED) GTEST_SKIP() << "buffers are the C allocator's";
+  struct Case {
+    size_t page;     // which huge page of the mapping
+    size_t written;  // bytes written from its start
+  };
+  for (const Case c : {Case{0, 5 * 4096 + 123}, Case{0, 17}, Case{1, 0}, Case{2, HUGE_ASKED_AFTER}}) {
+    SCOPED_TRACE(c.page);
+    SCOPED_TRACE(c.written);
+    const size_t size = 4 * HUGE_PAGE;
+    // (mapped a huge page more, to start on a huge page's boundary)
+    void* m = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    const uintptr_t base = (reinterpret_cast<uintptr_t>(m) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    auto* p = reinterpret_cast<unsigned char*>(base);
+    madvise(p, size, MADV_HUGEPAGE);
+    const size_t at = c.page * HUGE_PAGE;
+    for (size_t i = 0; i < at + c.written; ++i) p[i] = static_cast<unsigned char>(i * 3 + 1);
+    EXPECT_NE(fault_in_huge_page_afresh(base + at, base + at + c.written), 0u);
+    for (size_t i = 0; i < at + c.written; ++i) ASSERT_EQ(p[i], static_cast<unsigned char>(i * 3 + 1)) << i;
+    for (size_t i = at + c.written; i < size; i += 4093) ASSERT_EQ(p[i], 0u) << i;
+    void* q = mremap(p, size, 2 * size, MREMAP_MAYMOVE);
+    ASSERT_NE(q, MAP_FAILED) << "the mapping no longer grows whole";
+    auto* r = static_cast<unsigned char*>(q);
+    for (size_t i = 0; i < at + c.written; ++i) ASSERT_EQ(r[i], static_cast<unsigned char>(i * 3 + 1)) << i;
+    munmap(q, 2 * size);
+    munmap(m, size + HUGE_PAGE);  // (what is left of the first mapping)
   }
 }
 

@@ -191,6 +191,9 @@ struct alignas(16) TargetArithmeticFacts {
   // exist": postgres), where duckdb's SUM counts the true values and its MIN
   // and MAX take false before true
   bool aggregates_no_booleans;
+  // has no SUM of a time of day or an interval ("No function matches ...
+  // 'sum(INTERVAL)'": duckdb), where postgres's adds the intervals
+  bool sums_no_times;
   // has no MIN or MAX of bytes ("function min(bytea) does not exist":
   // postgres), where the others take the least or the greatest bytes, one
   // before another where it is less at the first byte apart or its prefix

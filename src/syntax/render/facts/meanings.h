@@ -205,9 +205,11 @@ struct TypeMeaningParts {
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
   X(StringAsNumber, Operand, Both, \
-    "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
-    "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \
-    "there, and its number of the digits is the same") \
+    "sqlite's '7' % '2', '7' + '1', -'7'; postgres's CAST(-1 AS BIGINT) * '7', '-7' - 2", \
+    "7 % 2, 7 + 1, -7; CAST(-1 AS BIGINT) * 7, -7 - 2 (duckdb)", \
+    "sqlite's arithmetic takes a string as the number it spells, postgres's a string as the other operand's type, " \
+    "an integer's digits as that integer; duckdb's binder chooses no operator of a string there, and its number " \
+    "of the digits is the same") \
   X(StringAsBoolean, Comparand, Literals, \
     "duckdb's and postgres's TRUE = 'true', (a > 1) <> 'no'", "TRUE = TRUE, (a > 1) <> FALSE (sqlite, mysql); " \
     "refused of a string the source reads as no boolean", \
@@ -346,7 +348,9 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "CAST(TRUE AS INTEGER) + 1, CAST((1 < 2) AS INTEGER) * 7 (postgres); CAST(TRUE AS BIGINT) + 1 (duckdb)", \
     "the target's arithmetic and bit operators take no boolean (\"operator does not exist: bigint + boolean\"; " \
     "duckdb: \"No function matches ... '+(BIGINT, BOOLEAN)'\"); its INTEGER of the boolean is the source's number, " \
-    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), and a quotient of it and " \
+    "its BIGINT where it casts a boolean to one the source's 64-bit integer (TRUE << 62), its DOUBLE beside a 4-byte " \
+    "float whose arithmetic the source's is of doubles (mysql's CAST(2147483647 AS FLOAT) - TRUE), and a quotient " \
+    "of it and " \
     "an integer the target's of integers (7 / TRUE as 7 // CAST(TRUE AS BIGINT) in duckdb)") \
   X(RightBooleanAsInteger, Right, \
     "sqlite's CAST(7 AS BIGINT) / TRUE, 7 & (1 = 1)", "CAST(7 AS BIGINT) / CAST(TRUE AS INTEGER) (postgres)", \
@@ -609,6 +613,17 @@ enum class TruthMeaning : uint8_t {
     "INTEGER), 2), NULLIF(7, CAST(TRUE AS INTEGER)) for postgres: \"operator does not exist: bigint = boolean\"; " \
     "its first argument, the call's value, only where the source's booleans are its integers: duckdb's " \
     "NULLIF(TRUE, 2) is TRUE)") \
+  X(NullBranchAsNull, Case, \
+    "mysql's CASE WHEN c THEN CAST(NULL AS TIME) ELSE 7 END, CASE WHEN c THEN CAST(NULL AS BINARY) ELSE TRUE END", \
+    "CASE WHEN c THEN NULL ELSE 7 END, CASE WHEN c THEN NULL ELSE CAST(TRUE AS INTEGER) END (postgres, duckdb)", \
+    "the source's NULL of any type beside numbers (and truth values, its integers) is no value of its type (mysql's " \
+    "CASE gives the numbers' value); the target's binder takes no time, bytes or JSON beside them (\"CASE types " \
+    "bigint and time without time zone cannot be matched\"): its NULL of no type, which takes the numbers' type, " \
+    "and its INTEGER of a truth value") \
+  X(NullArgumentAsNull, Function, \
+    "mysql's COALESCE(NULL, CAST(NULL AS DATETIME), 2), IFNULL(CAST(NULL AS JSON), 1 < 2)", \
+    "COALESCE(NULL, NULL, 2), COALESCE(NULL, CAST(1 < 2 AS INTEGER)) (postgres, duckdb)", \
+    "likewise of the arguments of a COALESCE or an IFNULL") \
   X(StringBranchAsBytes, Case, \
     "postgres's CASE WHEN c THEN '7' ELSE CAST(x AS bytea) END (the bytes 0x37 of '7')", \
     "CASE WHEN c THEN CAST('7' AS BLOB) ELSE CAST(x AS BLOB) END (sqlite)", \
@@ -617,13 +632,18 @@ enum class TruthMeaning : uint8_t {
   X(StringArgumentAsBytes, Function, \
     "postgres's COALESCE(NULL, CAST(NULL AS bytea), '7')", "COALESCE(NULL, CAST(NULL AS BLOB), CAST('7' AS BLOB)) " \
     "(sqlite)", "likewise of the arguments of a COALESCE or an IFNULL") \
+  X(NullTextBesideNumber, Function, \
+    "sqlite's COALESCE(NULL, CAST(NULL AS NCHAR(3)), 3000000000) (its NULL is of no type: the number taken)", \
+    "COALESCE(NULL, CAST(CAST(NULL AS CHAR(3)) AS INTEGER), 3000000000) (duckdb, postgres)", \
+    "the target's NULL of text gives the COALESCE no common type with the number; its INTEGER's NULL is one") \
   X(BooleanAggregateAsInteger, Function, \
     "duckdb's SUM(1 < 2), MAX(CAST(7 AS BOOLEAN)), MIN(x > 1); sqlite's MAX(1 < 2) (1)", \
     "SUM(CAST(1 < 2 AS INTEGER)), bool_or(CAST(7 AS BOOLEAN)), bool_and(x > 1); MAX(CAST(1 < 2 AS INTEGER)) " \
     "(postgres)", \
     "the target has no SUM, MIN or MAX of a boolean; its SUM of the truth's INTEGER 1 or 0 counts the true values " \
     "as the source's SUM does, bool_or and bool_and are the greatest and the least truth (false before true), and " \
-    "MIN or MAX of the INTEGER the source's of a truth that is its integer") \
+    "MIN or MAX of the INTEGER the source's of a truth that is its integer; so is AVG's of it (mysql's AVG(1 < 2) is 1, " \
+    "duckdb's and postgres's arithmetic take no boolean)") \
   X(BytesAggregateAsHex, Function, \
     "sqlite's MIN(CAST(100.0 AS BLOB)), duckdb's MAX(CAST('ab' AS BLOB))", \
     "decode(MIN(encode(CAST('100.0' AS BYTEA), 'hex') COLLATE \"C\"), 'hex') (postgres)", \
@@ -636,6 +656,11 @@ enum class TruthMeaning : uint8_t {
     "CAST(NULL AS TEXT) (sqlite)", \
     "the target's NULLIF finds a text unequal to every number or truth value; where the values the tree shows are " \
     "equal as the source reads them, its NULLIF is NULL of the text's type") \
+  X(NullifOfBytesBesideNumber, Function, \
+    "sqlite's NULLIF(CAST(-7.5 AS BLOB), 2), NULLIF(CAST(1 AS LONGBLOB), TRUE) (the bytes: a blob equals no number)", \
+    "CAST('-7.5' AS BYTEA), CAST('1' AS BYTEA) (duckdb, postgres)", \
+    "sqlite's bytes and numbers are of two storage classes, never equal, so its NULLIF is the bytes; the target casts " \
+    "the number to no bytes or compares the two by no `=`") \
   X(ConcatAsPipes, Function, \
     "mysql's CONCAT(a, 7, 'x') (NULL of a NULL argument); postgres's and duckdb's CONCAT(a, 7) (a NULL left out)", \
     "(a || 7 || 'x'), (COALESCE(a, '') || 7) (sqlite)", \
@@ -735,6 +760,21 @@ enum class PredicateMeaning : uint8_t {
 // (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_CALL_MEANINGS(X) \
+  X(FoldedAwayAsNull, Operand, \
+    "duckdb's CAST(32768 AS SMALLINT) | NULL, CAST('inf' AS DATE) - NULL, CAST(65536 AS DECIMAL(3, 0)) AND 0 " \
+    "(NULL, NULL, false)", \
+    "CAST(NULL AS SMALLINT) | NULL, CAST(NULL AS DATE) - NULL, CAST(NULL AS NUMERIC(3, 0)) <> 0 AND 0 <> 0 " \
+    "(postgres)", \
+    "the source folds an operation beside NULL, an AND beside false and an OR beside true to its value ahead of " \
+    "its other operand, whose cast it never makes; the target makes it and fails (\"smallint out of range\"); " \
+    "the cast of NULL to the same type gives the same value, whatever the operand was " \
+    "(render/unseen_casts.h)") \
+  X(FoldedTruthAsNull, Cast, \
+    "duckdb's CAST('t' AS BLOB) AND 0, CAST(1 AS TIMESTAMP) AND FALSE (false)", "NULL AND 0 <> 0, NULL AND FALSE " \
+    "(postgres)", \
+    "the source folds the AND ahead of the cast, whose value no truth test there takes; the target's AND takes no " \
+    "bytes or time (\"argument of AND must be type boolean\"), and its NULL beside the deciding operand gives the " \
+    "same truth") \
   X(StringCutAsSubstr, Cast, \
     "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \

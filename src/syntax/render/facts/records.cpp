@@ -94,7 +94,9 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"name", BuiltinType::Text},     // name
     {"unknown", BuiltinType::Text},  // unknown
 };
-constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
+// its MONEY, and its geometric types, values of points and lines in the
+// plane (CAST('(1,2)' AS point) is (1,2)), which no other engine here has
+constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money", "point", "line", "lseg", "box", "path", "polygon", "circle"};
 // its XML, whose value is the document's text as it is given (CAST(' 7 ' AS
 // xml) || '' is ' 7 ')
 constexpr std::string_view POSTGRES_TEXT_VALUE_WORDS[] = {"xml"};
@@ -439,6 +441,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.sums_no_times = true;
   f.concat_call = ConcatCall::NullLeftOut;
   f.names_ignore_case = true;
   f.narrow_integer_words = true;
