@@ -994,8 +994,4 @@ bool print_expr_node(const Expr& expr, const RenderContext& ctx, RenderOut& out,
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
 bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
 
-bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out) {
-  return render_comma_list(exprs, ctx, out, render_expr);
-}
-
 }  // namespace korvel

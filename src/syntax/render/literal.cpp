@@ -653,15 +653,4 @@ bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, Re
       span_of(e), RENDER_FAILURE_UNSUPPORTED});
 }
 
-// A plain string of digits: '2'.
-bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
-  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(ctx.source, literal.meta.span))
-    return false;
-  const std::string_view text = ctx.source.substr(literal.meta.span.start, literal.meta.span.end - literal.meta.span.start);
-  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
-  for (char c : text.substr(1, text.size() - 2))
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 }  // namespace korvel

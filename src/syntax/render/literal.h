@@ -80,7 +80,5 @@ bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, Re
                     bool& written);
 // Whether the rendering's source reads such literals as bytes.
 inline bool source_hex_is_bytes(const RenderContext& ctx) { return ctx.options.source_hex_bytes; }
-// Whether `literal` is a plain string of digits: '2'.
-bool whole_number_string(const Literal& literal, const RenderContext& ctx);
 
 }  // namespace korvel
