@@ -94,8 +94,7 @@ struct ExprPrinter {
     return render_literal(e.literal, ctx, out);
   }
   bool operator()(const Expr::BinaryOp& e) { return binary_op(e, false); }
-  // `ends_run`: the operation's text ends its run of operators
-  // (render_expr_ending_run).
+  // `ends_run`: its text ends its run of operators (render_expr_ending_run).
   bool binary_op(const Expr::BinaryOp& e, bool ends_run) {
     if (std::optional<OperatorMeaning> row = written_apart_as(e, ctx)) [[unlikely]] return write_meaning(*row, e);
     if (ctx.for_other_dialect() && !ctx.wide_integers_exact &&
@@ -745,15 +744,7 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Array& e) { return render_array(*e.array, ctx, out); }
-  bool operator()(const Expr::Struct& e) {
-    out.put('{');
-    KORVEL_RENDER_TRY(render_comma_list(e.struct_->fields, ctx, out, [&](const StructField& field) {
-      KORVEL_RENDER_TRY(render_struct_key(field, ctx, out));
-      out.put(": ");
-      return render_expr(*field.value, ctx, out);
-    }));
-    return out.put('}');
-  }
+  bool operator()(const Expr::Struct& e) { return render_struct(*e.struct_, ctx, out); }
   bool operator()(const Expr::StructConstructor& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_expression_meaning(e)) return *written;
@@ -957,13 +948,8 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
 // expression rendered: flattened, its look at one or two links makes no call.
 [[gnu::flatten, gnu::always_inline]] inline bool starts_expr_chain(const Expr& expr) { return starts_chain(expr); }
 
-}  // namespace
-
-namespace {
-
-// The node `expr` by the printer's visitor, where `ends_run` its text ends
-// its run of operators: only an operation and a lambda write anything
-// differently then.
+// The node `expr` by the printer's visitor; `ends_run` (render_expr_ending_run)
+// changes only an operation's and a lambda's text.
 bool visit_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out, bool ends_run) {
   if (ends_run) {
     if (const auto* b = std::get_if<Expr::BinaryOp>(&expr.v)) return ExprPrinter{ctx, out, &expr}.binary_op(*b, true);
@@ -980,8 +966,7 @@ inline bool render_expr_chain(const Expr& expr, const RenderContext& ctx, Render
       [&](const Expr& node) { return render_expr(node, ctx, out); });
 }
 
-// render_expr and render_run_end_operation: the flag a constant in each, so
-// that the common entry keeps no state for it.
+// render_expr and render_run_end_operation, the flag a constant in each.
 template <bool ends_run>
 [[gnu::always_inline]] inline bool render_expr_as(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
@@ -997,7 +982,6 @@ template <bool ends_run>
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return render_expr_as<false>(expr, ctx, out);
 }
-
 bool render_run_end_operation(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return render_expr_as<true>(expr, ctx, out);
 }
@@ -1008,14 +992,5 @@ bool print_expr_node(const Expr& expr, const RenderContext& ctx, RenderOut& out,
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
 bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
-
-
-bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {
-  return render_wrapped(expr, operand_takes_word(expr, next, ctx), ctx, out);
-}
-
-bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out) {
-  return render_comma_list(exprs, ctx, out, render_expr);
-}
 
 }  // namespace korvel

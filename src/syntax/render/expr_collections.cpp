@@ -74,8 +74,6 @@ bool render_array_elements(List<Expr> elements, const RenderContext& ctx, Render
   });
 }
 
-}  // namespace
-
 // A struct literal's field key, in the quotes it was written in.
 bool render_struct_key(const StructField& field, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("id");
@@ -93,6 +91,18 @@ bool render_struct_key(const StructField& field, const RenderContext& ctx, Rende
       return out.put('"');
   }
   return true;
+}
+
+}  // namespace
+
+bool render_struct(const StructExpr& s, const RenderContext& ctx, RenderOut& out) {
+  out.put('{');
+  KORVEL_RENDER_TRY(render_comma_list(s.fields, ctx, out, [&](const StructField& field) {
+    KORVEL_RENDER_TRY(render_struct_key(field, ctx, out));
+    out.put(": ");
+    return render_expr(*field.value, ctx, out);
+  }));
+  return out.put('}');
 }
 
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {

@@ -430,6 +430,14 @@ bool starts_range_predicate(std::string_view next) {
 
 }  // namespace
 
+bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {
+  return render_wrapped(expr, operand_takes_word(expr, next, ctx), ctx, out);
+}
+
+bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out) {
+  return render_comma_list(exprs, ctx, out, render_expr);
+}
+
 bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx) {
   if (ctx.parenthesized()) return false;
   // a name or a literal ends in no type and no operator

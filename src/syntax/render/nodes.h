@@ -55,8 +55,8 @@ struct MeaningWriter {
 };
 // An array constructor or a list comprehension (expr_collections.cpp).
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out);
-// A struct literal's field key (expr_collections.cpp).
-bool render_struct_key(const StructField& field, const RenderContext& ctx, RenderOut& out);
+// A struct literal: {'k': v, ...} (expr_collections.cpp).
+bool render_struct(const StructExpr& s, const RenderContext& ctx, RenderOut& out);
 bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut& out);
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
                          RenderOut& out);
