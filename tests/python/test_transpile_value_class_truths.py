@@ -74,3 +74,14 @@ def test_each_name_of_duckdbs_text_taken_as_a_truth_value_is_postgres_boolean_of
         text = transpiled(sql, "duckdb", "postgres")
         assert "AS BOOLEAN)" in text, text
         assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs), (sql, text)
+
+
+# duckdb reads a string of no boolean word beside AND's false or OR's true not at all (its cast of it fails where
+# read); postgres reads it as it reads the statement ("invalid input syntax for type boolean"): NULL there
+@pytest.mark.parametrize("sql, text", [
+    ("SELECT CAST(0 AS dec) AND '7', 0 AND 'abc', 'x' AND FALSE, TRUE OR 'x', FALSE AND 'yes'",
+     "SELECT CAST(0 AS NUMERIC(18, 3)) <> 0 AND NULL, 0 <> 0 AND NULL, NULL AND FALSE, TRUE OR NULL, FALSE AND 'yes'"),
+])
+def test_duckdbs_string_of_no_word_its_and_never_reads_is_null_for_postgres(sql, text, postgres_runs):
+    assert transpiled(sql, "duckdb", "postgres") == text
+    assert rows_on("postgres", text, postgres_runs) == rows_on("duckdb", sql, postgres_runs)

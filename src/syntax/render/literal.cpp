@@ -11,6 +11,7 @@
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/string_branch_reading.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/reading_facts.h"
@@ -406,10 +407,19 @@ std::optional<bool> LiteralMeaningPrinter::StringAsBoolean(const Literal& litera
 }
 
 // mysql's string taken as a truth value, for a target that reads a boolean
-// word there: the source's truth of its leading number (value_rows.h)
+// word there: the source's truth of its leading number (value_rows.h);
+// duckdb's string of no boolean word, which it reads only where the AND or
+// OR is not folded by the other operand (FALSE AND 'abc' is false; 'abc'
+// where read fails), for a target that reads it as it reads the statement
+// (postgres: "invalid input syntax for type boolean"): NULL, beside which the
+// AND's or OR's truth is the other's
 std::optional<bool> LiteralMeaningPrinter::StringAsTruthValue(const Literal& literal, std::string_view text,
                                                               const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v)) return std::nullopt;
+  if (target_arithmetic_facts(*ctx.options.source).folds_decided_operations &&
+      target_arithmetic_facts(ctx.options.dialect).strings_take_operand_type && text.size() >= 2 &&
+      !string_read_as(ValueKind::Boolean, 0, text.substr(1, text.size() - 2))) [[unlikely]]
+    return out.put("NULL");
   const std::optional<bool> truth = string_truth_value(*ctx.options.source, ctx.options.dialect, text);
   if (!truth) return std::nullopt;
   return out.put(*truth ? "TRUE" : "FALSE");

@@ -216,9 +216,12 @@ struct TypeMeaningParts {
     "their comparison reads the string as a boolean ('t', 'yes', '1' ...); the target's boolean is the integer 1 or " \
     "0, which the string never equals") \
   X(StringAsTruthValue, Truth, Literals, \
-    "mysql's WHERE 'true', NOT 'yes', '7' AND x", "WHERE FALSE, NOT FALSE, TRUE AND x (duckdb, postgres)", \
+    "mysql's WHERE 'true', NOT 'yes', '7' AND x; duckdb's FALSE AND 'abc'", \
+    "WHERE FALSE, NOT FALSE, TRUE AND x (duckdb, postgres); FALSE AND NULL (postgres)", \
     "mysql's truth test takes a string as the double its leading number spells ('true' and 'yes' are 0, '7' is " \
-    "7); the target reads a boolean word there, or refuses the string: its TRUE or FALSE is the source's truth") \
+    "7); the target reads a boolean word there, or refuses the string: its TRUE or FALSE is the source's truth; " \
+    "duckdb reads a string of no boolean word only where the other operand does not decide (an error there), " \
+    "postgres as it reads the statement: its NULL is the string's truth wherever duckdb gives one") \
   X(IntegerBesideUnsigned, BesideUnsigned, Literals, \
     "postgres's CAST(256 AS oid) < -3, COALESCE(NULL, CAST(NULL AS oid), -3), CAST(5 AS oid) IN ('-3', 7) (true, " \
     "4294967293, false)", \
