@@ -326,9 +326,10 @@ MEANING_ROW_CASES = {
 
 def _meaning_rows():
     """The rows of every kind's list in the headers (each a `#define KORVEL_..._MEANINGS(X)`): meanings.h and
-    the statement forms' statement_meaning_rows.h, which it includes."""
+    the statement forms' and the operands made text's row headers, which it includes."""
     facts = ROOT / "src" / "syntax" / "render" / "facts"
-    text = "\n".join((facts / name).read_text(encoding="utf-8") for name in ("meanings.h", "statement_meaning_rows.h"))
+    names = ("meanings.h", "statement_meaning_rows.h", "text_operand_meaning_rows.h")
+    text = "\n".join((facts / name).read_text(encoding="utf-8") for name in names)
     lists = re.findall(r"^#define KORVEL_\w+_MEANINGS\(X\)((?:.*\\\n)*.*)$", text, re.M)
     assert len(lists) >= 3
     rows = [re.findall(r"^\s*X\((\w+),", body, re.M) for body in lists]
