@@ -109,12 +109,18 @@ void OutputText::put_constant(std::string_view text) {
   cur_ = p + text.size();
 }
 
+// Apart from take, whose own buffer's path (a formatted piece's text) is
+// the commoner and then keeps no registers for the storage's calls.
+[[gnu::noinline]] void OutputText::finish_in_storage(bool ascii, size_t ascii_from) {
+  if (begin_ == NO_BLOCK_YET) grow(0);
+  if (!ascii && ascii_from < size()) storage_->ascii_from(ascii_from);
+  storage_->finish(size(), ascii);
+  begin_ = cur_ = end_ = NO_BLOCK_YET;
+}
+
 std::string OutputText::take(bool ascii, size_t ascii_from) {
   if (storage_ != nullptr) {
-    if (begin_ == NO_BLOCK_YET) grow(0);
-    if (!ascii && ascii_from < size()) storage_->ascii_from(ascii_from);
-    storage_->finish(size(), ascii);
-    begin_ = cur_ = end_ = NO_BLOCK_YET;
+    finish_in_storage(ascii, ascii_from);
     return std::string();
   }
   buf_.resize(size());

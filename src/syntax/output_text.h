@@ -113,6 +113,8 @@ class OutputText {
 
  protected:
   void grow(size_t n);
+  // take's end of a text written into a caller's storage.
+  void finish_in_storage(bool ascii, size_t ascii_from);
 
   // Without a storage, buf_.size() is always its capacity; the text is
   // [begin_, cur_). With one, the three point at a static block of no room

@@ -209,17 +209,10 @@ class CommentTable {
 
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
+  // (a text without comments has none: answered inline, as every node asks)
   std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
-    const bool runs = (head && head->key) || (tail && tail->key);
-    if (count() == 0 && !has_tail_ && !runs) return std::nullopt;
-    // the layout asks for a span's slot several times in a row (an item's
-    // leading comments, then its trailing ones)
-    const uint64_t key = span_key(start, end);
-    if (asked_ && key == asked_key_) return asked_slot_;
-    asked_slot_ = runs ? with_runs(key, find_slot(start, end)) : find_slot(start, end);
-    asked_key_ = key;
-    asked_ = true;
-    return asked_slot_;
+    if (count() == 0 && !has_tail_ && !(head && head->key) && !(tail && tail->key)) return std::nullopt;
+    return placed_slot_of_span(start, end);
   }
   // Calls `f(key, slot)` with every slot, in order of span.
   template <class F>
@@ -312,6 +305,8 @@ class CommentTable {
   void to_placed();
   CommentSlots slot_lists(size_t first, size_t last) const;
   std::optional<CommentSlots> find_slot(uint32_t start, uint32_t end) const;
+  // slot_of_span where a comment is placed or held in a run
+  std::optional<CommentSlots> placed_slot_of_span(uint32_t start, uint32_t end) const;
   // The slot of a span with the runs placed there: the head leads its
   // span, and nothing else does; the tail trails its own, after the
   // comments listed there (those on the line the last statement ends).

@@ -219,6 +219,18 @@ std::pair<size_t, size_t> span_run(size_t count, At at, uint32_t start, uint32_t
 
 }  // namespace
 
+std::optional<CommentSlots> CommentTable::placed_slot_of_span(uint32_t start, uint32_t end) const {
+  const bool runs = (head && head->key) || (tail && tail->key);
+  // the layout asks for a span's slot several times in a row (an item's
+  // leading comments, then its trailing ones)
+  const uint64_t key = span_key(start, end);
+  if (asked_ && key == asked_key_) return asked_slot_;
+  asked_slot_ = runs ? with_runs(key, find_slot(start, end)) : find_slot(start, end);
+  asked_key_ = key;
+  asked_ = true;
+  return asked_slot_;
+}
+
 std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
   if (has_tail_ && tail_.start == start && tail_.end == end) return tail_slot();
   // a compact form's spans ascend: past the last one, nothing

@@ -87,7 +87,8 @@ bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
   return out.put(close);
 }
 
-bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
+// (inline: every argument of a call is written through it)
+[[gnu::always_inline]] inline bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
   if (arg.variadic) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_variadic_arguments)) [[unlikely]]
       return refuse_lacking("VARIADIC argument", arg.meta.span, ctx, out);
@@ -400,10 +401,10 @@ namespace {
   return std::nullopt;
 }
 
-// An argument of a call; of a COALESCE or NULLIF, a cast to the source's
-// type of unknown that resolves to the other arguments' integers with its
-// type as the target's integer (unknown_argument_of_integers, value_rows.h).
-bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
+// An argument of a call for another dialect, where the source's meaning of
+// it asks for another text; nothing where it is written the common way.
+[[gnu::noinline]] std::optional<bool> render_call_arg_for_target(const FunctionCall& call, const FunctionArg& arg,
+                                                                 const RenderContext& ctx, RenderOut& out) {
   // NULLIF's second argument, compared with its first by `=`: a string the
   // source reads as bytes beside bytes (postgres's NULLIF(CAST('7' AS
   // bytea), '7') is NULL) written as the target's bytes, as in `=`
@@ -411,19 +412,26 @@ bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const Ren
   // unknown_argument_of_integers)
   // (a negative number too, -3, as the source compares it)
   bool negative = false;
-  if (call.args.size() == 2 && ctx.for_other_dialect() &&
-      value_row_parts::literal_under_minus(arg.value, negative) != nullptr) [[unlikely]]
+  if (call.args.size() == 2 && value_row_parts::literal_under_minus(arg.value, negative) != nullptr)
     if (std::optional<bool> written = render_nullif_literal(call, arg, ctx, out)) return *written;
-  if (std::holds_alternative<Expr::Literal>(arg.value.v) && ctx.for_other_dialect() &&
-      string_branch_unread(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) [[unlikely]]
+  if (std::holds_alternative<Expr::Literal>(arg.value.v) &&
+      string_branch_unread(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
     return refuse_string_branch(arg.value, ctx, out);
-  if (ctx.for_other_dialect() && may_be_beside_wrapped_unsigned(arg.value) &&
-      unifies_wrapped_unsigned(call, ctx)) [[unlikely]]
+  if (may_be_beside_wrapped_unsigned(arg.value) && unifies_wrapped_unsigned(call, ctx))
     if (std::optional<bool> written = render_beside_wrapped_unsigned(arg.value, ctx, out)) return *written;
-  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
+  if (std::holds_alternative<Expr::Cast>(arg.value.v))
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
       return render_unknown_read(arg.value, &arg, reading, ctx, out);
+  return std::nullopt;
+}
+
+// An argument of a call; of a COALESCE or NULLIF, a cast to the source's
+// type of unknown that resolves to the other arguments' integers with its
+// type as the target's integer (unknown_argument_of_integers, value_rows.h).
+bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> written = render_call_arg_for_target(call, arg, ctx, out)) return *written;
   return render_arg(arg, ctx, out);
 }
 

@@ -596,8 +596,11 @@ bool render_function_name(const ObjectName& name, const RenderContext& ctx, Rend
   return render_name_parts(name, paths, ctx, out, false);
 }
 
-bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& ctx, RenderOut& out,
-                       bool engine_words) {
+namespace {
+
+// A name of several parts, or of parts that may be paths.
+[[gnu::noinline]] bool render_name_parts_apart(const ObjectName& name, bool paths, const RenderContext& ctx,
+                                               RenderOut& out, bool engine_words) {
   bool first = true;
   for (const Ident& part : name) {
     // a part after a dot is a name wherever the source read one
@@ -609,6 +612,16 @@ bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& 
     KORVEL_RENDER_TRY(write_ident(part, ctx, out, engine_words, after_dot));
   }
   return true;
+}
+
+}  // namespace
+
+// (most names have one part: written without the loop)
+bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& ctx, RenderOut& out,
+                       bool engine_words) {
+  if (name.size() == 1 && !paths) [[likely]]
+    return write_ident(*name.begin(), ctx, out, engine_words);
+  return render_name_parts_apart(name, paths, ctx, out, engine_words);
 }
 
 bool render_qualified_name_list(List<ObjectName> names, const RenderContext& ctx, RenderOut& out) {

@@ -376,16 +376,16 @@ class RenderOut {
   // starts (its text may not begin with `(`), or NO_FACTOR.
   size_t bare_in_start = NO_FACTOR;
 
+  // Where the text stands right after the `(` that opens a row of VALUES,
+  // after which every dialect reads an expression, never a query (so a
+  // call VALUES(1) there is a call); NO_FACTOR when none.
+  size_t row_opened_at = NO_FACTOR;
+
   // The queries left out of the text, or null.
   QueryHoles* holes = nullptr;
   // The record of the meaning rows written into this output, or null
   // (substitutions.h).
   SubstitutionRecord* substitutions = nullptr;
-
-  // Where the text stands right after the `(` that opens a row of VALUES,
-  // after which every dialect reads an expression, never a query (so a
-  // call VALUES(1) there is a call); NO_FACTOR when none.
-  size_t row_opened_at = NO_FACTOR;
 
   // The last two bytes written before this output began, where it holds a
   // chain link's text apart from the text before it (chain.h); 0 where none.
@@ -394,16 +394,11 @@ class RenderOut {
   // The operand held back while a chain link is printed into this output
   // (chain.h): the printer's call for it writes nothing and marks the place.
   // How often the printer called for it, and where in the text it goes.
-  const void* held_operand = nullptr;
+  // (held_hits beside `before`: the members set at the start fill whole
+  // words, which take few stores)
   mutable uint32_t held_hits = 0;
+  const void* held_operand = nullptr;
   mutable size_t held_place = 0;
-
-  // The expression about to be written whose text ends its run of
-  // operators: what follows it (a `)`, a `,`, a clause's word, the end) no
-  // operator reads, so an operand whose right side reads on looser than its
-  // parent's (duckdb's arrow) takes no parentheses there. Asked and cleared
-  // by render_expr; null where it is not known.
-  const void* ends_run = nullptr;
 
   // The expression of the select list's item being written (or of the
   // WHERE condition, whose NULL is false in every engine), which the rows

@@ -86,8 +86,6 @@ struct ExprPrinter {
   // record names (substitutions.h); null for a node a row built in the
   // source's place, whose operands, the source's, are recorded as the row's.
   const Expr* node = nullptr;
-  // Whether the node's text ends its run of operators (RenderOut::ends_run).
-  bool ends_run = false;
   const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
@@ -106,28 +104,31 @@ struct ExprPrinter {
     if (ctx.for_other_dialect()) [[unlikely]] return render_literal_expression_for_target(e.literal, ctx, out);
     return render_literal(e.literal, ctx, out);
   }
-  bool operator()(const Expr::BinaryOp& e) {
+  bool operator()(const Expr::BinaryOp& e) { return binary_op(e, false); }
+  // `ends_run`: the operation's text ends its run of operators
+  // (render_expr_ending_run).
+  bool binary_op(const Expr::BinaryOp& e, bool ends_run) {
     if (std::optional<OperatorMeaning> row = written_apart_as(e, ctx)) [[unlikely]] return write_meaning(*row, e);
     if (ctx.for_other_dialect() && !ctx.wide_integers_exact &&
         target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
         wide_constant_exact_in_target(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
       RenderContext exact = ctx;
       exact.wide_integers_exact = true;
-      return binary(e, exact);
+      return binary(e, exact, ends_run);
     }
-    return binary(e, ctx);
+    return binary(e, ctx, ends_run);
   }
-  bool binary(const Expr::BinaryOp& e, const RenderContext& c) {
-    if (out.substitutions != nullptr) [[unlikely]] return write_recorded_binary(e, c);
-    return write_binary<false>(e, c);
+  bool binary(const Expr::BinaryOp& e, const RenderContext& c, bool ends_run) {
+    if (out.substitutions != nullptr) [[unlikely]] return write_recorded_binary(e, c, ends_run);
+    return write_binary<false>(e, c, ends_run);
   }
-  [[gnu::noinline]] bool write_recorded_binary(const Expr::BinaryOp& e, const RenderContext& c) {
-    return write_binary<true>(e, c);
+  [[gnu::noinline]] bool write_recorded_binary(const Expr::BinaryOp& e, const RenderContext& c, bool ends_run) {
+    return write_binary<true>(e, c, ends_run);
   }
   // `recorded`: the output keeps a record of the meaning rows written
   // (substitutions.h), which the operation's link or operands may be in.
   template <bool recorded>
-  bool write_binary(const Expr::BinaryOp& e, const RenderContext& c) {
+  bool write_binary(const Expr::BinaryOp& e, const RenderContext& c, bool ends_run) {
     const LinkOperator lo = link_operator(e, c);
     open_p(c, out);
     const size_t left_start = out.written().size();
@@ -346,7 +347,7 @@ struct ExprPrinter {
           wide_integer_made_double(*ctx.options.source, e, ctx.source)) {
         RenderContext exact = ctx;
         exact.wide_integers_exact = true;
-        return ExprPrinter{exact, out, node, ends_run}(e);
+        return ExprPrinter{exact, out, node}(e);
       }
       KORVEL_RENDER_TRY(check_held_operations(e, ctx, out));  // (a type the target holds fewer operations of)
       if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
@@ -893,7 +894,7 @@ struct ExprPrinter {
     out.put_words(text);
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out, ends_run); }
+  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }
   bool operator()(const Expr::Columns& e) {
     const ColumnsSelection& c = *e.selection;
     if (c.spelling == ColumnsExprKind::Star) return render_star_form(e, ctx, out);
@@ -962,27 +963,55 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
 
 // Whether `expr` starts a chain printed in a loop. It runs for every
 // expression rendered: flattened, its look at one or two links makes no call.
-[[gnu::flatten]] bool starts_expr_chain(const Expr& expr) { return starts_chain(expr); }
+[[gnu::flatten, gnu::always_inline]] inline bool starts_expr_chain(const Expr& expr) { return starts_chain(expr); }
+
+}  // namespace
+
+namespace {
+
+// The node `expr` by the printer's visitor, where `ends_run` its text ends
+// its run of operators: only an operation and a lambda write anything
+// differently then.
+bool visit_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out, bool ends_run) {
+  if (ends_run) {
+    if (const auto* b = std::get_if<Expr::BinaryOp>(&expr.v)) return ExprPrinter{ctx, out, &expr}.binary_op(*b, true);
+    if (const auto* l = std::get_if<Expr::Lambda>(&expr.v)) return render_lambda(*l->lambda, ctx, out, true);
+  }
+  return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
+}
+
+// A chain printed in a loop, its links by the printer's visitor.
+inline bool render_expr_chain(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  return render_chain(
+      expr, out,
+      [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out, &link}, link.v); },
+      [&](const Expr& node) { return render_expr(node, ctx, out); });
+}
+
+// render_expr and render_run_end_operation: the flag a constant in each, so
+// that the common entry keeps no state for it.
+template <bool ends_run>
+[[gnu::always_inline]] inline bool render_expr_as(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
+  KORVEL_RENDER_TRY(out.deeper());
+  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out, ends_run);
+  if (starts_expr_chain(expr)) return render_expr_chain(expr, ctx, out);
+  if constexpr (ends_run) return visit_expr(expr, ctx, out, true);
+  else return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
+}
 
 }  // namespace
 
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
-  const bool ends_run = out.ends_run == &expr;
-  out.ends_run = nullptr;
-  if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
-  KORVEL_RENDER_TRY(out.deeper());
-  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out, ends_run);
-  if (starts_expr_chain(expr)) {
-    return render_chain(
-        expr, out,
-        [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out, &link}, link.v); },
-        [&](const Expr& node) { return render_expr(node, ctx, out); });
-  }
-  return std::visit(ExprPrinter{ctx, out, &expr, ends_run}, expr.v);
+  return render_expr_as<false>(expr, ctx, out);
+}
+
+bool render_run_end_operation(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  return render_expr_as<true>(expr, ctx, out);
 }
 
 bool print_expr_node(const Expr& expr, const RenderContext& ctx, RenderOut& out, bool ends_run) {
-  return std::visit(ExprPrinter{ctx, out, &expr, ends_run}, expr.v);
+  return visit_expr(expr, ctx, out, ends_run);
 }
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }

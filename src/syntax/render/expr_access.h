@@ -15,7 +15,7 @@ inline bool close_p(const RenderContext& ctx, RenderOut& out) { return ctx.paren
 // right side of a bare `x IN rhs` cannot take (`x IN (a[1])` reads as a list).
 bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOut& out, bool own_parens = true);
 bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderContext& ctx, RenderOut& out);
-// `ends_run`: its text ends its run of operators (RenderOut::ends_run), and
+// `ends_run`: its text ends its run of operators (render_expr_ending_run), and
 // so does its body's.
 bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out, bool ends_run = false);
 bool render_parameter(const ParameterKind& kind, const RenderContext& ctx, RenderOut& out);

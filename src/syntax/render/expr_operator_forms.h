@@ -60,7 +60,7 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // where the left one ends with a name that would type it). `recorded`: the
 // operand is recorded as the meaning row's being written (substitutions.h),
 // by its own text (within the cast the written division gives it).
-// `ends_run`: the operation's text ends its run (RenderOut::ends_run).
+// `ends_run`: the operation's text ends its run (render_expr_ending_run).
 bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
                           RenderOut& out, bool recorded = false, bool ends_run = false);
 // Whether the text written for an operand begins (`at_end`: ends) with a

@@ -344,11 +344,18 @@ bool reads_whole_at_run_end(const RenderFeatures& f, BindingPower parent, const 
 
 }  // namespace
 
-bool render_last_operand(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out) {
+bool render_last_operation(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out) {
   const bool wrap = !ctx.parenthesized() && operand_needs_parens(ctx, parent, child, false) &&
                     !reads_whole_at_run_end(ctx.features(), parent, child);
-  out.ends_run = &child;
-  return render_wrapped(child, wrap, ctx, out);
+  if (wrap) return render_in_parens(child, ctx, out);
+  return render_expr_ending_run(child, ctx, out);
+}
+
+bool render_in_parens(const Expr& child, const RenderContext& ctx, RenderOut& out) {
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr_ending_run(child, ctx, out));
+  out.put(')');
+  return true;
 }
 
 namespace {

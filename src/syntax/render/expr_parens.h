@@ -166,15 +166,12 @@ bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext&
 // `child` in parentheses where `wrap` says so (never in parenthesized mode,
 // whose forms bring their own). Inline, as the next one: every operand is
 // written through them.
+// A wrapped child ends its run before its `)` (render_expr_ending_run).
+bool render_in_parens(const Expr& child, const RenderContext& ctx, RenderOut& out);
 inline bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
-  wrap = wrap && !ctx.parenthesized();
-  if (wrap) {
-    out.put('(');
-    out.ends_run = &child;  // before its `)`
-  }
-  KORVEL_RENDER_TRY(render_expr(child, ctx, out));
-  if (wrap) out.put(')');
-  return true;
+  if (wrap && !ctx.parenthesized()) [[unlikely]]
+    return render_in_parens(child, ctx, out);
+  return render_expr(child, ctx, out);
 }
 
 // Whether `e` is a `->`: a lambda or the operator. Where the arrow reads its
@@ -192,6 +189,9 @@ inline bool is_arrow(const Expr& e) {
 // bind no named operator by a row, and most operands are none.
 bool operand_needs_parens_by_rows(const RenderContext& ctx, BindingPower parent, const Expr& child, bool left);
 inline bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& child, bool left) {
+  // (the commonest operands, names and literals, have no pair and are no
+  // named operator: answered without a call)
+  if (std::holds_alternative<Expr::Column>(child.v) || std::holds_alternative<Expr::Literal>(child.v)) return false;
   const RenderFeatures& f = ctx.features();
   if (!f.named_operator_rows.empty()) [[unlikely]] {
     if (std::holds_alternative<Expr::NamedOperator>(written_operand(f, child).v)) [[unlikely]]
@@ -224,11 +224,17 @@ inline bool render_operand(const Expr& child, BindingPower parent, bool left, co
 }
 
 // The right operand of a parent of power `parent` whose text ends its run
-// (RenderOut::ends_run): it ends the run as well, so an operand whose right
-// side reads on looser than the parent's, wrapped elsewhere for what follows
-// the parent (duckdb's `a AND (b -> c) AND d`), is written bare
-// (`a AND b -> c`).
-bool render_last_operand(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out);
+// (render_expr_ending_run): it ends the run as well, so an operand whose
+// right side reads on looser than the parent's, wrapped elsewhere for what
+// follows the parent (duckdb's `a AND (b -> c) AND d`), is written bare
+// (`a AND b -> c`). A name or a literal, never wrapped and ending no run
+// differently, is written without the call.
+bool render_last_operation(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out);
+inline bool render_last_operand(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<Expr::Column>(child.v) || std::holds_alternative<Expr::Literal>(child.v))
+    return render_expr(child, ctx, out);
+  return render_last_operation(child, parent, ctx, out);
+}
 
 // The left operand of a form whose text goes on with `next` after it.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,

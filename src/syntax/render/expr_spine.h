@@ -12,7 +12,7 @@ namespace korvel {
 // operand, then on the way up every link's operator, right operand and
 // closing parentheses; the text is the one the expression printer writes
 // link by link. `ends_run`: the chain's text ends its run
-// (RenderOut::ends_run), and so does the outermost link's right operand.
+// (render_expr_ending_run), and so does the outermost link's right operand.
 bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out, bool ends_run);
 
 // `expr` by the expression printer's visitor, no chain asked for.

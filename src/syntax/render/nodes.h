@@ -17,6 +17,18 @@ bool render_literal_list(List<Literal> literals, const RenderContext& ctx, Rende
 
 // expressions
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+// `expr` where its text ends its run of operators: what follows it (a `)`,
+// a `,`, a clause's word, the end) no operator reads, so an operand whose
+// right side reads on looser than its parent's (duckdb's arrow) takes no
+// parentheses there. Only an operation and a lambda write anything
+// differently for it: every other node takes the common entry, which keeps
+// no flag for it.
+bool render_run_end_operation(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+inline bool render_expr_ending_run(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<Expr::BinaryOp>(expr.v) || std::holds_alternative<Expr::Lambda>(expr.v))
+    return render_run_end_operation(expr, ctx, out);
+  return render_expr(expr, ctx, out);
+}
 // An operand of the meaning row being written (write_substitution, context.h),
 // written the ordinary way: recorded as the row's, so that the read-back
 // compares it with the target's node of its bytes.

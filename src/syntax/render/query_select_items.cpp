@@ -191,9 +191,8 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
                           target_query_forms(ctx.options.dialect).item_star_parens;
         if (wrap) out.put('(');
         // an alias, a `,` or a clause's word follows an item: no operator
-        out.ends_run = &e.expr;
         out.select_item = &e.expr;
-        KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
+        KORVEL_RENDER_TRY(render_expr_ending_run(e.expr, ctx, out));
         if (wrap) out.put(')');
         return render_item_alias(e, ctx, out);
       });
