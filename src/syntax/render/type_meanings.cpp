@@ -81,20 +81,33 @@ bool string_word_of_text(Dialect source, const DataType::UserDefined& type, cons
   return false;
 }
 
-bool text_value_word_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
-                            Dialect target) {
-  const std::span<const std::string_view> own = target_type_facts(source).text_value_words;
-  if (own.empty() || !target_facts(target).has_engine || type.name.size() != 1 || !type.modifiers.empty() ||
+namespace {
+
+// Whether the bare one-part name of `type` is a word of the source's list
+// `words` (its facts) and of none of the target's: for a target of no
+// engine, the name as it stands, which its grammar reads as it will.
+bool source_word_lacked(std::span<const std::string_view> TargetTypeFacts::*words, Dialect source,
+                        const DataType::UserDefined& type, const SymbolResolver& resolver, Dialect target) {
+  const std::span<const std::string_view> own = target_type_facts(source).*words;
+  if (own.empty() || !target_facts(target).has_engine || type.name.size() != 1 ||
       type.name.begin()[0].quote != QuoteStyle::None)
     return false;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return false;
-  const auto holds = [&](std::span<const std::string_view> words) {
-    for (std::string_view w : words)
+  const auto holds = [&](std::span<const std::string_view> list) {
+    for (std::string_view w : list)
       if (ascii_iequals(w, *word)) return true;
     return false;
   };
-  return holds(own) && !holds(target_type_facts(target).text_value_words);
+  return holds(own) && !holds(target_type_facts(target).*words);
+}
+
+}  // namespace
+
+bool text_value_word_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                            Dialect target) {
+  return type.modifiers.empty() &&
+         source_word_lacked(&TargetTypeFacts::text_value_words, source, type, resolver, target);
 }
 
 bool json_value_word(Dialect source, const DataType& type, const SymbolResolver& resolver) {
@@ -111,18 +124,7 @@ bool json_value_word(Dialect source, const DataType& type, const SymbolResolver&
 
 bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
                      Dialect target) {
-  // (for a target of no engine, the name as it stands, which its grammar
-  // reads as it will)
-  const std::span<const std::string_view> own = target_type_facts(source).own_type_words;
-  if (own.empty() || !target_facts(target).has_engine || type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return false;
-  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
-  if (!word) return false;
-  const auto holds = [&](std::span<const std::string_view> words) {
-    for (std::string_view w : words)
-      if (ascii_iequals(w, *word)) return true;
-    return false;
-  };
-  return holds(own) && !holds(target_type_facts(target).own_type_words);
+  return source_word_lacked(&TargetTypeFacts::own_type_words, source, type, resolver, target);
 }
 
 std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source) {
